@@ -1,0 +1,607 @@
+// Tests of the element base and the truss bar: the local matrix, the transformation and
+// assembly positions, result recovery, the parameters with their refusals, the
+// distinct-value lists, copying, leaving, the file record, drawing, the class table and
+// the checks every element class must pass (symmetry, rigid-body motion).
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "VElemProba.h"
+#include "model/TerhekEsKenyszerek.h"
+
+namespace {
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// Every parameter value of an element, for "nothing changed" checks.
+std::vector<std::string> Allapot(const TOsszetevo& o) {
+  std::vector<std::string> s;
+  for (int i = 1; i <= 13; ++i) {
+    const TInformacio x = o.GetParam(i);
+    std::ostringstream t;
+    t << int(x.InformacioTipus) << '|' << x.Szoveg << '|' << x.EgeszSzam << '|' << x.ValosSzam
+      << '|' << x.Vektor.A << ';' << x.Vektor.B << ';' << x.Vektor.C;
+    s.push_back(t.str());
+  }
+  const auto* e = dynamic_cast<const TD1C2*>(&o);
+  if (e) {
+    std::ostringstream t;
+    const TKoordinataRendszer& R = *e->SajatKoordRendsz;
+    for (const T3DVektor& v : {R.GetiEgysegVektor(), R.GetjEgysegVektor(), R.GetkEgysegVektor(),
+                               R.GetOrigo(), R.GetTengelyTorzitas()})
+      t << v.A << ';' << v.B << ';' << v.C << '/';
+    t << e->Hossz() << '/' << CsomoPontLista.Darab();
+    s.push_back(t.str());
+  }
+  return s;
+}
+
+class RacsrudTeszt : public ElemTeszt {};
+
+// ---- Local matrix and assembly ----
+
+TEST_F(RacsrudTeszt, LocalMatrixIsAxialStiffness) {
+  TD1C2S2* e = Racsrud({0, 0, 0}, {2, 0, 0}, 1.0, 100.0);
+  EXPECT_EQ(e->Hossz(), 2.0);
+  TSzimmetrikusMatrix K(2);
+  auto Kl = TSzimmetrikusMatrix::CreateNullakkal(2);
+  e->MerevsegiMatrixToltt(*Kl);
+  EXPECT_EQ(Kl->SzamOlv(1, 1), 50.0);
+  EXPECT_EQ(Kl->SzamOlv(1, 2), -50.0);
+  EXPECT_EQ(Kl->SzamOlv(2, 1), -50.0);
+  EXPECT_EQ(Kl->SzamOlv(2, 2), 50.0);
+}
+
+struct IranyEset {
+  const char* Nev;
+  T3DVektor Veg;  // node 2; node 1 at the origin; A = 1, E = 100, length 2
+  T3DVektor c;    // the expected direction cosines of the axis
+};
+
+class RacsrudOsszeallitas : public ElemTeszt, public ::testing::WithParamInterface<IranyEset> {};
+
+// The assembled 6 × 6 block is k·[cc', −cc'; −cc', cc'] with k = 50: every cell, with
+// exact zeros where a direction cosine is zero.
+TEST_P(RacsrudOsszeallitas, BlockSitsAtTheNodesFreedoms) {
+  const IranyEset& p = GetParam();
+  Racsrud({0, 0, 0}, p.Veg);
+  auto K = Osszeallitas();
+  ASSERT_EQ(K->SorokSzama(), 6);
+  const double c[3] = {p.c.A, p.c.B, p.c.C};
+  for (int r = 1; r <= 6; ++r)
+    for (int s = 1; s <= 6; ++s) {
+      const double Elojel = ((r <= 3) == (s <= 3)) ? 1.0 : -1.0;
+      const double Vart = 50.0 * Elojel * c[(r - 1) % 3] * c[(s - 1) % 3];
+      if (Vart == 0.0)
+        EXPECT_EQ(K->SzamOlv(r, s), 0.0) << p.Nev << " (" << r << "," << s << ")";
+      else
+        EXPECT_NEAR(K->SzamOlv(r, s), Vart, 1e-12) << p.Nev << " (" << r << "," << s << ")";
+    }
+}
+
+const double Gy2 = std::sqrt(2.0);
+INSTANTIATE_TEST_SUITE_P(
+    Iranyok, RacsrudOsszeallitas,
+    ::testing::Values(IranyEset{"x", {2, 0, 0}, {1, 0, 0}}, IranyEset{"y", {0, 2, 0}, {0, 1, 0}},
+                      IranyEset{"-z", {0, 0, -2}, {0, 0, -1}},
+                      IranyEset{"xy", {Gy2, Gy2, 0}, {1 / Gy2, 1 / Gy2, 0}}));
+
+TEST_F(RacsrudTeszt, DiagonalBarPutsQuarterValuesIntoTheXYBlocks) {
+  Racsrud({0, 0, 0}, {Gy2, Gy2, 0});
+  auto K = Osszeallitas();
+  for (int r : {1, 2})
+    for (int s : {1, 2}) {
+      EXPECT_NEAR(K->SzamOlv(r, s), 25.0, 1e-12);
+      EXPECT_NEAR(K->SzamOlv(r + 3, s + 3), 25.0, 1e-12);
+      EXPECT_NEAR(K->SzamOlv(r, s + 3), -25.0, 1e-12);
+      EXPECT_NEAR(K->SzamOlv(r + 3, s), -25.0, 1e-12);
+    }
+}
+
+TEST_F(RacsrudTeszt, SharedNodeAddsBothContributions) {
+  Racsrud({0, 0, 0}, {2, 0, 0});
+  Racsrud({2, 0, 0}, {4, 0, 0}, 2.0, 100.0);
+  ASSERT_EQ(CsomoPontLista.Darab(), 3);
+  auto K = Osszeallitas();
+  ASSERT_EQ(K->SorokSzama(), 9);
+  EXPECT_EQ(K->SzamOlv(1, 1), 50.0);
+  EXPECT_EQ(K->SzamOlv(4, 4), 150.0);  // 50 + 100 at the shared node
+  EXPECT_EQ(K->SzamOlv(4, 7), -100.0);
+  EXPECT_EQ(K->SzamOlv(7, 7), 100.0);
+  EXPECT_EQ(K->SzamOlv(1, 7), 0.0);
+}
+
+TEST_F(RacsrudTeszt, RotatedNodeSystemGivesItsRowOfT) {
+  TD1C2S2* e = Racsrud({0, 0, 0}, {2, 0, 0});
+  // Node 2's system turned by 90° about z: i' = (0, 1, 0), j' = (−1, 0, 0).
+  TCsomoPont* n2 = e->CsomoPontok[1];
+  ASSERT_TRUE(n2->SetParam(5, InformacioVektor({0, 1, 0})));
+  ASSERT_NE(n2->KoordinataRendszerSorSzam(), 0);
+  auto T = e->TranszformaciosMatrix();
+  ASSERT_EQ(T->SorokSzama(), 2);
+  ASSERT_EQ(T->OszlopokSzama(), 6);
+  const double Vart[2][6] = {{1, 0, 0, 0, 0, 0}, {0, 0, 0, 0, -1, 0}};
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= 6; ++c) EXPECT_NEAR(T->SzamOlv(r, c), Vart[r - 1][c - 1], 1e-15);
+  // The assembled stiffness of node 2 now acts along its own j axis (row 5).
+  auto K = Osszeallitas();
+  EXPECT_NEAR(K->SzamOlv(5, 5), 50.0, 1e-12);
+  EXPECT_NEAR(K->SzamOlv(1, 5), 50.0, 1e-12);  // −50 · (−1)
+  EXPECT_NEAR(K->SzamOlv(4, 4), 0.0, 1e-12);
+}
+
+TEST_F(RacsrudTeszt, IncompleteElementTakesNoPartInTheCalculation) {
+  auto* e = new TD1C2S2;
+  VElemLista.Hozzaad(e);
+  ASSERT_TRUE(e->SetParam(3, InformacioVektor({0, 0, 0})));
+  ASSERT_TRUE(e->SetParam(8, InformacioValos(1)));
+  ASSERT_TRUE(e->SetParam(9, InformacioValos(1)));
+  EXPECT_FALSE(e->SzamitasbaVehetoE());
+  TNegyzetesMatrix K(3);
+  e->GlobMerevsegiMatrixba(K);
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(K.SzamOlv(r, c), 0.0);
+  auto x = TSzamMatrix::CreateNullakkal(3, 1);
+  e->SajatMatrixokatToltt(*x);
+  EXPECT_EQ(e->SajatTeherMatrix->SzamOlv(1, 1), 0.0);
+}
+
+// ---- Result recovery ----
+
+TEST_F(RacsrudTeszt, RecoveryGivesLocalDisplacementsAndEndForces) {
+  // A bar along (0, 1, 0), node 2 moved by 0.01 along global y: tension 100·0.01/2.
+  TD1C2S2* e = Racsrud({0, 0, 0}, {0, 2, 0}, 1.0, 100.0);
+  SzfKezdoSorszamok();
+  auto u = TSzamMatrix::CreateNullakkal(6, 1);
+  u->SzamIr(5, 1, SzamSzovegbol("0.01"));
+  u->SzamIr(4, 1, SzamSzovegbol("0.3"));  // across the bar: no axial part
+  e->SajatMatrixokatToltt(*u);
+  ASSERT_EQ(e->SajatSzabadsagFokMatrix->SorokSzama(), 2);
+  EXPECT_EQ(e->SajatSzabadsagFokMatrix->SzamOlv(1, 1), 0.0);
+  EXPECT_EQ(e->SajatSzabadsagFokMatrix->SzamOlv(2, 1), 0.01);
+  EXPECT_EQ(e->SajatTeherMatrix->SzamOlv(1, 1), -0.5);
+  EXPECT_EQ(e->SajatTeherMatrix->SzamOlv(2, 1), 0.5);
+  // The diagram reads them: tension 0.5.
+  ASSERT_TRUE(e->Igenybevetel->SetParam(3, InformacioEgesz(ivN)));
+  EXPECT_EQ(e->Igenybevetel->GetParam(4).ValosSzam, 0.5);
+  EXPECT_EQ(e->Igenybevetel->GetParam(5).ValosSzam, 0.5);
+  // Releasing the results zeroes the end forces and switches the diagram off.
+  e->EredmenyekTorlese();
+  EXPECT_EQ(e->SajatTeherMatrix->SzamOlv(2, 1), 0.0);
+  EXPECT_EQ(e->Igenybevetel->Tipus, ivSemmi);
+}
+
+TEST_F(RacsrudTeszt, SolvedCantileverBarGivesLoadAndReaction) {
+  // Fixed at node 1, node 2 held across the axis, pulled along x by 3.
+  TD1C2S2* e = Racsrud({0, 0, 0}, {4, 0, 0}, 2.0, 50.0);
+  auto K = Osszeallitas();
+  auto u = KotottMegoldas(*K, {0, 0, 0, 3, 0, 0}, {1, 2, 3, 5, 6});
+  EXPECT_EQ(Valos(*u, 4), 3.0 * 4.0 / (2.0 * 50.0));
+  e->SajatMatrixokatToltt(*u);
+  EXPECT_EQ(e->SajatTeherMatrix->SzamOlv(1, 1), -3.0);
+  EXPECT_EQ(e->SajatTeherMatrix->SzamOlv(2, 1), 3.0);
+}
+
+// ---- Parameters ----
+
+TEST_F(RacsrudTeszt, ShowsSixRowsInBothLanguages) {
+  TD1C2S2* e = Racsrud({0, 0, 0}, {2, 0, 0});
+  auto Sorok = [e] {
+    std::vector<std::string> s;
+    for (int i = 1; static_cast<int>(s.size()) < e->GetParameterekSzama() && i < 100; ++i)
+      if (e->GetParamTipus(i) != itErdektelen) s.push_back(e->GetParamMegnevezes(i));
+    return s;
+  };
+  EXPECT_EQ(Sorok(), (std::vector<std::string>{"Összetevő", "Sorszám", "Kezdőpont", "Végpont",
+                                               "A", "E"}));
+  EXPECT_EQ(e->GetParam(1).Szoveg, "Rácsrúd");
+  Nyelv = 2;
+  EXPECT_EQ(Sorok(), (std::vector<std::string>{"Entity", "Number", "Beginning point", "Endpoint",
+                                               "A", "E"}));
+  EXPECT_EQ(e->GetParam(1).Szoveg, "Truss");
+  for (int i = 1; i <= 14; ++i)
+    EXPECT_EQ(e->GetParamIrhato(i), i == 3 || i == 4 || i == 8 || i == 9) << i;
+  EXPECT_EQ(e->GetParam(2).EgeszSzam, 1);
+  EXPECT_TRUE(Egyenlo(e->GetParam(4).Vektor, {2, 0, 0}));
+  EXPECT_EQ(e->GetParam(10).InformacioTipus, itErdektelen);
+}
+
+struct Elutasitas {
+  const char* Nev;
+  int Index;
+  TInformacio Ertek;
+};
+
+class RacsrudElutasitas : public ElemTeszt, public ::testing::WithParamInterface<Elutasitas> {};
+
+TEST_P(RacsrudElutasitas, RefusesAndChangesNothing) {
+  TD1C2S2* e = Racsrud({0, 0, 0}, {2, 0, 0}, 1.5, 7.0);
+  Racsrud({0, 0, 5}, {0, 3, 5});
+  const auto Elotte = Allapot(*e);
+  const TErtekLista L1 = *TulajdonsagLista(1), L2 = *TulajdonsagLista(2);
+  const int Rajzok = Ujrarajzolasok;
+  EXPECT_FALSE(e->SetParam(GetParam().Index, GetParam().Ertek)) << GetParam().Nev;
+  EXPECT_EQ(Allapot(*e), Elotte) << GetParam().Nev;
+  EXPECT_EQ(*TulajdonsagLista(1), L1);
+  EXPECT_EQ(*TulajdonsagLista(2), L2);
+  EXPECT_EQ(Ujrarajzolasok, Rajzok);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Esetek, RacsrudElutasitas,
+    ::testing::Values(
+        Elutasitas{"end on the beginning", 4, InformacioVektor({0, 0, 0})},
+        Elutasitas{"beginning on the end", 3, InformacioVektor({2, 0, 0})},
+        Elutasitas{"end onto the other end's node", 4, InformacioVektor({0.004, 0, 0})},
+        Elutasitas{"NaN place", 4, InformacioVektor({NaN, 0, 0})},
+        Elutasitas{"infinite place", 3, InformacioVektor({0, Inf, 0})},
+        Elutasitas{"A zero", 8, InformacioValos(0)},
+        Elutasitas{"A negative", 8, InformacioValos(-1)},
+        Elutasitas{"A NaN", 8, InformacioValos(NaN)},
+        Elutasitas{"E infinite", 9, InformacioValos(Inf)},
+        Elutasitas{"A given as integer", 8, InformacioEgesz(3)},
+        Elutasitas{"place given as real", 3, InformacioValos(3)},
+        Elutasitas{"kind name", 1, InformacioSzoveg("x")},
+        Elutasitas{"number", 2, InformacioEgesz(5)},
+        Elutasitas{"group row of the beam", 5, InformacioEgesz(1)},
+        Elutasitas{"Y direction row of the beam", 7, InformacioVektor({0, 1, 0})},
+        Elutasitas{"G row of the beam", 10, InformacioValos(1)},
+        Elutasitas{"index 0", 0, InformacioValos(1)},
+        Elutasitas{"index 14", 14, InformacioValos(1)}),
+    [](const auto& i) {
+      std::string s = i.param.Nev;
+      for (char& c : s)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return s;
+    });
+
+TEST_F(RacsrudTeszt, RefusesAnAxisThatOverflows) {
+  TD1C2S2* e = Racsrud({0, 0, 0}, {1e308, 0, 0});
+  const auto Elotte = Allapot(*e);
+  EXPECT_FALSE(e->SetParam(3, InformacioVektor({-1e308, 0, 0})));
+  EXPECT_EQ(Allapot(*e), Elotte);
+  EXPECT_EQ(e->Hossz(), 1e308);
+}
+
+TEST_F(RacsrudTeszt, DistinctValuesFollowTheElementsThatUseThem) {
+  TD1C2S2* a = Racsrud({0, 0, 0}, {2, 0, 0}, 2.5, 100.0);
+  TD1C2S2* b = Racsrud({0, 1, 0}, {2, 1, 0}, 2.5, 100.0);
+  EXPECT_EQ(*TulajdonsagLista(1), (TErtekLista{2.5}));
+  ASSERT_TRUE(a->SetParam(8, InformacioValos(3.0)));
+  EXPECT_EQ(*TulajdonsagLista(1), (TErtekLista{2.5, 3.0}));  // b still uses 2.5
+  ASSERT_TRUE(b->SetParam(8, InformacioValos(4.0)));
+  EXPECT_EQ(*TulajdonsagLista(1), (TErtekLista{3.0, 4.0}));
+  // The element keeps its serial number through the change.
+  EXPECT_EQ(b->GetParam(2).EgeszSzam, 2);
+  // Leaving takes the values only it used out of the lists.
+  delete a;
+  EXPECT_EQ(*TulajdonsagLista(1), (TErtekLista{4.0}));
+  EXPECT_EQ(*TulajdonsagLista(2), (TErtekLista{100.0}));
+  EXPECT_EQ(b->GetParam(2).EgeszSzam, 1);
+}
+
+TEST_F(RacsrudTeszt, NodeMoveRebuildsTheOwnSystem) {
+  TD1C2S2* e = Racsrud({0, 0, 0}, {2, 0, 0});
+  TCsomoPont* n2 = e->CsomoPontok[1];
+  ASSERT_TRUE(n2->SetParam(3, InformacioVektor({0, 3, 0})));
+  EXPECT_EQ(e->CsomoPontok[1], n2);  // the element keeps its node
+  EXPECT_EQ(e->Hossz(), 3.0);
+  EXPECT_TRUE(Egyenlo(e->SajatKoordRendsz->GetiEgysegVektor(), {0, 1, 0}));
+  EXPECT_TRUE(Egyenlo(e->GetCsomoPont(2), {0, 3, 0}));
+  // The diagram's system follows the element's.
+  EXPECT_TRUE(Egyenlo(e->Igenybevetel->SajatKoordRendsz->GetiEgysegVektor(), {0, 1, 0}));
+}
+
+TEST_F(RacsrudTeszt, EditMovesTheEndToANewNodeAndMergesAtCoincidentPoints) {
+  TD1C2S2* e = Racsrud({0, 0, 0}, {2, 0, 0});
+  TD1C2S2* f = Racsrud({5, 0, 0}, {5, 2, 0});
+  ASSERT_EQ(CsomoPontLista.Darab(), 4);
+  // Within 0.01 of f's first node: the end joins it and its old node goes.
+  ASSERT_TRUE(e->SetParam(4, InformacioVektor({5.004, 0, 0})));
+  EXPECT_EQ(e->CsomoPontok[1], f->CsomoPontok[0]);
+  EXPECT_EQ(CsomoPontLista.Darab(), 3);
+  EXPECT_EQ(e->Hossz(), 5.0);
+  EXPECT_GT(Ujrarajzolasok, 0);
+}
+
+// ---- Copying ----
+
+TEST_F(RacsrudTeszt, CopyAttachesToNewNodesAndCommitsAtTheMovedPlaces) {
+  TD1C2S2* e = Racsrud({0, 0, 0}, {2, 0, 0}, 1.5, 7.0);
+  // Phase 1: the copy follows the mouse on nodes made for it.
+  MasolasFazis = 1;
+  MasolasElottiCsomopontok = CsomoPontLista.Darab();
+  auto* m = static_cast<TD1C2S2*>(e->Create());
+  MasoltOsszetevok.push_back(m);
+  m->Referencia = e;
+  m->Orokol();
+  EXPECT_EQ(m->Hossz(), 2.0);
+  EXPECT_EQ(m->GetParam(8).ValosSzam, 1.5);
+  EXPECT_TRUE(m->CsomoPontok[0] == nullptr);
+  const int Rajzok = Ujrarajzolasok;
+  m->TranszformacioElott();
+  EXPECT_EQ(Ujrarajzolasok, Rajzok + 1);  // one redraw for the whole attachment
+  ASSERT_TRUE(m->SzamitasbaVehetoE());
+  EXPECT_EQ(CsomoPontLista.Darab(), 4);
+  EXPECT_NE(m->CsomoPontok[0], e->CsomoPontok[0]);
+  EXPECT_TRUE(KijeloltE(m));
+  // The copy machinery moves the displayed places; phase 2 commits them.
+  for (TCsomoPont* n : m->CsomoPontok)
+    n->SetMegjHelyVek(VektorOsszeg({n->GetEredetiHelyVek(), {0, 5, 0}}));
+  MasolasFazis = 2;
+  m->TranszformacioUtan();
+  MasolasFazis = 0;
+  MasoltOsszetevok.clear();
+  VElemLista.Hozzaad(m);
+  ASSERT_TRUE(m->SzamitasbaVehetoE());
+  EXPECT_TRUE(Egyenlo(m->CsomoPontok[0]->GetEredetiHelyVek(), {0, 5, 0}));
+  EXPECT_TRUE(Egyenlo(m->CsomoPontok[1]->GetEredetiHelyVek(), {2, 5, 0}));
+  EXPECT_EQ(CsomoPontLista.Darab(), 4);
+  EXPECT_EQ(m->Hossz(), 2.0);
+}
+
+// ---- Leaving ----
+
+TEST_F(RacsrudTeszt, DestroyDetachesLeavesTheListsAndRedrawsOnce) {
+  TD1C2S2* a = Racsrud({0, 0, 0}, {2, 0, 0});
+  TD1C2S2* b = Racsrud({2, 0, 0}, {2, 2, 0});
+  Kijelol(a);
+  TCsomoPont* Kozos = a->CsomoPontok[1];
+  const int Rajzok = Ujrarajzolasok;
+  delete a;
+  EXPECT_EQ(Ujrarajzolasok, Rajzok + 1);
+  EXPECT_EQ(VElemLista.Darab(), 1);
+  EXPECT_EQ(CsomoPontLista.Darab(), 2);  // the node only a used is gone
+  EXPECT_EQ(Kozos->KapcsolodoVElemek, (std::vector<TVElem*>{b}));
+  EXPECT_TRUE(KijeloltOsszetevok.empty());
+}
+
+// ---- File record ----
+
+TEST_F(RacsrudTeszt, RecordIs105BytesAndReadsBack) {
+  TD1C2S2* e = Racsrud({1, 2, 3}, {4, 6, 3}, 1.5, 7.0);
+  std::stringstream s;
+  TFolyam F(s);
+  e->ElMent(F);
+  e->PontMent(F);
+  const std::string Kep = s.str();
+  ASSERT_EQ(Kep.size(), 105u);
+  EXPECT_EQ(static_cast<unsigned char>(Kep[0]), 1);
+  std::int32_t Utolsok[2];
+  std::memcpy(Utolsok, Kep.data() + 97, 8);
+  EXPECT_EQ(Utolsok[0], 0);
+  EXPECT_EQ(Utolsok[1], 1);
+
+  ListakTorlese();
+  std::stringstream be(Kep.substr(1));
+  TFolyam G(be);
+  std::unique_ptr<TVElemTeljes> Uj(VElemLetrehozasa(1));
+  ASSERT_TRUE(Uj->BeOlvas(G));
+  auto* r = static_cast<TD1C2S2*>(Uj.get());
+  EXPECT_EQ(r->Hossz(), 5.0);
+  EXPECT_EQ(r->Keresztmetszet(), 1.5);
+  EXPECT_EQ(r->Rugmodulus(), 7.0);
+  EXPECT_TRUE(Egyenlo(r->GetCsomoPont(2), e->GetCsomoPont(2)));
+  EXPECT_TRUE(Egyenlo(r->Igenybevetel->SajatKoordRendsz->GetiEgysegVektor(),
+                      e->SajatKoordRendsz->GetiEgysegVektor()));
+  EXPECT_EQ(*TulajdonsagLista(1), (TErtekLista{1.5}));
+  EXPECT_EQ(*TulajdonsagLista(2), (TErtekLista{7.0}));
+  // Written again, the record is the same bytes.
+  std::stringstream s2;
+  TFolyam F2(s2);
+  r->ElMent(F2);
+  EXPECT_EQ(s2.str(), Kep.substr(0, 97));
+}
+
+TEST_F(RacsrudTeszt, DamagedRecordIsRefusedAndChangesNothing) {
+  TD1C2S2* e = Racsrud({1, 2, 3}, {4, 6, 3}, 1.5, 7.0);
+  std::stringstream s;
+  TFolyam F(s);
+  e->ElMent(F);
+  const std::string Kep = s.str().substr(1);
+  auto Probal = [](const std::string& Bajtok) {
+    std::unique_ptr<TVElemTeljes> Uj(VElemLetrehozasa(1));
+    const auto Elotte = Allapot(*Uj);
+    std::stringstream be(Bajtok);
+    TFolyam G(be);
+    EXPECT_FALSE(Uj->BeOlvas(G));
+    EXPECT_EQ(Allapot(*Uj), Elotte);
+  };
+  Probal(Kep.substr(0, Kep.size() - 3));  // short
+  std::string Rossz = Kep;
+  const double n = NaN;
+  std::memcpy(Rossz.data() + 72 + 8, &n, 8);  // A
+  Probal(Rossz);
+  const double m = -2.0;
+  std::memcpy(Rossz.data() + 72 + 8, &m, 8);
+  Probal(Rossz);
+}
+
+// ---- Drawing ----
+
+TEST_F(RacsrudTeszt, DrawsItsSegmentAndTheTriadWhenHighlighted) {
+  TD1C2S2* e = Racsrud({0, 0, 0}, {2, 0, 0});
+  e->Megjelenit(MuvSzinMelysegGazda);
+  ASSERT_EQ(RajzoltSzakaszok.size(), 1u);
+  EXPECT_EQ(RajzoltSzakaszok[0].Gazda, e);
+  EXPECT_TRUE(Egyenlo(RajzoltSzakaszok[0].Kep2, KepPontja({2, 0, 0})));
+  EXPECT_TRUE(RajzoltKeresztek.empty());
+  e->Megjelenit(MuvKiemeles);
+  ASSERT_EQ(RajzoltKeresztek.size(), 1u);
+  EXPECT_EQ(RajzoltKeresztek[0].Muvelet, &MuvKiemelesMentve);
+  e->Megjelenit(MuvKiemelesVissza);
+  EXPECT_EQ(AblakFrissitesek, 1);
+  // The diagram only with results, the box checked and a plain operation.
+  MegjVezAllapot.CBIgenybeVetelek = true;
+  e->Megjelenit(MuvSzinMelysegGazda);  // no results: nothing more than the segment
+  EXPECT_EQ(RajzoltSzakaszok.size(), 4u);
+  // Only the deformed shape: the truss draws its segment between the displayed places.
+  MegjVezAllapot.CBEredetiVElemek = false;
+  MegjVezAllapot.CBAlakValtozottVElemek = true;
+  RajzoltSzakaszok.clear();
+  e->Megjelenit(MuvSzinMelysegGazda);
+  EXPECT_EQ(RajzoltSzakaszok.size(), 1u);
+}
+
+TEST_F(RacsrudTeszt, IncompleteElementDrawsOnlyItsOwnSegment) {
+  auto* e = new TD1C2S2;
+  VElemLista.Hozzaad(e);
+  e->Megjelenit(MuvSzinMelysegGazda);
+  EXPECT_TRUE(RajzoltSzakaszok.empty());  // no length yet
+  // A copy of a complete bar before it is attached: its own segment.
+  TD1C2S2* Minta = Racsrud({0, 0, 0}, {2, 0, 0});
+  e->Referencia = Minta;
+  e->Orokol();
+  RajzoltSzakaszok.clear();
+  e->Megjelenit(MuvKiemeles);
+  ASSERT_EQ(RajzoltSzakaszok.size(), 1u);
+  EXPECT_TRUE(Egyenlo(RajzoltSzakaszok[0].Kep1, KepPontja({0, 0, 0})));
+  EXPECT_TRUE(Egyenlo(RajzoltSzakaszok[0].Kep2, KepPontja({2, 0, 0})));
+  EXPECT_TRUE(RajzoltKeresztek.empty());
+  const TKiterjedes K = e->Kiterjedes();
+  EXPECT_EQ(K.VizSzmin, 0.0);
+  EXPECT_EQ(K.VizSzmax, 2.0);
+}
+
+// ---- Diagram type ----
+
+TEST_F(RacsrudTeszt, TrussDiagramTakesOnlyTheAxialForce) {
+  TD1C2S2* e = Racsrud({0, 0, 0}, {2, 0, 0});
+  TIgenybevetel& a = *e->Igenybevetel;
+  EXPECT_EQ(a.VElemem, e);
+  ASSERT_TRUE(a.SetParam(3, InformacioEgesz(ivN)));
+  EXPECT_FALSE(a.SetParam(3, InformacioEgesz(ivQy)));
+  EXPECT_EQ(a.Tipus, ivSemmi);  // switched off, not left at N
+  EXPECT_FALSE(a.SetParam(3, InformacioEgesz(9)));
+  EXPECT_FALSE(a.SetParam(3, InformacioEgesz(-1)));
+  EXPECT_FALSE(a.SetParam(2, InformacioEgesz(1)));
+  EXPECT_EQ(a.GetParam(2).EgeszSzam, 1);
+  EXPECT_EQ(a.GetParam(1).Szoveg, "Igénybevétel");
+  ASSERT_TRUE(a.SetParam(3, InformacioEgesz(ivN)));
+  EXPECT_EQ(a.GetParam(3).Szoveg, "Normálerő");
+}
+
+TEST_F(RacsrudTeszt, SettingsReachTheElementsThroughTheirHooks) {
+  TD1C2S2* e = Racsrud({0, 0, 0}, {2, 0, 0});
+  e->SajatTeherMatrix->SzamIrr(1, 1, -7.0);
+  double F = 1.0, M = 0.0;
+  ASSERT_NE(VElemTeherMaximumai, nullptr);
+  VElemTeherMaximumai(F, M);
+  EXPECT_EQ(F, 7.0);
+  EXPECT_EQ(M, 0.0);
+  ASSERT_TRUE(e->Igenybevetel->SetParam(3, InformacioEgesz(ivN)));
+  Leptekek.SetEroLeptek(4.0);
+  KozelVektor(e->Igenybevetel->SajatKoordRendsz->GetTengelyTorzitas(), {1, 0.25, 0.25}, 0.0);
+  Leptekek.SetNyomatekLeptek(8.0);  // moments: the N diagram keeps its force distortion
+  KozelVektor(e->Igenybevetel->SajatKoordRendsz->GetTengelyTorzitas(), {1, 0.25, 0.25}, 0.0);
+}
+
+// ---- Class table ----
+
+TEST(OsztalyTabla, TagsNodeCountsAndFactory) {
+  struct Eset {
+    int Tag, Csp;
+  };
+  for (Eset e : {Eset{0, 0}, Eset{1, 2}, Eset{2, 2}, Eset{3, 3}, Eset{4, 3}, Eset{5, 0},
+                 Eset{255, 0}})
+    EXPECT_EQ(CSPSzam(static_cast<std::uint8_t>(e.Tag)), e.Csp) << e.Tag;
+  for (int Tag : {1, 2, 3, 4}) {
+    std::unique_ptr<TVElemTeljes> e(VElemLetrehozasa(static_cast<std::uint8_t>(Tag)));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->Helyem(), Tag);
+    EXPECT_EQ(e->CsomoPontokSzama(), CSPSzam(static_cast<std::uint8_t>(Tag)));
+    EXPECT_EQ(e->CsomoPontok.size(), e->CsomoPontokSzama());
+    EXPECT_EQ(e->Listam(), &VElemLista);
+    std::unique_ptr<TTranszfOsszetevo> m(e->Create());
+    EXPECT_EQ(typeid(*m), typeid(*e));
+  }
+  EXPECT_EQ(VElemLetrehozasa(0), nullptr);
+  EXPECT_EQ(VElemLetrehozasa(9), nullptr);
+  TD1C2S2 r;
+  EXPECT_EQ(r.GetParameterekSzama(), 6);
+  EXPECT_EQ(r.GetTRS(), 2);
+  EXPECT_EQ(r.GetTRO(), 6);
+  EXPECT_EQ(r.SajatSzabadsagFokMatrix->SorokSzama(), 2);
+  TD1C2S12 g;
+  EXPECT_EQ(g.GetParameterekSzama(), 13);
+  EXPECT_EQ(g.GetTRS(), 12);
+  EXPECT_EQ(g.GetTRO(), 12);
+  EXPECT_EQ(g.SajatTeherMatrix->SorokSzama(), 12);
+  EXPECT_EQ(g.GetCsop1(), 0);
+}
+
+// ---- Checks every element class passes ----
+
+struct OsztalyEset {
+  const char* Nev;
+  std::function<TVElemTeljes*()> Epit;
+};
+
+class MindenOsztaly : public ElemTeszt, public ::testing::WithParamInterface<OsztalyEset> {};
+
+// A general position, a node in a turned system: the assembled element matrix is
+// symmetric, and rigid translations and small rigid rotations give no force.
+TEST_P(MindenOsztaly, SymmetricAndFreeOfForceUnderRigidMotion) {
+  TVElemTeljes* e = GetParam().Epit();
+  ASSERT_TRUE(e->SzamitasbaVehetoE());
+  ASSERT_TRUE(e->CsomoPontok[1]->SetParam(5, InformacioVektor(EgysegVektor({1, 2, 2}))));
+  auto K = Osszeallitas();
+  const int n = K->SorokSzama();
+  double Legnagyobb = 0.0;
+  for (int r = 1; r <= n; ++r)
+    for (int c = 1; c <= n; ++c) Legnagyobb = std::max(Legnagyobb, std::fabs(K->SzamOlv(r, c)));
+  ASSERT_GT(Legnagyobb, 0.0);
+  for (int r = 1; r <= n; ++r)
+    for (int c = 1; c <= n; ++c)
+      EXPECT_NEAR(K->SzamOlv(r, c), K->SzamOlv(c, r), 1e-13 * Legnagyobb) << r << "," << c;
+
+  // u of a rigid motion: translation t and rotation w about P0, in each node's system.
+  auto Merev = [&](const T3DVektor& t, const T3DVektor& w) {
+    std::vector<double> u(static_cast<std::size_t>(n), 0.0);
+    const T3DVektor P0{0.3, -0.2, 0.7};
+    for (int k = 0; k < e->CsomoPontokSzama(); ++k) {
+      const TCsomoPont* c = e->CsomoPontok[static_cast<std::size_t>(k)];
+      const TKoordinataRendszer* S = c->KoordinataRendszere();
+      const T3DVektor d = VektorOsszeg(
+          {t, VektorSzorzat(w, VektorKulonbseg(c->GetEredetiHelyVek(), P0))});
+      const T3DVektor dn = S->AlapRendszeremPontjaBennemV1t0(d);
+      const T3DVektor wn = S->AlapRendszeremPontjaBennemV1t0(w);
+      const double x[6] = {dn.A, dn.B, dn.C, wn.A, wn.B, wn.C};
+      const int Db = c->Szfokokk.Tartalmaz(sfElfordulas) ? 6 : 3;
+      for (int j = 0; j < Db; ++j) u[static_cast<std::size_t>(c->SzfKSsz - 1 + j)] = x[j];
+    }
+    return u;
+  };
+  for (const auto& [t, w] : {std::pair<T3DVektor, T3DVektor>{{1, -2, 0.5}, {0, 0, 0}},
+                             {{0, 0, 0}, {0.01, 0.02, -0.015}}}) {
+    const std::vector<double> u = Merev(t, w);
+    for (int r = 1; r <= n; ++r) {
+      double f = 0.0;
+      for (int c = 1; c <= n; ++c) f += K->SzamOlv(r, c) * u[static_cast<std::size_t>(c - 1)];
+      EXPECT_NEAR(f, 0.0, 1e-11 * Legnagyobb) << GetParam().Nev << " row " << r;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Osztalyok, MindenOsztaly,
+    ::testing::Values(
+        OsztalyEset{"Racsrud",
+                    [] { return Racsrud({0.5, 1, -2}, {3, 2.5, 1}, 3.0, 210.0); }},
+        OsztalyEset{"Gerenda", [] {
+                      return Gerenda({0.5, 1, -2}, {3, 2.5, 1}, {0, 0, 1},
+                                     TSzelveny{3.0, 210.0, 80.0, 0.5, 0.25, 0.125});
+                    }}),
+    [](const auto& i) { return std::string(i.param.Nev); });
+
+}  // namespace
