@@ -379,6 +379,9 @@ public:
 
   // After LUbont: +1 or −1, the sign of the row permutation; 0 when singular.
   int Elojel = 1;
+  // After LUbont: the column at which the decomposition found no pivot and stopped
+  // (1-based; 0 when it ran to the end). Tells the user where the model is unstable.
+  int MegalltOszlop = 0;
   // After LUbont (n × 1): cell i holds the number of the input row that stands in row i.
   std::unique_ptr<TEgeszMatrix> CsereIndexek;
 };
@@ -388,16 +391,17 @@ public:
 // algorithm: sums run from k = 1 upward from zero, and only terms that are exact
 // zeros (outside the stored ranges) are skipped, never reordered. Rows are swapped
 // with their ranges; fill-in widens the rows. Time ∝ rows × band².
-// csere[i − 1] := the input row now in row i. Returns the sign (0: singular).
+// csere[i − 1] := the input row now in row i. Returns the sign (0: singular); then
+// *megallt, when given, is the column (1-based) that found no pivot, else 0.
 template <class T>
-int BurkoltLUBontas(TBurkoltMatrix<T>& a, std::vector<int>& csere);
+int BurkoltLUBontas(TBurkoltMatrix<T>& a, std::vector<int>& csere, int* megallt = nullptr);
 // x := the solution of A·x = b from the factors of BurkoltLUBontas (b in input order).
 template <class T>
 void BurkoltLUMegoldas(const TBurkoltMatrix<T>& a, const std::vector<int>& csere,
                        const std::vector<T>& b, std::vector<T>& x);
 
-extern template int BurkoltLUBontas<double>(TBurkoltMatrix<double>&, std::vector<int>&);
-extern template int BurkoltLUBontas<TSzam>(TBurkoltMatrix<TSzam>&, std::vector<int>&);
+extern template int BurkoltLUBontas<double>(TBurkoltMatrix<double>&, std::vector<int>&, int*);
+extern template int BurkoltLUBontas<TSzam>(TBurkoltMatrix<TSzam>&, std::vector<int>&, int*);
 extern template void BurkoltLUMegoldas<double>(const TBurkoltMatrix<double>&, const std::vector<int>&,
                                                const std::vector<double>&, std::vector<double>&);
 extern template void BurkoltLUMegoldas<TSzam>(const TBurkoltMatrix<TSzam>&, const std::vector<int>&,

@@ -75,7 +75,8 @@ void Futtat(int szalak, const std::vector<long>& kum, long koltseg, F&& f) {
 }  // namespace
 
 template <class T>
-int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere) {
+int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt) {
+  if (megallt) *megallt = 0;
   using M = TSzamMuveletek<T>;
   if (A.FelsoHaromszog() || A.SorokSzama() != A.OszlopokSzama())
     throw std::logic_error("BurkoltLUBontas needs a square matrix with full rows");
@@ -259,6 +260,7 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere) {
       }
     if (M::NullaE(*qr)) {
       elojel = 0;
+      if (megallt) *megallt = j;
       return elojel;
     }
     if (r != j) {
@@ -320,8 +322,8 @@ void BurkoltLUMegoldas(const TBurkoltMatrix<T>& A, const std::vector<int>& csere
   }
 }
 
-template int BurkoltLUBontas<double>(TBurkoltMatrix<double>&, std::vector<int>&);
-template int BurkoltLUBontas<TSzam>(TBurkoltMatrix<TSzam>&, std::vector<int>&);
+template int BurkoltLUBontas<double>(TBurkoltMatrix<double>&, std::vector<int>&, int*);
+template int BurkoltLUBontas<TSzam>(TBurkoltMatrix<TSzam>&, std::vector<int>&, int*);
 template void BurkoltLUMegoldas<double>(const TBurkoltMatrix<double>&, const std::vector<int>&,
                                         const std::vector<double>&, std::vector<double>&);
 template void BurkoltLUMegoldas<TSzam>(const TBurkoltMatrix<TSzam>&, const std::vector<int>&,

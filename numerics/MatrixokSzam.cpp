@@ -134,6 +134,7 @@ std::unique_ptr<TSzamNegyzetesMatrix> TSzamNegyzetesMatrix::Masol() const {
   m->MeretBeallit(SSz, OSz);
   m->FSorok = FSorok;
   m->Elojel = Elojel;
+  m->MegalltOszlop = MegalltOszlop;
   if (CsereIndexek) {
     m->CsereIndexek = std::make_unique<TEgeszMatrix>(CsereIndexek->SorokSzama(), CsereIndexek->OszlopokSzama(), false);
     m->CsereIndexek->Sorok() = CsereIndexek->Sorok();
@@ -143,7 +144,7 @@ std::unique_ptr<TSzamNegyzetesMatrix> TSzamNegyzetesMatrix::Masol() const {
 
 void TSzamNegyzetesMatrix::LUbont() {
   std::vector<int> csere;
-  Elojel = BurkoltLUBontas(*this, csere);
+  Elojel = BurkoltLUBontas(*this, csere, &MegalltOszlop);
   CsereIndexek = std::make_unique<TEgeszMatrix>(SSz, 1, false);
   for (int i = 1; i <= SSz; ++i) {
     TBurkoltSor<int>& s = CsereIndexek->Sor(i);

@@ -57,6 +57,7 @@ struct TSuruLU {
   std::vector<T> a;  // row-major
   std::vector<int> csere;
   int elojel = 1;
+  int megallt = 0;  // the column without a pivot
   T& operator()(int i, int j) { return a[size_t(i - 1) * size_t(n) + size_t(j - 1)]; }
 };
 
@@ -93,6 +94,7 @@ void SuruBont(TSuruLU<T>& m) {
     }
     if (Nulla(qr)) {
       m.elojel = 0;
+      m.megallt = j;
       return;
     }
     if (r != j) {
@@ -442,6 +444,7 @@ TEST_P(SzamEgyezes, EnvelopeLUEqualsDenseLU) {
   SuruBont(suru);
   k->LUbont();
   EXPECT_EQ(k->Elojel, suru.elojel);
+  EXPECT_EQ(k->MegalltOszlop, suru.megallt);
   ASSERT_NE(k->CsereIndexek, nullptr);
   ASSERT_EQ(k->CsereIndexek->SorokSzama(), m.n);
   for (int i = 1; i <= m.n; ++i) EXPECT_EQ(*k->CsereIndexek->ElemOlv(i, 1), suru.csere[size_t(i - 1)]);
@@ -515,6 +518,7 @@ TEST_F(LUEsetek, SingularMatrixSetsElojelZero) {
   auto a = Matrix(2, {1, 2, 2, 4});
   a->LUbont();
   EXPECT_EQ(a->Elojel, 0);
+  EXPECT_EQ(a->MegalltOszlop, 2);  // column 2 finds no pivot
   EXPECT_TRUE(NullaE(a->LUdet()));
 }
 
