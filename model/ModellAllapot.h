@@ -1,0 +1,71 @@
+// State that windows show and change but the model reads or writes: the display
+// controller's check boxes and shown types, the copy state, the changed-model flag,
+// the language and the property window's refresh. Plain core objects: the windows bind
+// to them later, and every model operation runs without windows. Also the one reset
+// of the whole model state, used by a new model and by every test.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/InformacioKezelo.h"
+#include "numerics/Vektorok3D.h"
+
+class TOsszetevo;
+
+// What the display controller window shows (its check boxes, with their initial
+// states) and the types it has chosen.
+struct TMegjVezAllapot {
+  bool CBEredetiVElemek = true;
+  bool CBAlakValtozottVElemek = false;
+  bool CBDrotVazz = true;
+  bool CBFelulett = true;
+  bool CBIgenybeVetelek = false;
+  bool CBCsomoPontok = true;
+  bool CBTerhek = true;
+  bool CBKenyszerek = true;
+  bool CBReakciok = false;
+  bool CBRajzElemek = true;
+  int MutatottAbraTipus = 0;        // internal-force diagram: 0 none, 1..8 the tags
+  int MutatottFeszultsegTipus = 0;  // stress contour: 0 none, 1..8 the tags
+  int DeformaltNezet = 0;           // 0 original, 1 deformed
+};
+extern TMegjVezAllapot MegjVezAllapot;
+
+// The copy command's state, read by the model classes while copies are made (phase 1)
+// and committed (phase 2).
+extern std::uint8_t MasolasFazis;           // 0 none, 1 placing, 2 committing
+extern int MasolasElottiCsomopontok;        // the node boundary of the copy
+extern int MasolasElsoCsomopontja;          // node count when the first item was copied
+extern int MasolasElottiPontok;             // VektorParLista count when copies were made
+extern std::vector<T3DVektor> MasolatEredetiPontjai;
+
+// The model has changes that were not saved.
+extern bool ModellValtozott;
+
+// The language: 1 Hungarian, 2 English.
+extern int Nyelv;
+inline int NyelvIndex() { return Nyelv - 1; }
+// Picks the text of the current language (Hungarian for any other value).
+inline const char* NyelvSzerint(const char* Magyar, const char* Angol) {
+  return Nyelv == 2 ? Angol : Magyar;
+}
+
+// The property window as the components see it. A component that changes one of its
+// own parameters tells the window, which refreshes that row when it shows Kitol.
+class TTulajdonsagFigyelo {
+ public:
+  virtual ~TTulajdonsagFigyelo() = default;
+  virtual void ParameterFrissitese(const TOsszetevo& Kitol, int Index,
+                                   const TInformacio& Ertek) = 0;
+};
+// Not owned; null while no window is bound.
+extern TTulajdonsagFigyelo* TulajdonsagFigyelo;
+void ParameterFrissitese(const TOsszetevo& Kitol, int Index, const TInformacio& Ertek);
+
+// Back to the state of a fresh start: the copies and the selection are dropped, the
+// model is cleared (every list, the node coordinate systems but the global one), the
+// distinct-value lists are emptied, and the display controller, the copy state and the
+// changed flag take their initial values. The language and the installed hooks (redraw,
+// view, drawing operations, property window) stay: a new model keeps them.
+void ModellAlaphelyzet();
