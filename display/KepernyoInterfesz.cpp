@@ -1,0 +1,534 @@
+// The rasteriser's buffers and their clearing, the pixel work behind the drawing
+// operations, line clipping and the DDA, the polygon output of the colour buffer,
+// picking, hover highlighting and the rubber band.
+#include "display/KepernyoInterfesz.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+std::uint32_t HatterSzin = 0x000000;
+std::uint32_t KijelolesSzin = 0x00FFFF;
+std::uint32_t DrotvazSzin = 0xBFBFBF;
+std::uint32_t FeluletSzin = 0x808080;
+std::uint32_t CsomopontSzin = 0xFF00FF;
+std::uint32_t TeherSzin = 0xFFFF00;
+std::uint32_t KenyszerSzin = 0x82C13C;
+std::uint32_t ReakcioSzin = 0x00B1FC;
+std::uint32_t IgenybevetelSzin = 0x646464;
+std::uint32_t RajzElemSzin = 0xA00000;
+std::uint32_t TengelySzin = 0xABABFF;
+
+TVaszon* RajzVaszon = nullptr;
+int PufferSzelesseg = 0;
+int PufferMagassag = 0;
+TRajzAblak RajzAblak;
+
+std::vector<float> MelysegPuffer;
+std::vector<std::uint32_t> SzinPuffer;
+std::vector<TAlapOsszetevo*> GazdaPuffer;
+std::vector<void*> ElPuffer;
+std::vector<T3DVektor> PontPuffer;
+
+std::vector<std::int32_t> SorBalHatar, SorJobbHatar;
+std::vector<float> SorBalMelyseg, SorJobbMelyseg;
+std::vector<float> SorBalSzin, SorJobbSzin;
+
+TAlapOsszetevo* KiemeltOsszetevo = nullptr;
+TBelsoElTeszt BelsoElLathato = nullptr;
+
+namespace {
+
+// Whether an edge operation wrote ElPuffer since it was last cleared: a picture without
+// shaded triangles spares the clearing of the largest buffer but one.
+bool ElPufferIrva = true;
+
+// The polygon tracer's lists, sized once per image: the cells that start the interior
+// runs of a region (one list of cell indices in place of an x list and a y list), and
+// the polygon's vertices.
+std::vector<std::size_t> FutamKezdetek;
+std::vector<TPixelPont> PoligonCsucsok;
+
+// The rubber band: anchor, the figure drawn last, and whether one is on the canvas.
+struct TGumi {
+  int Ax = 0, Ay = 0;
+  int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+  bool Rajzolva = false;
+};
+TGumi GumiTeglalapAllapot;
+TGumi GumiVonalAllapot;
+
+// ---- Pixel work of the operations ----
+// Every operation checks the drawing window itself: a component that hands over a pixel
+// outside it loses that pixel instead of writing outside the buffers.
+
+inline std::uint32_t Kirajzolhato(std::uint32_t Szin) { return Szin == KeszSzin ? 0u : Szin; }
+
+inline bool Cella(std::int32_t V, std::int32_t F, std::size_t& i) {
+  if (!RajzAblak.Benne(V, F)) return false;
+  i = PufferIndex(V, F);
+  return true;
+}
+
+inline void VaszonPixel(std::int32_t V, std::int32_t F, std::uint32_t Szin) {
+  if (RajzVaszon) RajzVaszon->SetPixel(V, F, Szin);
+}
+
+inline std::uint32_t VaszonPixelje(std::int32_t V, std::int32_t F) {
+  return RajzVaszon ? RajzVaszon->GetPixel(V, F) : 0u;
+}
+
+void SzinMelysegMunka(TAlapOsszetevo*, void*, std::int32_t V, float M, std::int32_t F,
+                      const T3DVektor&, std::uint32_t Szin) {
+  std::size_t i;
+  if (!Cella(V, F, i) || !(M > MelysegPuffer[i])) return;
+  MelysegPuffer[i] = M;
+  SzinPuffer[i] = Kirajzolhato(Szin);
+}
+
+void SzinMelysegGazdaMunka(TAlapOsszetevo* Elem, void*, std::int32_t V, float M, std::int32_t F,
+                           const T3DVektor&, std::uint32_t Szin) {
+  std::size_t i;
+  if (!Cella(V, F, i) || !(M > MelysegPuffer[i])) return;
+  MelysegPuffer[i] = M;
+  SzinPuffer[i] = Kirajzolhato(Szin);
+  GazdaPuffer[i] = Elem;
+}
+
+void ElSzinMelysegMunka(TAlapOsszetevo*, void* El, std::int32_t V, float M, std::int32_t F,
+                        const T3DVektor& Vek, std::uint32_t Szin) {
+  std::size_t i;
+  if (!Cella(V, F, i) || !(M > MelysegPuffer[i])) return;
+  MelysegPuffer[i] = M;
+  SzinPuffer[i] = Kirajzolhato(Szin);
+  ElPuffer[i] = El;
+  PontPuffer[i] = Vek;
+  ElPufferIrva = true;
+}
+
+void ElSzinMelysegGazdaMunka(TAlapOsszetevo* Elem, void* El, std::int32_t V, float M,
+                             std::int32_t F, const T3DVektor& Vek, std::uint32_t Szin) {
+  std::size_t i;
+  if (!Cella(V, F, i) || !(M > MelysegPuffer[i])) return;
+  MelysegPuffer[i] = M;
+  SzinPuffer[i] = Kirajzolhato(Szin);
+  ElPuffer[i] = El;
+  PontPuffer[i] = Vek;
+  GazdaPuffer[i] = Elem;
+  ElPufferIrva = true;
+}
+
+void BelsoElMunka(TAlapOsszetevo*, void* El, std::int32_t V, float M, std::int32_t F,
+                  const T3DVektor&, std::uint32_t Szin) {
+  std::size_t i;
+  if (!Cella(V, F, i) || !(M > MelysegPuffer[i])) return;
+  void* Tarolt = ElPuffer[i];
+  if (Tarolt && BelsoElLathato && !BelsoElLathato(Tarolt, PontPuffer[i], El)) return;
+  MelysegPuffer[i] = M;
+  SzinPuffer[i] = Kirajzolhato(Szin);
+}
+
+void KijelolesMunka(TAlapOsszetevo*, void*, std::int32_t V, float M, std::int32_t F,
+                    const T3DVektor&, std::uint32_t) {
+  std::size_t i;
+  if (!Cella(V, F, i) || !(M >= MelysegPuffer[i])) return;
+  SzinPuffer[i] = Kirajzolhato(KijelolesSzin);
+}
+
+void VaszonMelysegMunka(TAlapOsszetevo*, void*, std::int32_t V, float M, std::int32_t F,
+                        const T3DVektor&, std::uint32_t Szin) {
+  std::size_t i;
+  if (!Cella(V, F, i) || !(M >= MelysegPuffer[i])) return;
+  VaszonPixel(V, F, Szin);
+}
+
+void VaszonMunka(TAlapOsszetevo*, void*, std::int32_t V, float, std::int32_t F, const T3DVektor&,
+                 std::uint32_t Szin) {
+  std::size_t i;
+  if (!Cella(V, F, i)) return;
+  VaszonPixel(V, F, Szin);
+}
+
+void GazdaTorlesMunka(TAlapOsszetevo* Elem, void*, std::int32_t V, float, std::int32_t F,
+                      const T3DVektor&, std::uint32_t) {
+  // The component is going away or moving: the highlight must not keep it either.
+  if (Elem == KiemeltOsszetevo) KiemeltOsszetevo = nullptr;
+  std::size_t i;
+  if (!Cella(V, F, i)) return;
+  if (GazdaPuffer[i] == Elem) GazdaPuffer[i] = nullptr;
+}
+
+void KiemelesMunka(TAlapOsszetevo*, void*, std::int32_t V, float M, std::int32_t F,
+                   const T3DVektor&, std::uint32_t) {
+  std::size_t i;
+  if (!Cella(V, F, i) || !(M == MelysegPuffer[i])) return;
+  VaszonPixel(V, F, KijelolesSzin);
+}
+
+void KiemelesVisszaMunka(TAlapOsszetevo*, void*, std::int32_t V, float M, std::int32_t F,
+                         const T3DVektor&, std::uint32_t Szin) {
+  std::size_t i;
+  if (!Cella(V, F, i) || !(M == MelysegPuffer[i])) return;
+  VaszonPixel(V, F, Szin);
+}
+
+void KiemelesMentveMunka(TAlapOsszetevo*, void*, std::int32_t V, float M, std::int32_t F,
+                         const T3DVektor&, std::uint32_t Szin) {
+  std::size_t i;
+  if (!Cella(V, F, i) || !(M >= MelysegPuffer[i])) return;
+  const std::uint32_t Regi = VaszonPixelje(V, F);
+  if (Regi == Szin) return;
+  SzinPuffer[i] = Regi;
+  VaszonPixel(V, F, Szin);
+}
+
+void VisszaallitasMunka(TAlapOsszetevo*, void*, std::int32_t V, float M, std::int32_t F,
+                        const T3DVektor&, std::uint32_t Szin) {
+  std::size_t i;
+  if (!Cella(V, F, i) || !(M >= MelysegPuffer[i])) return;
+  MelysegPuffer[i] = M;
+  // A finished cell holds no saved pixel: the canvas already shows the right one.
+  if (SzinPuffer[i] != KeszSzin) VaszonPixel(V, F, SzinPuffer[i]);
+  SzinPuffer[i] = Kirajzolhato(Szin);
+}
+
+// All eight cells from p hold c (written so that the compiler can test them at once).
+inline bool MindEgyenlo8(const std::uint32_t* p, std::uint32_t c) {
+  std::uint32_t Elteres = 0;
+  for (int n = 0; n < 8; ++n) Elteres |= p[n] ^ c;
+  return Elteres == 0;
+}
+
+void GumiFigura(const TGumi& g, bool Teglalap) {
+  if (Teglalap)
+    RajzVaszon->Teglalap(g.X0, g.Y0, g.X1, g.Y1);
+  else
+    RajzVaszon->Vonal(g.X0, g.Y0, g.X1, g.Y1);
+}
+
+// Erases the figure drawn last (XOR again) and draws the new one, in white XOR.
+void GumiCsere(TGumi& g, bool Teglalap, int X0, int Y0, int X1, int Y1) {
+  if (!RajzVaszon) return;
+  const std::uint32_t Toll = RajzVaszon->GetTollSzin();
+  RajzVaszon->SetTollMod(tmXor);
+  RajzVaszon->SetTollSzin(0xFFFFFF);
+  if (g.Rajzolva) GumiFigura(g, Teglalap);
+  g.X0 = X0, g.Y0 = Y0, g.X1 = X1, g.Y1 = Y1;
+  GumiFigura(g, Teglalap);
+  g.Rajzolva = true;
+  RajzVaszon->SetTollMod(tmMasolas);
+  RajzVaszon->SetTollSzin(Toll);
+}
+
+}  // namespace
+
+// ---- Buffers ----
+
+void PufferekLetrehozasa() {
+  const int W = RajzVaszon ? std::max(0, RajzVaszon->Szelesseg()) : 0;
+  const int H = RajzVaszon ? std::max(0, RajzVaszon->Magassag()) : 0;
+  PufferSzelesseg = W;
+  PufferMagassag = H;
+  const std::size_t N = static_cast<std::size_t>(W) * static_cast<std::size_t>(H);
+  MelysegPuffer.assign(N, TorloltMelyseg);
+  SzinPuffer.assign(N, HatterSzin);
+  GazdaPuffer.assign(N, nullptr);
+  ElPuffer.assign(N, nullptr);
+  PontPuffer.assign(N, NullVektor);
+  if (N > 0) {
+    for (int V = 0; V < W; ++V) {
+      SzinPuffer[PufferIndex(V, 0)] = KeszSzin;
+      SzinPuffer[PufferIndex(V, H - 1)] = KeszSzin;
+    }
+    for (int F = 1; F < H - 1; ++F) {
+      SzinPuffer[PufferIndex(0, F)] = KeszSzin;
+      SzinPuffer[PufferIndex(W - 1, F)] = KeszSzin;
+    }
+  }
+  FutamKezdetek.clear();
+  FutamKezdetek.reserve(N);
+  PoligonCsucsok.clear();
+  PoligonCsucsok.reserve(N);
+  RajzAblak = {1, 1, W - 2, H - 2};
+  const std::size_t Sorok = static_cast<std::size_t>(H);
+  SorBalHatar.assign(Sorok, 0);
+  SorJobbHatar.assign(Sorok, 0);
+  SorBalMelyseg.assign(Sorok, 0.0f);
+  SorJobbMelyseg.assign(Sorok, 0.0f);
+  SorBalSzin.assign(Sorok, 0.0f);
+  SorJobbSzin.assign(Sorok, 0.0f);
+  KiemeltOsszetevo = nullptr;
+  GumiTeglalapAllapot.Rajzolva = false;
+  GumiVonalAllapot.Rajzolva = false;
+}
+
+void PufferekTorlese() {
+  std::fill(GazdaPuffer.begin(), GazdaPuffer.end(), nullptr);
+  std::fill(MelysegPuffer.begin(), MelysegPuffer.end(), TorloltMelyseg);
+  if (ElPufferIrva) std::fill(ElPuffer.begin(), ElPuffer.end(), nullptr);
+  ElPufferIrva = false;
+  if (!RajzAblak.Ures())
+    for (int F = RajzAblak.Felso; F <= RajzAblak.Also; ++F) {
+      auto Eleje = SzinPuffer.begin() + static_cast<std::ptrdiff_t>(PufferIndex(RajzAblak.Bal, F));
+      std::fill(Eleje, Eleje + (RajzAblak.Jobb - RajzAblak.Bal + 1), HatterSzin);
+    }
+  KiemeltOsszetevo = nullptr;
+  GumiTeglalapAllapot.Rajzolva = false;
+  GumiVonalAllapot.Rajzolva = false;
+}
+
+// ---- Polygon output ----
+
+void PoligonKimenet() {
+  if (!RajzVaszon || RajzAblak.Ures()) return;
+  const int W = PufferSzelesseg;
+  std::uint32_t* const S = SzinPuffer.data();
+  // Steps of the directions 1 right, 2 down, 3 left, 4 up (index 0 unused). The border
+  // ring is KeszSzin, so no step from a window cell leaves the buffer.
+  const std::ptrdiff_t Lepes[5] = {0, 1, W, -1, -W};
+  // (incoming, outgoing) pairs whose pixel starts an interior run: the pixel lies on the
+  // region's left boundary.
+  bool FutamKezdo[5][5] = {};
+  FutamKezdo[2][4] = FutamKezdo[3][1] = FutamKezdo[3][4] = true;
+  FutamKezdo[4][1] = FutamKezdo[4][2] = FutamKezdo[4][4] = true;
+  // The step rule as a table: for the incoming direction and the set of neighbours of
+  // the region's colour (bit d − 1 for direction d), the first of a − 1, a, a + 1, a + 2
+  // (cyclic in 1 … 4) that is in the set. Looked up instead of tried one by one, the
+  // walk has no branch to mispredict.
+  static constexpr auto Kovetkezo = [] {
+    std::array<std::array<std::uint8_t, 16>, 5> t{};
+    for (int a = 1; a <= 4; ++a)
+      for (unsigned m = 1; m < 16; ++m)
+        for (int Proba : {a - 1, a, a + 1, a + 2}) {
+          const int d = (Proba + 3) % 4 + 1;
+          if (m & (1u << (d - 1))) {
+            t[a][m] = static_cast<std::uint8_t>(d);
+            break;
+          }
+        }
+    return t;
+  }();
+
+  const std::uint32_t* const Utolso = S + SzinPuffer.size();
+  const std::uint32_t Toll = RajzVaszon->GetTollSzin(), Ecset = RajzVaszon->GetEcsetSzin();
+  const TTollMod Mod = RajzVaszon->GetTollMod();
+  RajzVaszon->SetTollMod(tmMasolas);
+  for (int F = RajzAblak.Felso; F <= RajzAblak.Also; ++F) {
+    const std::uint32_t* const SorVege = S + PufferIndex(RajzAblak.Jobb, F) + 1;
+    for (int V = RajzAblak.Bal; V <= RajzAblak.Jobb; ++V) {
+      // Most cells are finished by the runs of a region met earlier: skip them eight
+      // at a time.
+      const std::uint32_t* q = S + PufferIndex(V, F);
+      while (q + 8 <= SorVege && MindEgyenlo8(q, KeszSzin)) q += 8;
+      while (q < SorVege && *q == KeszSzin) ++q;
+      if (q == SorVege) break;
+      V = static_cast<int>(q - (S + PufferIndex(0, F)));
+      const std::size_t Kezdo = static_cast<std::size_t>(q - S);
+      const std::uint32_t c = *q;
+      if (S[Kezdo + 1] != c && S[Kezdo + W] != c && S[Kezdo - 1] != c && S[Kezdo - W] != c) {
+        RajzVaszon->SetPixel(V, F, c);
+        S[Kezdo] = KeszSzin;
+        continue;
+      }
+      // The outer boundary, left hand on the wall: turn left first, then straight,
+      // right, back. The walk may pass the start pixel before it has gone round (when
+      // the start has a neighbour to the right and one below, but not the one between):
+      // it ends only where it would take its first step again, so that the whole outer
+      // boundary becomes one polygon. (The step rule is one-to-one on the states that
+      // arrive from a region pixel, so that state always comes back.)
+      FutamKezdetek.clear();
+      PoligonCsucsok.clear();
+      FutamKezdetek.push_back(Kezdo);
+      std::size_t Hely = Kezdo;
+      int a = 4;
+      int ElsoIrany = 0;
+      for (;;) {
+        const std::uint32_t* const p = S + Hely;
+        const unsigned Szomszedok = unsigned(p[1] == c) | unsigned(p[W] == c) << 1 |
+                                    unsigned(p[-1] == c) << 2 | unsigned(p[-W] == c) << 3;
+        const int Uj = Kovetkezo[a][Szomszedok];
+        if (ElsoIrany == 0)
+          ElsoIrany = Uj;
+        else if (Hely == Kezdo && Uj == ElsoIrany)
+          break;
+        if (FutamKezdo[a][Uj]) FutamKezdetek.push_back(Hely);
+        if (Uj != a)
+          PoligonCsucsok.push_back({static_cast<std::int32_t>(Hely % static_cast<std::size_t>(W)),
+                                    static_cast<std::int32_t>(Hely / static_cast<std::size_t>(W))});
+        Hely = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(Hely) + Lepes[Uj]);
+        a = Uj;
+      }
+      for (std::size_t p : FutamKezdetek) {
+        std::uint32_t* const Eleje = S + p;
+        std::uint32_t* Vege = Eleje;
+        // The border ring ends every run; the blocks of eight stay inside the buffer.
+        while (Vege + 8 <= Utolso && MindEgyenlo8(Vege, c)) Vege += 8;
+        while (*Vege == c) ++Vege;
+        std::fill(Eleje, Vege, KeszSzin);
+      }
+      RajzVaszon->SetTollSzin(c);
+      RajzVaszon->SetEcsetSzin(c);
+      RajzVaszon->Poligon(PoligonCsucsok);
+    }
+  }
+  RajzVaszon->SetTollSzin(Toll);
+  RajzVaszon->SetEcsetSzin(Ecset);
+  RajzVaszon->SetTollMod(Mod);
+}
+
+// ---- Picking and highlighting ----
+
+TAlapOsszetevo* GazdaKeres(int x, int y) {
+  if (x < 0 || y < 0 || x >= PufferSzelesseg || y >= PufferMagassag) return nullptr;
+  return GazdaPuffer[PufferIndex(x, y)];
+}
+
+TAlapOsszetevo* KozeliGazda(int x, int y) {
+  if (TAlapOsszetevo* o = GazdaKeres(x, y)) return o;
+  for (int d = 1; d <= 4; ++d) {
+    const int Eltolas[4][2] = {{-d, 0}, {0, d}, {d, 0}, {0, -d}};
+    for (const auto& e : Eltolas)
+      if (TAlapOsszetevo* o = GazdaKeres(x + e[0], y + e[1])) return o;
+  }
+  return nullptr;
+}
+
+TAlapOsszetevo* KiemelesKovetes(int x, int y) {
+  TAlapOsszetevo* Uj = KozeliGazda(x, y);
+  if (Uj == KiemeltOsszetevo) return Uj;
+  TAlapOsszetevo* Elozo = KiemeltOsszetevo;
+  KiemeltOsszetevo = Uj;
+  if (Elozo && !KijeloltE(Elozo)) Elozo->Megjelenit(MuvKiemelesVissza);
+  if (Uj) Uj->Megjelenit(MuvKiemeles);
+  return KiemeltOsszetevo;
+}
+
+// ---- Lines ----
+
+bool VonalVagas(const T3DVektor& P, const T3DVektor& Q, TVagottSzakasz& Eredmeny) {
+  const TRajzAblak& A = RajzAblak;
+  // An end that is not a number (or infinite) has no place on the screen.
+  if (A.Ures() || !VegesVektorE(P) || !VegesVektorE(Q)) return false;
+  auto Benne = [&A](const T3DVektor& p) {
+    return p.A >= A.Bal && p.A <= A.Jobb && p.C >= A.Felso && p.C <= A.Also;
+  };
+  const bool PBenne = Benne(P), QBenne = Benne(Q);
+  if (PBenne && QBenne) {
+    Eredmeny = {P, Q, 0.0f, 1.0f};
+    return true;
+  }
+  const T3DVektor BF{double(A.Bal), 0.0, double(A.Felso)}, JF{double(A.Jobb), 0.0, double(A.Felso)};
+  const T3DVektor BA{double(A.Bal), 0.0, double(A.Also)}, JA{double(A.Jobb), 0.0, double(A.Also)};
+  // Top, left, bottom, right.
+  const T3DVektor Oldalak[4][2] = {{BF, JF}, {BF, BA}, {BA, JA}, {JF, JA}};
+  T3DVektor Metszet[4];
+  float t[4];
+  int Db = 0;
+  for (const auto& o : Oldalak) {
+    T3DVektor X;
+    float u;
+    if (!SzakaszokMetszespontja(o[0], o[1], P, Q, X, u)) continue;
+    // A segment through a corner meets two sides there: one point, not two ends.
+    bool Ismert = false;
+    for (int n = 0; n < Db; ++n) Ismert = Ismert || (Metszet[n].A == X.A && Metszet[n].C == X.C);
+    if (Ismert) continue;
+    Metszet[Db] = X;
+    t[Db++] = u;
+  }
+  if (PBenne) {
+    // No crossing: P lies on a side and Q leaves through it; P alone is inside.
+    Eredmeny =
+        Db > 0 ? TVagottSzakasz{P, Metszet[0], 0.0f, t[0]} : TVagottSzakasz{P, P, 0.0f, 0.0f};
+    return true;
+  }
+  if (QBenne) {
+    Eredmeny =
+        Db > 0 ? TVagottSzakasz{Metszet[0], Q, t[0], 1.0f} : TVagottSzakasz{Q, Q, 1.0f, 1.0f};
+    return true;
+  }
+  if (Db == 0) return false;
+  if (Db == 1) {
+    Eredmeny = {Metszet[0], Metszet[0], t[0], t[0]};
+    return true;
+  }
+  Eredmeny = {Metszet[0], Metszet[1], t[0], t[1]};
+  if (t[0] > t[1]) {
+    std::swap(Eredmeny.Kezd, Eredmeny.Vege);
+    std::swap(Eredmeny.KezdSzorzo, Eredmeny.VegSzorzo);
+  }
+  return true;
+}
+
+void VonalRajzolas(const T3DVektor& P, const T3DVektor& Q, TInterfeszFuggveny Muvelet,
+                   std::uint32_t Szin, TAlapOsszetevo* Elem) {
+  TVagottSzakasz v;
+  if (!Muvelet || !VonalVagas(P, Q, v)) return;
+  // Round to nearest, ties to even (the default rounding mode).
+  const int x0 = static_cast<int>(std::nearbyint(v.Kezd.A));
+  const int y0 = static_cast<int>(std::nearbyint(v.Kezd.C));
+  const int x1 = static_cast<int>(std::nearbyint(v.Vege.A));
+  const int y1 = static_cast<int>(std::nearbyint(v.Vege.C));
+  const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+  float dx = 0.0f, dy = 0.0f, dd = 0.0f;
+  if (n > 0) {
+    dx = static_cast<float>(x1 - x0) / static_cast<float>(n);
+    dy = static_cast<float>(y1 - y0) / static_cast<float>(n);
+    dd = static_cast<float>((v.Vege.B - v.Kezd.B) / n);
+  }
+  float x = static_cast<float>(x0) - dx;
+  float y = static_cast<float>(y0) - dy;
+  float d = static_cast<float>(v.Kezd.B) - dd;
+  const TRajzAblak& A = RajzAblak;
+  for (int Lepes = 0; Lepes <= n; ++Lepes) {
+    x += dx;
+    y += dy;
+    d += dd;
+    // The single-precision sums drift by far less than half a pixel; the clamp only
+    // keeps a very long line's last pixel from leaving the window.
+    const int V = std::clamp(static_cast<int>(std::lrint(x)), A.Bal, A.Jobb);
+    const int F = std::clamp(static_cast<int>(std::lrint(y)), A.Felso, A.Also);
+    Muvelet(Elem, nullptr, V, d, F, NullVektor, Szin);
+  }
+}
+
+// ---- Rubber band ----
+
+void GumiTeglalapKezd(int x, int y) {
+  GumiTeglalapAllapot = {};
+  GumiTeglalapAllapot.Ax = x;
+  GumiTeglalapAllapot.Ay = y;
+}
+
+void GumiTeglalap(int x, int y) {
+  TGumi& g = GumiTeglalapAllapot;
+  GumiCsere(g, true, std::min(x, g.Ax), std::min(y, g.Ay), std::max(x, g.Ax), std::max(y, g.Ay));
+}
+
+void GumiVonalKezd(int x, int y) {
+  GumiVonalAllapot = {};
+  GumiVonalAllapot.Ax = GumiVonalAllapot.X0 = GumiVonalAllapot.X1 = x;
+  GumiVonalAllapot.Ay = GumiVonalAllapot.Y0 = GumiVonalAllapot.Y1 = y;
+}
+
+void GumiVonal(int x, int y) {
+  TGumi& g = GumiVonalAllapot;
+  GumiCsere(g, false, g.Ax, g.Ay, x, y);
+}
+
+// ---- Set-up ----
+
+void KepernyoInterfeszBekotese() {
+  RajzMuveletMegvalositas[rmSzinMelyseg] = SzinMelysegMunka;
+  RajzMuveletMegvalositas[rmSzinMelysegGazda] = SzinMelysegGazdaMunka;
+  RajzMuveletMegvalositas[rmElSzinMelyseg] = ElSzinMelysegMunka;
+  RajzMuveletMegvalositas[rmElSzinMelysegGazda] = ElSzinMelysegGazdaMunka;
+  RajzMuveletMegvalositas[rmBelsoEl] = BelsoElMunka;
+  RajzMuveletMegvalositas[rmKijeloles] = KijelolesMunka;
+  RajzMuveletMegvalositas[rmVaszonMelyseg] = VaszonMelysegMunka;
+  RajzMuveletMegvalositas[rmVaszon] = VaszonMunka;
+  RajzMuveletMegvalositas[rmGazdaTorles] = GazdaTorlesMunka;
+  RajzMuveletMegvalositas[rmKiemeles] = KiemelesMunka;
+  RajzMuveletMegvalositas[rmKiemelesVissza] = KiemelesVisszaMunka;
+  RajzMuveletMegvalositas[rmKiemelesMentve] = KiemelesMentveMunka;
+  RajzMuveletMegvalositas[rmVisszaallitas] = VisszaallitasMunka;
+}

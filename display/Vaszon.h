@@ -1,0 +1,79 @@
+// The drawing image as the rasteriser sees it: a small abstract pixel canvas with a pen
+// (colour, copy or XOR mode, width 1), a brush, a font height and colour. The windowed
+// program implements it over its toolkit's image; the core and the tests use the memory
+// canvas (display/MemoriaVaszon.h). Colours are 0x00BBGGRR, red in the low byte.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// A pixel position (column X, row Y), or a width and height.
+struct TPixelPont {
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+  friend bool operator==(const TPixelPont&, const TPixelPont&) = default;
+};
+
+// How the pen's lines meet the pixels: written over, or XOR-ed with the pen colour
+// (drawing the same figure twice in XOR restores the image).
+enum TTollMod : std::uint8_t { tmMasolas, tmXor };
+
+// Rectangles are given by two corners, both included (X0..X1, Y0..Y1 in any order).
+// Every operation clips to the image; nothing outside it is touched.
+class TVaszon {
+ public:
+  virtual ~TVaszon() = default;
+
+  virtual int Szelesseg() const = 0;
+  virtual int Magassag() const = 0;
+
+  // Pixels[X][Y]; not affected by the pen mode. Outside the image: nothing / 0.
+  virtual void SetPixel(int X, int Y, std::uint32_t Szin) = 0;
+  virtual std::uint32_t GetPixel(int X, int Y) const = 0;
+
+  // A closed polygon through the pixel centres of the vertices, filled with the brush and
+  // outlined with the pen (width 1), so every pixel on its outline is covered too: a
+  // polygon through the corner pixels of a block of pixels covers exactly that block.
+  virtual void Poligon(std::span<const TPixelPont> Csucsok) = 0;
+  // A pen line from (X0, Y0) to (X1, Y1), both end pixels included, each pixel once.
+  virtual void Vonal(int X0, int Y0, int X1, int Y1) = 0;
+  // The outline of a rectangle with the pen, each pixel once (so XOR twice erases it).
+  virtual void Teglalap(int X0, int Y0, int X1, int Y1) = 0;
+  // A rectangle filled with the brush colour.
+  virtual void KitoltottTeglalap(int X0, int Y0, int X1, int Y1) = 0;
+
+  // Width and height of a UTF-8 text in the current font height.
+  virtual TPixelPont SzovegMerete(std::string_view Szoveg) const = 0;
+  // Fills the box with the brush and writes the text at (X, Y) (its top-left corner) in
+  // the font colour, clipped to the box.
+  virtual void SzovegTeglalapba(int X0, int Y0, int X1, int Y1, int X, int Y,
+                                std::string_view Szoveg) = 0;
+
+  // Copies the rectangle (X0, Y0)–(X1, Y1) of Forras so that its top-left corner lands on
+  // (CelX, CelY). Pixel by pixel unless an implementation knows better.
+  virtual void TeglalapMasolas(int CelX, int CelY, const TVaszon& Forras, int X0, int Y0, int X1,
+                               int Y1);
+
+  // The redraw hides the image while it draws and shows it afterwards; an image that is
+  // never on screen ignores this.
+  virtual void Lathatosag(bool) {}
+
+  void SetTollSzin(std::uint32_t Szin) { TollSzin = Szin; }
+  void SetTollMod(TTollMod Mod) { TollMod = Mod; }
+  void SetEcsetSzin(std::uint32_t Szin) { EcsetSzin = Szin; }
+  void SetBetuSzin(std::uint32_t Szin) { BetuSzin = Szin; }
+  void SetBetuMagassag(int Magassag) { BetuMagassag = Magassag; }
+  std::uint32_t GetTollSzin() const { return TollSzin; }
+  TTollMod GetTollMod() const { return TollMod; }
+  std::uint32_t GetEcsetSzin() const { return EcsetSzin; }
+  std::uint32_t GetBetuSzin() const { return BetuSzin; }
+  int GetBetuMagassag() const { return BetuMagassag; }
+
+ protected:
+  std::uint32_t TollSzin = 0xFFFFFF;
+  TTollMod TollMod = tmMasolas;
+  std::uint32_t EcsetSzin = 0xFFFFFF;
+  std::uint32_t BetuSzin = 0x000000;
+  int BetuMagassag = 13;
+};
