@@ -1,0 +1,136 @@
+// The linear static analysis of the model: numbering the degrees of freedom, assembling
+// the stiffness matrix and the load vector, building in the prescribed displacements,
+// solving in extended precision, the reactions and their order-of-magnitude filter, the
+// elements' own results, the displaced nodes and the reaction objects; the result
+// objects that live between a calculation and the return to model building, and their
+// release.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "analysis/SzamolasJelentes.h"
+#include "model/VElemKezelo.h"
+#include "numerics/Matrixok.h"
+
+// ---- Results (null while no results exist) ----
+
+// OsszSzf × 1: empty for a free degree of freedom, the prescribed value for a
+// constrained one.
+extern std::unique_ptr<TMatrix> SzfVektor;
+// The assembled stiffness matrix K.
+extern std::unique_ptr<TNegyzetesMatrix> GlobMerevs;
+// The boundary-condition-modified matrix after its decomposition in place.
+extern std::unique_ptr<TNegyzetesMatrix> ModGlobMerevs;
+// The assembled load vector f.
+extern std::unique_ptr<TMatrix> Teher;
+// The displacements and rotations of all degrees of freedom, in node systems.
+extern std::unique_ptr<TMatrix> EredmSzf;
+// K·u − f at the constrained degrees of freedom (0 elsewhere), filtered.
+extern std::unique_ptr<TMatrix> Reakc;
+// The solution for the right-hand side of row sums: ideally all ones.
+extern std::unique_ptr<TMatrix> ProbaVektor;
+extern double ProbaMax, ProbaMin;
+extern std::uint16_t OsszSzf;
+extern bool VanSzamitasiEredm;
+
+// The extended solution vector while the calculation runs (from the solve until it is
+// converted back); null otherwise.
+extern std::unique_ptr<TSzamMatrix> SzmSzf;
+
+// ---- Outcome ----
+
+// A text in both languages.
+struct TKetNyelvuSzoveg {
+  std::string Magyar;
+  std::string Angol;
+  // The text of the current language (Nyelv).
+  const std::string& Aktualis() const;
+};
+
+// A failure inside the calculation that the user is told about, in both languages.
+// Raised inside the procedure and turned into its outcome; never leaves it.
+class ESzamitasHiba : public std::runtime_error {
+ public:
+  explicit ESzamitasHiba(TKetNyelvuSzoveg Szoveg);
+  const TKetNyelvuSzoveg& Szoveg() const { return FSzoveg; }
+
+ private:
+  TKetNyelvuSzoveg FSzoveg;
+};
+
+// The degree of freedom at which the decomposition found no pivot.
+struct TSzingularisSzabadsagFok {
+  int Sorszam = 0;           // the column, 1-based (the degree of freedom's number)
+  int CsomoPontSorszam = 0;  // the node's serial number
+  TSzabadsagfokTipus Tipus = sfElmozdulas;
+  int Tengely = 0;   // 0, 1, 2: x, y, z of the node's coordinate system
+  int Csoport = 0;   // the rotation group (0 for displacements)
+};
+
+// What a calculation ended with. StatikusSzamitas never throws: every failure ends the
+// run in order (partial results released, no results) and comes back here.
+struct TSzamitasEredmenye {
+  // Results exist (VanSzamitasiEredm); false: the calculation failed or was refused.
+  bool Sikeres = false;
+  // Why it failed (when not Sikeres).
+  TKetNyelvuSzoveg Hiba;
+  // The modified stiffness matrix was singular (the run still completed).
+  bool Szingularis = false;
+  // Where the decomposition stopped; Sorszam 0 when the matrices cannot tell.
+  TSzingularisSzabadsagFok MegalltSzabadsagFok;
+  // Warnings of a completed run, the singular system first.
+  std::vector<TKetNyelvuSzoveg> Figyelmeztetesek;
+
+  // Everything the user should read, in the current language, one line each; empty
+  // after a clean run.
+  std::string Uzenet() const;
+};
+
+// ---- Operation texts ----
+
+enum TSzamitasMuvelet : int {
+  muMatrixokFeltoltese,
+  muKenyszerekBeepitese,
+  muMerevsegiMatrixFelepitese,
+  muPeremfeltetelekBeepitese,
+  muMerevsegiMatrixBontasa,
+  muEgyenletrendszerMegoldasa,
+  muReakciokSzamitasa,
+  muElemSajatMatrixok,
+  muMemoriaFelszabaditasa,
+  muDarab
+};
+// Indexed by [operation][language number − 1].
+extern const std::array<std::array<const char*, 2>, muDarab> SzamitasMuveletSzovegek;
+// The text of an operation in the current language.
+std::string SzamitasMuveletSzovege(TSzamitasMuvelet m);
+
+// ---- Progress of the procedure's own phases ----
+// Step 8 reports its two conversions as phases 1 and 2 of 2 with the conversions' cell
+// counters (HaladasKesz, HaladasOsszes of the matrices).
+extern std::atomic<int> SzamitasFazis;
+extern std::atomic<int> SzamitasFazisokSzama;
+
+// ---- Procedures ----
+
+// The static solution of the model in the lists, reported through Jelentes. A model
+// with more degrees of freedom than the 16-bit matrices can number is refused before
+// anything is built.
+TSzamitasEredmenye StatikusSzamitas(TSzamolasJelentes& Jelentes);
+// The same without reporting.
+TSzamitasEredmenye StatikusSzamitas();
+
+// Releases every result: the result matrices, the reactions, the elements' results and
+// diagrams, the nodes' displaced places; no results afterwards. Harmless when there are
+// none.
+void SzamitasiEredmenyekTorlese();
+
+// Answers the elements' question whether results exist (SzamitasiEredmenyVan). Done at
+// start-up of any program that links the analysis, and by every calculation; calling it
+// again is harmless.
+void SzamitasKapcsolatokBeallitasa();
