@@ -1,0 +1,68 @@
+// The dispatcher of the command line: --help, --version, and the table of modes.
+#include "app/Parancssor.h"
+
+#include <cstring>
+
+#include "model/ModellAllapot.h"
+
+namespace {
+
+using TModFuggveny = int (*)(const std::vector<std::string>& Argumentumok);
+
+struct TMod {
+  const char* Kapcsolo;
+  TModFuggveny Futtatas;
+};
+
+// One entry per headless mode.
+constexpr TMod Modok[] = {
+    {"--solve", MegoldasMod},
+    {"--render", RajzolasMod},
+};
+
+}  // namespace
+
+void Hasznalat(std::FILE* Ki) {
+  std::fputs(
+      "Usage: fenodar [MODEL.mdl]\n"
+      "       fenodar --solve MODEL.mdl [--lang hu|en] [--json OUT.json] [--matrix] [--save OUT.mdl]\n"
+      "       fenodar --render MODEL.mdl OUT.png [options]\n"
+      "       fenodar --help | --version\n"
+      "\n"
+      "Linear static finite-element analysis of small spatial structures.\n"
+      "\n"
+      "--solve   reads the model, calculates it, writes the result text file as the\n"
+      "          model's text-file setting says and prints a summary.\n"
+      "  --lang hu|en     language of the summary, the messages and the text file (hu)\n"
+      "  --json OUT.json  every result as JSON\n"
+      "  --matrix         with --json: the stiffness matrix and the load vector too\n"
+      "  --save OUT.mdl   writes the model as read (results are never stored)\n"
+      "\n"
+      "Exit status: 0 success, 1 the calculation failed, 2 the input could not be read,\n"
+      "3 an output file could not be written.\n",
+      Ki);
+}
+
+void HibaUzenet(const std::string& Szoveg) { std::fprintf(stderr, "fenodar: %s\n", Szoveg.c_str()); }
+
+void HibaUzenet(const TKetNyelvuSzoveg& Szoveg) { HibaUzenet(Szoveg.Aktualis()); }
+
+int Parancssor(int argc, char** argv) {
+  if (argc <= 1) {
+    Hasznalat(stdout);
+    return kkSiker;
+  }
+  const std::string Elso = argv[1];
+  if (Elso == "--version") {
+    std::printf("fenodar %s\n", FENODAR_VERSION);
+    return kkSiker;
+  }
+  if (Elso == "--help" || Elso == "-h") {
+    Hasznalat(stdout);
+    return kkSiker;
+  }
+  for (const TMod& m : Modok)
+    if (Elso == m.Kapcsolo) return m.Futtatas(std::vector<std::string>(argv + 2, argv + argc));
+  HibaUzenet("unknown mode or option: " + Elso + " (see fenodar --help)");
+  return kkBemenetHiba;
+}

@@ -1,0 +1,819 @@
+// The model file reader: parsing and checking every section into plain records (no model
+// data is touched), then building the model of a checked file in the order of the
+// layout, with the nodes in the file's numbering.
+//
+// Every count is bounded by the bytes that remain before anything is allocated for it,
+// so a damaged count can never ask for more memory than the file itself has.
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <unordered_map>
+
+#include "display/KepernyoInterfesz.h"
+#include "display/Arnyalas.h"
+#include "display/MegjelenitesVezerlo.h"
+#include "display/RajzElemKezelo.h"
+#include "display/RajzKezelo.h"
+#include "elements/VElemek.h"
+#include "elements/VElemekHaromszog.h"
+#include "model/Beallitasok.h"
+#include "model/Ellenorzes.h"
+#include "model/Folyam.h"
+#include "model/ModellAllapot.h"
+#include "model/TerhekEsKenyszerek.h"
+#include "model/TulajdonsagListak.h"
+#include "model/VElemKezelo.h"
+#include "numerics/Szamok.h"
+#include "persistence/FileKezelo.h"
+#include "persistence/FileKezeloBelso.h"
+
+namespace {
+
+// The largest word length a file may set: beyond it one matrix of a small model would
+// need more memory than any machine has, whatever the file says.
+constexpr std::int32_t LegnagyobbOlvasottSzoHossz = 10000;
+// A model file is read into memory whole; no model comes near this size.
+constexpr std::uintmax_t LegnagyobbFajlMeret = std::uintmax_t{1} << 30;
+
+std::string Sz(std::uint64_t x) { return std::to_string(x); }
+std::string Sz(int x) { return std::to_string(x); }
+
+std::string Hexa(std::uint32_t x) {
+  static const char Jegyek[] = "0123456789ABCDEF";
+  std::string s = "0x";
+  for (int n = 7; n >= 0; --n) s += Jegyek[(x >> (4 * n)) & 0xF];
+  return s;
+}
+
+// The cursor over the file's bytes: every read first checks that the bytes are there;
+// the position, section and record in hand name the place of a fault.
+class TOlvaso {
+ public:
+  explicit TOlvaso(std::string_view Bajtok)
+      : Adat(Bajtok), Be(std::string(Bajtok), std::ios::binary), F(Be), Meret(Bajtok.size()) {}
+
+  std::uint64_t Hely() const { return Poz; }
+  std::uint64_t Maradek() const { return Meret - Poz; }
+
+  int Szakasz = mszFejlec;
+  int Rekord = 0;
+
+  [[noreturn]] void HibaItt(std::uint64_t Hol, const std::string& Magyar,
+                            const std::string& Angol) const {
+    const TKetNyelvuSzoveg Nev = SzakaszNevKetNyelven(Szakasz);
+    const std::string RekordMagyar = Rekord > 0 ? ", " + Sz(Rekord) + ". rekord" : "";
+    const std::string RekordAngol = Rekord > 0 ? ", record " + Sz(Rekord) : "";
+    throw EModellFajlHiba({"Hibás modell file: " + Magyar + " (" + Nev.Magyar + RekordMagyar +
+                               ", " + Sz(Hol) + ". bájt).",
+                           "Damaged model file: " + Angol + " (" + Nev.Angol + RekordAngol +
+                               ", byte offset " + Sz(Hol) + ")."},
+                          Hol, Szakasz, Rekord);
+  }
+  [[noreturn]] void Hiba(const std::string& Magyar, const std::string& Angol) const {
+    HibaItt(Poz, Magyar, Angol);
+  }
+
+  void Kell(std::uint64_t n) const {
+    if (Maradek() < n)
+      Hiba("a file idő előtt véget ér: még " + Sz(n) + " bájt kellene, de csak " +
+               Sz(Maradek()) + " maradt",
+           "the file ends early: " + Sz(n) + " more bytes are needed but only " +
+               Sz(Maradek()) + " remain");
+  }
+
+  std::uint8_t Bajt() {
+    Kell(1);
+    std::uint8_t x = 0;
+    Olvasva(F.OlvasBajt(x), 1);
+    return x;
+  }
+  bool Bool() { return Bajt() != 0; }
+  std::int32_t Egesz() {
+    Kell(4);
+    std::int32_t x = 0;
+    Olvasva(F.OlvasEgesz(x), 4);
+    return x;
+  }
+  double Valos() {
+    Kell(8);
+    double x = 0.0;
+    Olvasva(F.OlvasValos(x), 8);
+    return x;
+  }
+  T3DVektor Vektor() {
+    Kell(24);
+    T3DVektor v;
+    Olvasva(F.OlvasVektor(v), 24);
+    return v;
+  }
+  std::string Bajtok(std::size_t n) {
+    Kell(n);
+    std::string s(n, '\0');
+    Olvasva(F.OlvasBajtok(s.data(), n), n);
+    return s;
+  }
+
+  // The bytes read since position Tol.
+  std::string Szelet(std::uint64_t Tol) const {
+    return std::string(Adat.substr(static_cast<std::size_t>(Tol), static_cast<std::size_t>(Poz - Tol)));
+  }
+
+  // A real that must be finite; Mit names it in both languages.
+  double VegesValos(const std::string& MitMagyar, const std::string& MitAngol) {
+    const std::uint64_t Hol = Poz;
+    const double x = Valos();
+    if (!std::isfinite(x))
+      HibaItt(Hol, MitMagyar + " nem véges szám", MitAngol + " is not a finite number");
+    return x;
+  }
+  T3DVektor VegesVektor(const std::string& MitMagyar, const std::string& MitAngol) {
+    const std::uint64_t Hol = Poz;
+    const T3DVektor v = Vektor();
+    if (!VegesVektorE(v))
+      HibaItt(Hol, MitMagyar + " nem véges vektor", MitAngol + " is not a finite vector");
+    return v;
+  }
+
+  // A count of records of at least LegkisebbRekord bytes each, all of which must fit into
+  // the bytes that remain.
+  int Darab(std::uint64_t LegkisebbRekord, const std::string& MitMagyar,
+            const std::string& MitAngol) {
+    const std::uint64_t Hol = Poz;
+    const std::int32_t n = Egesz();
+    if (n < 0)
+      HibaItt(Hol, MitMagyar + " száma negatív (" + Sz(n) + ")",
+              "the number of " + MitAngol + " is negative (" + Sz(n) + ")");
+    if (static_cast<std::uint64_t>(n) * LegkisebbRekord > Maradek())
+      HibaItt(Hol,
+              MitMagyar + " száma (" + Sz(n) + ") lehetetlen: legalább " +
+                  Sz(static_cast<std::uint64_t>(n) * LegkisebbRekord) + " bájt kellene, de csak " +
+                  Sz(Maradek()) + " maradt",
+              "the number of " + MitAngol + " (" + Sz(n) + ") is impossible: at least " +
+                  Sz(static_cast<std::uint64_t>(n) * LegkisebbRekord) +
+                  " bytes would be needed but only " + Sz(Maradek()) + " remain");
+    return n;
+  }
+
+ private:
+  void Olvasva(bool Sikeres, std::uint64_t n) {
+    // The length was checked above: a failing read of the memory stream is our fault.
+    ELLENORIZ(Sikeres);
+    Poz += n;
+  }
+
+  std::string_view Adat;
+  std::istringstream Be;
+  TFolyam F;
+  std::uint64_t Meret;
+  std::uint64_t Poz = 0;
+};
+
+// ---- Checking a record the way its class reads it ----
+
+// While records are tried on objects outside the model, nothing of the model may
+// change: the distinct-value lists (which a BeOlvas fills) are put back as they were and
+// no redraw happens.
+class TProbaOlvasas {
+ public:
+  TProbaOlvasas() {
+    for (int n = 1; n <= TulajdonsagListakSzama; ++n) Mentett[n - 1] = *TulajdonsagLista(n);
+  }
+  ~TProbaOlvasas() {
+    for (int n = 1; n <= TulajdonsagListakSzama; ++n) *TulajdonsagLista(n) = Mentett[n - 1];
+  }
+  TProbaOlvasas(const TProbaOlvasas&) = delete;
+  TProbaOlvasas& operator=(const TProbaOlvasas&) = delete;
+
+ private:
+  std::array<TErtekLista, TulajdonsagListakSzama> Mentett;
+  TUjrarajzolasSzunet Szunet;
+};
+
+// Reads an element's own record with its class's BeOlvas into E. False: the class
+// refused the values. The class must take exactly the bytes the layout gives it.
+bool VElemRekordBeolvasasa(TVElemTeljes& E, const std::string& Rekord) {
+  std::istringstream Be(Rekord, std::ios::binary);
+  TFolyam F(Be);
+  if (!E.BeOlvas(F)) return false;
+  ELLENORIZ(!F.Hibas() && Be.tellg() == static_cast<std::streamoff>(Rekord.size()));
+  return true;
+}
+
+// The reals of an element's own record (after the tag), as (offset, count) runs.
+struct TValosSzakasz {
+  std::size_t Kezdet;
+  std::size_t Darab;
+};
+std::vector<TValosSzakasz> VElemValosai(std::uint8_t Helyem) {
+  switch (Helyem) {
+    case 1:
+      return {{0, 12}};  // one-axis system, Hossz, A, E
+    case 2:
+      return {{0, 15}, {122, 7}};  // system; two group bytes; seven section values
+    case 3:
+    case 4:
+      return {{0, 21}};  // system, KettoY … mu (then the bending triangle's Ztag)
+    default:
+      return {};
+  }
+}
+
+double ValosAt(const std::string& s, std::size_t Hely) {
+  std::uint64_t b = 0;
+  for (std::size_t n = 0; n < 8; ++n)
+    b |= std::uint64_t{static_cast<unsigned char>(s[Hely + n])} << (8 * n);
+  return std::bit_cast<double>(b);
+}
+
+// ---- Sections ----
+
+void FejlecElemzes(TOlvaso& O, TModellFajlFejlec& H) {
+  static const char* const SzinNevek[8][2] = {
+      {"a drótváz színe", "the wireframe colour"},
+      {"a felület színe", "the surface colour"},
+      {"a csomópontok színe", "the node colour"},
+      {"a kényszerek színe", "the constraint colour"},
+      {"a terhek színe", "the load colour"},
+      {"a rajzelemek színe", "the drawing-element colour"},
+      {"a háttér színe", "the background colour"},
+      {"a kijelölés színe", "the selection colour"}};
+  for (std::size_t n = 0; n < 8; ++n) {
+    const std::uint64_t Hol = O.Hely();
+    const auto Szin = static_cast<std::uint32_t>(O.Egesz());
+    if (Szin > 0xFFFFFF)
+      O.HibaItt(Hol, std::string(SzinNevek[n][0]) + " (" + Hexa(Szin) + ") nem színérték",
+                std::string(SzinNevek[n][1]) + " (" + Hexa(Szin) + ") is not a colour value");
+    H.Szinek[n] = Szin;
+  }
+
+  const std::uint64_t NezetHely = O.Hely();
+  for (T3DVektor& v : H.Nezet) v = O.VegesVektor("a nézet egy vektora", "a vector of the view");
+  T3DKoordinataRendszer Proba;
+  if (!Proba.Modosit(H.Nezet[0], H.Nezet[1], H.Nezet[2], H.Nezet[3], H.Nezet[4]))
+    O.HibaItt(NezetHely, "a nézet rendszere nem használható (nulla torzítás)",
+              "the view system is unusable (zero axis distortion)");
+
+  H.TeljesKep = O.Bool();
+  auto Pozitiv = [&](const char* Magyar, const char* Angol) {
+    const std::uint64_t Hol = O.Hely();
+    const double x = O.VegesValos(Magyar, Angol);
+    if (!(x > 0.0))
+      O.HibaItt(Hol, std::string(Magyar) + " nem pozitív", std::string(Angol) + " is not positive");
+    return x;
+  };
+  auto NemNegativ = [&](const char* Magyar, const char* Angol) {
+    const std::uint64_t Hol = O.Hely();
+    const double x = O.VegesValos(Magyar, Angol);
+    if (x < 0.0)
+      O.HibaItt(Hol, std::string(Magyar) + " negatív", std::string(Angol) + " is negative");
+    return x;
+  };
+  H.HosszLeptek = Pozitiv("a hossz lépték", "the length scale");
+  H.AlakzatLeptek = Pozitiv("az alakzat lépték", "the symbol scale");
+  H.HelytalloPont = O.VegesVektor("a helytálló pont", "the fixed point");
+  H.Kepsik = O.VegesValos("a képsík", "the view plane");
+  H.EroLeptek = NemNegativ("az erő lépték", "the force scale");
+  H.NyomatekLeptek = NemNegativ("a nyomaték lépték", "the moment scale");
+  H.DeformacioSzorzo = O.VegesValos("a deformáció szorzó", "the deformation multiplier");
+  H.SkalazasiMod = O.Egesz();
+  H.SzovegFajlMod = O.Egesz();
+
+  const std::uint64_t SzoHosszHely = O.Hely();
+  H.SzoHossz = O.Egesz();
+  if (H.SzoHossz < LegkisebbSzoHossz || H.SzoHossz > LegnagyobbOlvasottSzoHossz)
+    O.HibaItt(SzoHosszHely,
+              "a szóhossz (" + Sz(H.SzoHossz) + ") nincs " + Sz(LegkisebbSzoHossz) + " és " +
+                  Sz(LegnagyobbOlvasottSzoHossz) + " között",
+              "the word length (" + Sz(H.SzoHossz) + ") is not between " +
+                  Sz(LegkisebbSzoHossz) + " and " + Sz(LegnagyobbOlvasottSzoHossz));
+  H.KerekitesJegyei = O.Egesz();
+  H.NRkul = O.Egesz();
+  H.NRkulAlkalmaz = O.Bool();
+  H.MegjVezLathato = O.Bool();
+  H.TulajdonsagAblakLathato = O.Bool();
+
+  static const char* const FormatumNevek[3][2] = {
+      {"a vektor koordináták", "the vector coordinates"},
+      {"a skalár paraméterek", "the scalar parameters"},
+      {"az egyenletrendszer elemei", "the equation system elements"}};
+  for (std::size_t n = 0; n < 3; ++n) {
+    const std::uint64_t Hol = O.Hely();
+    H.Fajtak[n] = O.Bajt();
+    if (H.Fajtak[n] > ffNormal)
+      O.HibaItt(Hol,
+                std::string(FormatumNevek[n][0]) + " számformátuma (" + Sz(int{H.Fajtak[n]}) +
+                    ") ismeretlen",
+                "the number format of " + std::string(FormatumNevek[n][1]) + " (" +
+                    Sz(int{H.Fajtak[n]}) + ") is unknown");
+  }
+  for (std::size_t n = 0; n < 3; ++n) {
+    const std::uint64_t Hol = O.Hely();
+    H.Pontossagok[n] = O.Egesz();
+    if (!PontossagElfogadhatoE(H.Fajtak[n], H.Pontossagok[n]))
+      O.HibaItt(Hol,
+                std::string(FormatumNevek[n][0]) + " pontossága (" + Sz(H.Pontossagok[n]) +
+                    ") nem megengedett",
+                "the precision of " + std::string(FormatumNevek[n][1]) + " (" +
+                    Sz(H.Pontossagok[n]) + ") is not allowed");
+  }
+  const std::uint64_t SzovegHely = O.Hely();
+  H.SzovegFajlPontossag = O.Egesz();
+  if (!PontossagElfogadhatoE(ffNormal, H.SzovegFajlPontossag))
+    O.HibaItt(SzovegHely,
+              "az eredmény text file pontossága (" + Sz(H.SzovegFajlPontossag) +
+                  ") nincs 1 és 15 között",
+              "the precision of the result text file (" + Sz(H.SzovegFajlPontossag) +
+                  ") is not between 1 and 15");
+  for (std::size_t n = 0; n < 3; ++n) {
+    const std::uint64_t Hol = O.Hely();
+    H.MasikPontossagok[n] = O.Egesz();
+    if (H.MasikPontossagok[n] < 0 || H.MasikPontossagok[n] > 15)
+      O.HibaItt(Hol,
+                std::string(FormatumNevek[n][0]) + " másik pontossága (" +
+                    Sz(H.MasikPontossagok[n]) + ") nincs 0 és 15 között",
+                "the other precision of " + std::string(FormatumNevek[n][1]) + " (" +
+                    Sz(H.MasikPontossagok[n]) + ") is not between 0 and 15");
+  }
+}
+
+void RajzElemekElemzese(TOlvaso& O, std::vector<TRajzElemRekord>& Lista) {
+  O.Szakasz = mszRajzElemek;
+  const int n = O.Darab(RajzElemRekordHossz(0), "a rajzelemek", "drawing elements");
+  Lista.reserve(static_cast<std::size_t>(n));
+  for (int h = 0; h < n; ++h) {
+    O.Rekord = h + 1;
+    TRajzElemRekord r;
+    const std::uint64_t Hol = O.Hely();
+    r.Tipus = O.Bajt();
+    if (RajzElemRekordHossz(r.Tipus) == 0)
+      O.HibaItt(Hol, "ismeretlen rajzelem típus (" + Sz(int{r.Tipus}) + ")",
+                "unknown drawing-element type (" + Sz(int{r.Tipus}) + ")");
+    O.Kell(RajzElemRekordHossz(r.Tipus) - 1);
+    const std::uint64_t MezokHelye = O.Hely();
+    for (int p = 0; p < RajzElemPontjai(r.Tipus); ++p)
+      r.Pontok[static_cast<std::size_t>(p)] = O.VegesVektor("egy pont", "a point");
+    if (RajzElemnekValosaVan(r.Tipus)) r.Valos = O.VegesValos("egy valós mező", "a real field");
+    r.Mezok = O.Szelet(MezokHelye);
+    Lista.push_back(std::move(r));
+  }
+  O.Rekord = 0;
+}
+
+// Two stored nodes closer than the node tolerance would be one node once elements are
+// attached to them: such a file is refused. Cells of twice the tolerance, so that two
+// such points always lie in the same or in neighbouring cells whatever the rounding.
+void KozeliCsomoPontokKeresese(TOlvaso& O, const std::vector<T3DVektor>& P,
+                               std::uint64_t ElsoHely) {
+  struct TCella {
+    double x, y, z;
+    bool operator==(const TCella&) const = default;
+  };
+  struct TCellaHash {
+    std::size_t operator()(const TCella& c) const {
+      auto h = [](double d) { return std::hash<std::uint64_t>()(std::bit_cast<std::uint64_t>(d + 0.0)); };
+      return h(c.x) ^ (h(c.y) * 0x9E3779B97F4A7C15ull) ^ (h(c.z) * 0xC2B2AE3D27D4EB4Full);
+    }
+  };
+  constexpr double Meret = 2.0 * CsomoPontTures;
+  auto CellaJa = [&](const T3DVektor& v) {
+    return TCella{std::floor(v.A / Meret), std::floor(v.B / Meret), std::floor(v.C / Meret)};
+  };
+  std::unordered_multimap<TCella, int, TCellaHash> Racs;
+  Racs.reserve(P.size());
+  for (std::size_t h = 0; h < P.size(); ++h) {
+    const TCella c = CellaJa(P[h]);
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dz = -1; dz <= 1; ++dz) {
+          const auto [Tol, Ig] = Racs.equal_range(TCella{c.x + dx, c.y + dy, c.z + dz});
+          for (auto it = Tol; it != Ig; ++it) {
+            const int m = it->second;
+            if (Hossz(VektorKulonbseg(P[h], P[static_cast<std::size_t>(m)])) <= CsomoPontTures) {
+              O.Rekord = static_cast<int>(h) + 1;
+              O.HibaItt(ElsoHely + 24 * h,
+                        "a(z) " + Sz(m + 1) + ". és " + Sz(static_cast<int>(h) + 1) +
+                            ". csomópont közelebb van egymáshoz, mint " + "0.01 (egy csomóponttá olvadnának)",
+                        "nodes " + Sz(m + 1) + " and " + Sz(static_cast<int>(h) + 1) +
+                            " lie closer than 0.01 to each other (they would merge)");
+            }
+          }
+        }
+    Racs.emplace(c, static_cast<int>(h));
+  }
+}
+
+void CsomoPontokElemzese(TOlvaso& O, std::vector<T3DVektor>& P) {
+  O.Szakasz = mszCsomoPontok;
+  const int n = O.Darab(24, "a csomópontok", "nodes");
+  const std::uint64_t ElsoHely = O.Hely();
+  P.reserve(static_cast<std::size_t>(n));
+  for (int h = 0; h < n; ++h) {
+    O.Rekord = h + 1;
+    P.push_back(O.VegesVektor("a hely", "the position"));
+  }
+  KozeliCsomoPontokKeresese(O, P, ElsoHely);
+  O.Rekord = 0;
+}
+
+void VElemekElemzese(TOlvaso& O, int CsomoPontokSzama, std::vector<TVElemRekord>& Lista) {
+  O.Szakasz = mszVEgesElemek;
+  const int n = O.Darab(VElemRekordHossz(1), "a véges elemek", "finite elements");
+  Lista.reserve(static_cast<std::size_t>(n));
+  TProbaOlvasas Proba;
+  for (int h = 0; h < n; ++h) {
+    O.Rekord = h + 1;
+    TVElemRekord r;
+    r.Hely = O.Hely();
+    r.Helyem = O.Bajt();
+    const std::size_t Hossz = VElemRekordHossz(r.Helyem);
+    if (Hossz == 0)
+      O.HibaItt(r.Hely, "ismeretlen elem osztály (" + Sz(int{r.Helyem}) + ")",
+                "unknown element class tag (" + Sz(int{r.Helyem}) + ")");
+    std::unique_ptr<TVElemTeljes> Minta(VElemLetrehozasa(r.Helyem));
+    if (!Minta)
+      O.HibaItt(r.Hely,
+                "a(z) " + Sz(int{r.Helyem}) + ". elem osztály ebben a programban nem érhető el",
+                "element class " + Sz(int{r.Helyem}) + " is not available in this program");
+    const std::size_t Pontok = CSPSzam(r.Helyem);
+    ELLENORIZ(Minta->CsomoPontokSzama() == Pontok);
+    O.Kell(Hossz - 1);
+    const std::uint64_t SajatHely = O.Hely();
+    r.SajatRekord = O.Bajtok(Hossz - 1 - 4 * Pontok);
+    for (const TValosSzakasz& v : VElemValosai(r.Helyem))
+      for (std::size_t m = 0; m < v.Darab; ++m) {
+        const std::size_t Hely = v.Kezdet + 8 * m;
+        if (!std::isfinite(ValosAt(r.SajatRekord, Hely)))
+          O.HibaItt(SajatHely + Hely, "egy adata nem véges szám", "a value is not a finite number");
+      }
+    if (!VElemRekordBeolvasasa(*Minta, r.SajatRekord))
+      O.HibaItt(SajatHely, "az elem adatai nem lehetnek egy modellben (az elem elutasította őket)",
+                "the element's data cannot belong to a model (the element refused them)");
+    for (std::size_t k = 0; k < Pontok; ++k) {
+      const std::uint64_t Hol = O.Hely();
+      const std::int32_t i = O.Egesz();
+      if (i < 0 || i >= CsomoPontokSzama)
+        O.HibaItt(Hol,
+                  "a(z) " + Sz(static_cast<int>(k) + 1) + ". csomópont indexe (" + Sz(i) +
+                      ") nincs 0 és " + Sz(CsomoPontokSzama - 1) + " között",
+                  "the index of node " + Sz(static_cast<int>(k) + 1) + " (" + Sz(i) +
+                      ") is outside 0.." + Sz(CsomoPontokSzama - 1));
+      if (std::find(r.CsomoPontIndexek.begin(), r.CsomoPontIndexek.end(), i) != r.CsomoPontIndexek.end())
+        O.HibaItt(Hol, "ugyanaz a csomópont (" + Sz(i) + ") kétszer szerepel",
+                  "the same node (" + Sz(i) + ") is used twice");
+      r.CsomoPontIndexek.push_back(i);
+    }
+    Lista.push_back(std::move(r));
+  }
+  O.Rekord = 0;
+}
+
+void TetelekElemzese(TOlvaso& O, int Szakasz, int CsomoPontokSzama, std::vector<TTetelRekord>& Lista) {
+  O.Szakasz = Szakasz;
+  const bool Kenyszer = Szakasz == mszKenyszerek;
+  const int n = Kenyszer ? O.Darab(TetelRekordHossz, "a kényszerek", "constraints")
+                         : O.Darab(TetelRekordHossz, "a terhek", "loads");
+  Lista.reserve(static_cast<std::size_t>(n));
+  static constexpr int Indexek[4] = {4, 6, 7, 8};
+  for (int h = 0; h < n; ++h) {
+    O.Rekord = h + 1;
+    TTetelRekord r;
+    r.Hely = O.Hely();
+    r.Tipus = O.Bajt();
+    if (r.Tipus > sfElfordulas)
+      O.HibaItt(r.Hely, "ismeretlen típus (" + Sz(int{r.Tipus}) + ")",
+                "unknown type (" + Sz(int{r.Tipus}) + ")");
+    for (std::size_t m = 0; m < 4; ++m) {
+      const std::uint64_t Hol = O.Hely();
+      const std::string Kep = O.Bajtok(InformacioFajlKepMeret);
+      std::copy(Kep.begin(), Kep.end(), r.Kepek[m].begin());
+      TInformacio I;
+      const std::string Param = Sz(Indexek[m]);
+      if (!InformacioFajlKepbol(r.Kepek[m], I))
+        O.HibaItt(Hol, "a(z) " + Param + ". paraméter típusa (" + Sz(int{r.Kepek[m][8]}) + ") ismeretlen",
+                  "the type of parameter " + Param + " (" + Sz(int{r.Kepek[m][8]}) + ") is unknown");
+      if ((I.InformacioTipus == itVektor || I.InformacioTipus == itVektorKodolt) &&
+          !VegesVektorE(I.Vektor))
+        O.HibaItt(Hol, "a(z) " + Param + ". paraméter nem véges vektor",
+                  "parameter " + Param + " is not a finite vector");
+      if (I.InformacioTipus == itValos && !std::isfinite(I.ValosSzam))
+        O.HibaItt(Hol, "a(z) " + Param + ". paraméter nem véges szám",
+                  "parameter " + Param + " is not a finite number");
+      if (m == 0 && (I.InformacioTipus != itEgesz || I.EgeszSzam < 1 || I.EgeszSzam > CsomoPontokSzama))
+        O.HibaItt(Hol,
+                  "a csomópont sorszáma (" + Sz(I.EgeszSzam) + ") nincs 1 és " +
+                      Sz(CsomoPontokSzama) + " között",
+                  "the node number (" + Sz(I.EgeszSzam) + ") is outside 1.." +
+                      Sz(CsomoPontokSzama));
+    }
+    Lista.push_back(r);
+  }
+  O.Rekord = 0;
+}
+
+void RendszerekElemzese(TOlvaso& O, std::vector<TRendszerBejegyzes>& Lista) {
+  O.Szakasz = mszKoordRendszerek;
+  const std::uint64_t Hol = O.Hely();
+  const std::int32_t m = O.Egesz();
+  if (m < 1)
+    O.HibaItt(Hol, "a koordináta-rendszer lista hossza (" + Sz(m) + ") kisebb 1-nél",
+              "the length of the coordinate-system list (" + Sz(m) + ") is less than 1");
+  if (static_cast<std::uint64_t>(m - 1) * 4 > O.Maradek())
+    O.HibaItt(Hol,
+              "a koordináta-rendszer lista hossza (" + Sz(m) + ") lehetetlen: csak " +
+                  Sz(O.Maradek()) + " bájt maradt",
+              "the length of the coordinate-system list (" + Sz(m) + ") is impossible: only " +
+                  Sz(O.Maradek()) + " bytes remain");
+  Lista.reserve(static_cast<std::size_t>(m - 1));
+  for (int h = 1; h < m; ++h) {
+    O.Rekord = h;
+    TRendszerBejegyzes r;
+    r.Jelzo = O.Egesz();
+    if (r.Jelzo != -1) {
+      r.Ures = false;
+      const std::uint64_t RekordHely = O.Hely();
+      O.Kell(RendszerRekordHossz);
+      for (T3DVektor& v : r.Vektorok) v = O.VegesVektor("a rendszer egy vektora", "a vector of the system");
+      T3DKoordinataRendszer Proba;
+      if (!Proba.Modosit(r.Vektorok[0], r.Vektorok[1], r.Vektorok[2], r.Vektorok[3], r.Vektorok[4]))
+        O.HibaItt(RekordHely, "a rendszer nem használható (nulla torzítás)",
+                  "the system is unusable (zero axis distortion)");
+    }
+    Lista.push_back(r);
+  }
+  O.Rekord = 0;
+}
+
+void CsomoPontRendszerekElemzese(TOlvaso& O, int CsomoPontokSzama,
+                                 const std::vector<TRendszerBejegyzes>& Rendszerek,
+                                 std::vector<std::int32_t>& Lista) {
+  O.Szakasz = mszCsomoPontRendszerek;
+  const std::uint64_t Hol = O.Hely();
+  const int n = O.Darab(4, "a csomóponti rendszerszámok", "node system numbers");
+  if (n != CsomoPontokSzama)
+    O.HibaItt(Hol,
+              Sz(n) + " rendszerszám áll " + Sz(CsomoPontokSzama) + " csomóponthoz",
+              Sz(n) + " system numbers are given for " + Sz(CsomoPontokSzama) + " nodes");
+  const int m = static_cast<int>(Rendszerek.size()) + 1;
+  Lista.reserve(static_cast<std::size_t>(n));
+  for (int h = 0; h < n; ++h) {
+    O.Rekord = h + 1;
+    const std::uint64_t SzamHely = O.Hely();
+    const std::int32_t s = O.Egesz();
+    if (s != 0 && (s < 1 || s >= m))
+      O.HibaItt(SzamHely, "a rendszerszám (" + Sz(s) + ") nincs 0 és " + Sz(m - 1) + " között",
+                "the system number (" + Sz(s) + ") is outside 0.." + Sz(m - 1));
+    if (s != 0 && Rendszerek[static_cast<std::size_t>(s - 1)].Ures)
+      O.HibaItt(SzamHely, "a(z) " + Sz(s) + ". rendszer helye üres",
+                "the slot of system " + Sz(s) + " is empty");
+    Lista.push_back(s);
+  }
+  O.Rekord = 0;
+}
+
+}  // namespace
+
+TModellFajl ModellFajlElemzes(std::string_view Bajtok) {
+  TOlvaso O(Bajtok);
+  TModellFajl M;
+  FejlecElemzes(O, M.Fejlec);
+  RajzElemekElemzese(O, M.RajzElemek);
+  CsomoPontokElemzese(O, M.CsomoPontok);
+  const int n = static_cast<int>(M.CsomoPontok.size());
+  VElemekElemzese(O, n, M.VElemek);
+  O.Szakasz = mszFenntartott;
+  M.FenntartottValos = O.Valos();
+  M.FenntartottEgesz = O.Egesz();
+  TetelekElemzese(O, mszKenyszerek, n, M.Kenyszerek);
+  TetelekElemzese(O, mszTerhek, n, M.Terhek);
+  RendszerekElemzese(O, M.Rendszerek);
+  CsomoPontRendszerekElemzese(O, n, M.Rendszerek, M.CsomoPontRendszerek);
+  M.TobbletBajtok = O.Maradek();
+  return M;
+}
+
+// ---- Building the model ----
+
+namespace {
+
+void Figyelmeztetes(TModellBeolvasasEredmenye& Er, std::string Magyar, std::string Angol) {
+  Er.Figyelmeztetesek.push_back({std::move(Magyar), std::move(Angol)});
+}
+
+void BeallitasokAlkalmazasa(const TModellFajlFejlec& H, TModellBeolvasasEredmenye& Er) {
+  DrotvazSzin = H.Szinek[0];
+  FeluletSzin = H.Szinek[1];
+  SzurkeTablakFeltoltese();
+  CsomopontSzin = H.Szinek[2];
+  KenyszerSzin = H.Szinek[3];
+  TeherSzin = H.Szinek[4];
+  RajzElemSzin = H.Szinek[5];
+  HatterSzin = H.Szinek[6];
+  KijelolesSzin = H.Szinek[7];
+
+  ELLENORIZ(NezetRendszer.Modosit(H.Nezet[0], H.Nezet[1], H.Nezet[2], H.Nezet[3], H.Nezet[4]));
+
+  TeljesKepBejelolve = H.TeljesKep;
+  Leptekek.SetHosszLeptek(H.HosszLeptek);
+  Leptekek.SetAlakzatLeptek(H.AlakzatLeptek);
+  HelytalloPont = H.HelytalloPont;
+  Kepsik = H.Kepsik;
+  Leptekek.SetEroLeptek(H.EroLeptek);
+  Leptekek.SetNyomatekLeptek(H.NyomatekLeptek);
+  DeformacioSzorzo = H.DeformacioSzorzo;
+
+  if (H.SkalazasiMod >= smAllando && H.SkalazasiMod <= smFelhasznaloi)
+    SkalazasiMod = static_cast<TSkalazasiMod>(H.SkalazasiMod);
+  else
+    Figyelmeztetes(Er,
+                   "Ismeretlen skálázási mód (" + Sz(H.SkalazasiMod) + "): a mostani marad.",
+                   "Unknown scaling mode (" + Sz(H.SkalazasiMod) + "): the current one is kept.");
+  if (H.SzovegFajlMod >= fmFelulIras && H.SzovegFajlMod <= fmNemKeletkezik)
+    SzovegFajlMod = static_cast<TSzovegFajlMod>(H.SzovegFajlMod);
+  else
+    Figyelmeztetes(Er,
+                   "Ismeretlen text file mód (" + Sz(H.SzovegFajlMod) + "): a mostani marad.",
+                   "Unknown text file mode (" + Sz(H.SzovegFajlMod) + "): the current one is kept.");
+
+  ELLENORIZ(SzoHosszBeallitasa(H.SzoHossz));
+  KerekitesJegyei = H.KerekitesJegyei;
+  NRkul = H.NRkul;
+  NRkulAlkalmaz = H.NRkulAlkalmaz;
+  MegjVezAblakLathato = H.MegjVezLathato;
+  TulajdonsagAblakLathato = H.TulajdonsagAblakLathato;
+  TSzamFormatum* Formatumok[3] = {&VektorFormatum, &SkalarFormatum, &EgyenletFormatum};
+  for (std::size_t n = 0; n < 3; ++n) {
+    Formatumok[n]->Fajta = H.Fajtak[n];
+    Formatumok[n]->Pontossag = H.Pontossagok[n];
+    Formatumok[n]->MasikPontossag = H.MasikPontossagok[n];
+  }
+  SzovegFajlFormatum.Pontossag = H.SzovegFajlPontossag;
+}
+
+// Builds the elements and the nodes. The elements attach their ends through the one
+// node rule (CsomoPontHozzarendel), which makes the nodes in the order in which the
+// elements first refer to them; the stored nodes that no element refers to (nodes that
+// carry only loads or constraints) are then made at their stored places; finally the
+// list is put into the file's order, so every node keeps its stored serial number.
+// No two stored nodes lie within the node tolerance (the file was refused otherwise),
+// so each element end finds exactly the node of its own file index.
+void VElemekEsCsomoPontok(const TModellFajl& M) {
+  const auto& P = M.CsomoPontok;
+  const int n = static_cast<int>(P.size());
+  std::vector<int> R(static_cast<std::size_t>(n), -1);  // file index → list position
+  int Talalt = 0;
+  for (const TVElemRekord& r : M.VElemek) {
+    std::unique_ptr<TVElemTeljes> e(VElemLetrehozasa(r.Helyem));
+    ELLENORIZ(e && VElemRekordBeolvasasa(*e, r.SajatRekord));
+    for (std::size_t k = 0; k < r.CsomoPontIndexek.size(); ++k) {
+      const auto i = static_cast<std::size_t>(r.CsomoPontIndexek[k]);
+      CsomoPontHozzarendel(e.get(), static_cast<int>(k) + 1, P[i]);
+      if (R[i] == -1) R[i] = Talalt++;
+      ELLENORIZ(e->CsomoPontok[k] && e->CsomoPontok[k]->ModellListaHelye() == R[i]);
+    }
+    VElemLista.Hozzaad(e.release());
+  }
+  for (std::size_t i = 0; i < P.size(); ++i)
+    if (R[i] == -1) {
+      CsomoPontLetrehozasa(P[i]);
+      R[i] = Talalt++;
+    }
+  ELLENORIZ(Talalt == n && CsomoPontLista.Darab() == n);
+
+  // O: list position → file index; Hol: file index → list position.
+  std::vector<int> O(static_cast<std::size_t>(n)), Hol(R);
+  for (int i = 0; i < n; ++i) O[static_cast<std::size_t>(R[static_cast<std::size_t>(i)])] = i;
+  for (int q = 0; q + 1 < n; ++q) {
+    const auto uq = static_cast<std::size_t>(q);
+    if (O[uq] == q) continue;
+    const int p = Hol[uq];
+    const auto up = static_cast<std::size_t>(p);
+    CsomoPontLista.Csere(q, p);
+    std::swap(O[uq], O[up]);
+    Hol[static_cast<std::size_t>(O[uq])] = q;
+    Hol[static_cast<std::size_t>(O[up])] = p;
+  }
+  // The display triangles take their corners from the nodes, now in place.
+  for (int h = 0; h < VElemLista.Darab(); ++h)
+    if (auto* t = dynamic_cast<TD2C3*>(VElemLista[h])) t->GeometriaFrissitt();
+}
+
+void TetelekFelepitese(const std::vector<TTetelRekord>& Lista, bool Kenyszer,
+                       TModellBeolvasasEredmenye& Er) {
+  static constexpr int Indexek[4] = {4, 6, 7, 8};
+  for (std::size_t h = 0; h < Lista.size(); ++h) {
+    const TTetelRekord& r = Lista[h];
+    TTeherEsKenyszer* t = Kenyszer ? static_cast<TTeherEsKenyszer*>(new TKenyszer)
+                                   : static_cast<TTeherEsKenyszer*>(new TTeher);
+    t->SetSzabadsagfokTipus(static_cast<TSzabadsagfokTipus>(r.Tipus));
+    for (std::size_t m = 0; m < 4; ++m) {
+      TInformacio I;
+      ELLENORIZ(InformacioFajlKepbol(r.Kepek[m], I));
+      const bool Elutasitva = !t->SetParam(Indexek[m], I);
+      // The group of a displacement or a force is not stored: its refusal is expected.
+      if (Elutasitva && !(Indexek[m] == 7 && r.Tipus == sfElmozdulas)) {
+        const std::string Sorszam = Sz(static_cast<int>(h) + 1);
+        const std::string Param = Sz(Indexek[m]);
+        if (Kenyszer)
+          Figyelmeztetes(Er, "A(z) " + Sorszam + ". kényszer " + Param + ". paraméterét a kényszer elutasította.",
+                         "Constraint " + Sorszam + " refused its parameter " + Param + ".");
+        else
+          Figyelmeztetes(Er, "A(z) " + Sorszam + ". teher " + Param + ". paraméterét a teher elutasította.",
+                         "Load " + Sorszam + " refused its parameter " + Param + ".");
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void ModellFajlAlaphelyzet() {
+  TUjrarajzolasSzunet Szunet;
+  SzamitasiEredmenyekTorlese();
+  ModellAlaphelyzet();
+  RajzElemKezelo::RajzElemekTorlese();
+  BeallitasokAlaphelyzet();
+  NezetAlaphelyzet();
+  MegjelenitesiSzinekAlaphelyzet();
+  TeljesKepBejelolve = false;
+  MegjVezAblakLathato = false;
+  TulajdonsagAblakLathato = false;
+}
+
+TModellBeolvasasEredmenye ModellFelepites(const TModellFajl& M) {
+  TModellBeolvasasEredmenye Er;
+  TUjrarajzolasSzunet Szunet;
+  ModellFajlAlaphelyzet();
+
+  BeallitasokAlkalmazasa(M.Fejlec, Er);
+  for (const TRajzElemRekord& r : M.RajzElemek) {
+    std::istringstream Be(r.Mezok, std::ios::binary);
+    TFolyam F(Be);
+    ELLENORIZ(RajzElemKezelo::RajzElemOlvasas(r.Tipus, F) != nullptr && !F.Hibas());
+  }
+  VElemekEsCsomoPontok(M);
+  TetelekFelepitese(M.Kenyszerek, true, Er);
+  TetelekFelepitese(M.Terhek, false, Er);
+
+  for (const TRendszerBejegyzes& r : M.Rendszerek) {
+    if (r.Ures) {
+      KoordRendszerLista.Hozzaad(nullptr);
+      continue;
+    }
+    auto R = std::make_unique<T3DKoordinataRendszer>();
+    ELLENORIZ(R->Modosit(r.Vektorok[0], r.Vektorok[1], r.Vektorok[2], r.Vektorok[3], r.Vektorok[4]));
+    KoordRendszerLista.Hozzaad(std::move(R));
+  }
+  for (std::size_t h = 0; h < M.CsomoPontRendszerek.size(); ++h) {
+    const std::int32_t s = M.CsomoPontRendszerek[h];
+    if (s == 0) continue;
+    if (!CsomoPontLista[static_cast<int>(h)]->SetParam(4, InformacioEgesz(s)))
+      Figyelmeztetes(Er,
+                     "A(z) " + Sz(static_cast<int>(h) + 1) + ". csomópont nem vette fel a(z) " +
+                         Sz(s) + ". rendszert.",
+                     "Node " + Sz(static_cast<int>(h) + 1) + " refused coordinate system " + Sz(s) + ".");
+  }
+
+  if (M.TobbletBajtok > 0)
+    Figyelmeztetes(Er,
+                   "A file végén " + Sz(M.TobbletBajtok) + " fölösleges bájt áll; ezek figyelmen kívül maradtak.",
+                   "The file ends with " + Sz(M.TobbletBajtok) + " extra bytes, which were ignored.");
+
+  KijeloltOsszetevok.clear();
+  ModellValtozott = false;
+  return Er;
+}
+
+TModellBeolvasasEredmenye ModellBeolvasas(const std::string& FajlNev) {
+  std::ifstream Be(FajlNev, std::ios::binary);
+  if (!Be)
+    throw EFajlHiba({"A(z) \"" + FajlNev + "\" file nem nyitható meg olvasásra.",
+                     "The file \"" + FajlNev + "\" cannot be opened for reading."});
+  std::string Bajtok;
+  char Puffer[65536];
+  while (Be.read(Puffer, sizeof Puffer) || Be.gcount() > 0) {
+    Bajtok.append(Puffer, static_cast<std::size_t>(Be.gcount()));
+    if (Bajtok.size() > LegnagyobbFajlMeret)
+      throw EFajlHiba({"A(z) \"" + FajlNev + "\" file túl nagy ahhoz, hogy modell legyen.",
+                       "The file \"" + FajlNev + "\" is too large to be a model."});
+  }
+  if (Be.bad())
+    throw EFajlHiba({"A(z) \"" + FajlNev + "\" file nem olvasható.",
+                     "The file \"" + FajlNev + "\" cannot be read."});
+
+  TModellFajl M;
+  try {
+    M = ModellFajlElemzes(Bajtok);
+  } catch (const EModellFajlHiba& h) {
+    throw EModellFajlHiba({"\"" + FajlNev + "\": " + h.Szoveg().Magyar,
+                           "\"" + FajlNev + "\": " + h.Szoveg().Angol},
+                          h.Hely(), h.Szakasz(), h.Rekord());
+  }
+  TModellBeolvasasEredmenye Er = ModellFelepites(M);
+  ModellFajlNev = FajlNev;
+  FeliratFrissitese();
+  if (ModellBetoltesUtan) ModellBetoltesUtan();
+  return Er;
+}
