@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "model/Beallitasok.h"
 #include "model/ModellAllapot.h"
@@ -306,7 +307,11 @@ bool TTeherEsKenyszer::SetParam(int Index, const TInformacio& E) {
     case 6: {
       if (E.InformacioTipus != itVektor && E.InformacioTipus != itVektorKodolt) return false;
       if (!VegesVektorE(E.Vektor) || NullaVektorE(E.Vektor)) return false;
-      const T3DVektor u = EgysegVektor(E.Vektor);
+      // A direction that is already of unit length within rounding is kept as it is:
+      // normalising it again could move its last bit, and a model read back from its
+      // file must hold the very directions it was saved with.
+      const bool MarEgyseg = std::fabs(Hossz(E.Vektor) - 1.0) <= 4 * std::numeric_limits<double>::epsilon();
+      const T3DVektor u = MarEgyseg ? E.Vektor : EgysegVektor(E.Vektor);
       if (!VegesVektorE(u) || NullaVektorE(u)) return false;
       if (FajtaErtek == tkKenyszer &&
           !(ParhuzamosE(u, XTengely) || ParhuzamosE(u, YTengely) || ParhuzamosE(u, ZTengely)))

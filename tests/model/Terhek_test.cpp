@@ -120,6 +120,21 @@ TEST_F(TerhekTeszt, ANodeCarriesOneForceWhateverItsDirectionAndAMomentBesideIt) 
   EXPECT_EQ(g->CsomoPontomm(), CsomoPontLista[1]);
 }
 
+TEST_F(TerhekTeszt, AUnitDirectionReadBackIsKeptBitForBit) {
+  // Re-normalising a unit vector can move its last bit; a model read back from its
+  // file must keep the directions it was saved with.
+  Rud({0, 0, 0}, {1, 0, 0}, 2, 1, 1);
+  TTeher* f = Teher(2, {0.3, -0.7, 0.2}, 1);
+  for (const T3DVektor v : {T3DVektor{1, 2, 3}, T3DVektor{0.1, 0.2, 0.3}, T3DVektor{-7, 1e-3, 5},
+                            T3DVektor{1, 1, 1}, T3DVektor{3, 4, 12}}) {
+    ASSERT_TRUE(f->SetParam(6, InformacioVektor(v)));
+    const T3DVektor u = f->GetParam(6).Vektor;
+    EXPECT_NEAR(Hossz(u), 1.0, 1e-15);
+    ASSERT_TRUE(f->SetParam(6, InformacioVektor(u)));
+    EXPECT_TRUE(EgyenloE(f->GetParam(6).Vektor, u));
+  }
+}
+
 struct RosszCsomopont {
   const char* Nev;
   TInformacio Ertek;
