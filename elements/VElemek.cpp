@@ -447,6 +447,15 @@ T3DVektor TD1C2::JForgatasa(const T3DVektor& j, const T3DVektor& w, const T3DVek
   return NullaVektorE(Meroleges) ? j : Meroleges;
 }
 
+bool TD1C2::CsomoPontHelyeElfogadhato(int k, const T3DVektor& P) const {
+  if ((k != 1 && k != 2) || !VegesVektorE(P)) return false;
+  const TCsomoPont* Masik = CsomoPontok[static_cast<std::size_t>(2 - k)];
+  if (!Masik) return true;
+  // Ends within the tolerance are one place to the model, and give no usable axis.
+  const T3DVektor d = VektorKulonbseg(P, Masik->HelyVek);
+  return VegesVektorE(d) && ::Hossz(d) > CsomoPontTures;
+}
+
 bool TD1C2::CsomoPontBeallitasa(int k, const T3DVektor& Ertek) {
   if (!VegesVektorE(Ertek)) return false;
   TCsomoPont* const Sajat = CsomoPontok[static_cast<std::size_t>(k - 1)];

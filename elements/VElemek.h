@@ -156,6 +156,11 @@ class TD1C2 : public TVElemTeljes {
   // Node 1 is the local origin, node 2 (Hossz, 0, 0), in global coordinates; any other
   // index gives the zero vector.
   T3DVektor GetCsomoPont(int Index) const override;
+  // Whether the node at end k (1, 2) may move to P: not when P is not finite, lies
+  // within the coincidence tolerance of the other end's current place (HelyVek, from
+  // which the own system is rebuilt), or the axis to it overflows. An element with one
+  // end takes any place.
+  bool CsomoPontHelyeElfogadhato(int k, const T3DVektor& P) const override;
   // The two image points of the nodes' displayed positions (of the own segment while a
   // node position is not attached).
   TKiterjedes Kiterjedes() const override;

@@ -121,6 +121,11 @@ bool TD2C3::CsomoPontHelyeElfogadhato(int k, const T3DVektor& P) const {
     else
       return true;
   }
+  // Two corners closer than the coincidence tolerance are one place to the model: an
+  // edit would have merged them (and refused), so a move may not bring them there.
+  for (int m = 1; m <= 3; ++m)
+    if (m != k && !(Hossz(VektorKulonbseg(Q[static_cast<std::size_t>(m - 1)], P)) > CsomoPontTures))
+      return false;
   return !ElfajultHaromszog(Q[0], Q[1], Q[2]);
 }
 
@@ -134,8 +139,8 @@ bool TD2C3::CsomoPontBeallitasa(int k, const T3DVektor& p) {
 
   if (MindHarom && Sajat && MozgatottCsomoPont == Sajat) {
     // The node itself moved (its HelyVek holds the new place): the geometry follows.
-    // The move has happened whatever is answered here; a triangle it left without area
-    // reports it and takes no stiffness.
+    // The node asked CsomoPontHelyeElfogadhato first, so the answer is true; were the
+    // triangle still left without area, it would report it and take no stiffness.
     SikGeometriaUjraepitese();
     GeometriaFrissitt();
     return !ElfajultHaromszog(CsomoPontok[0]->HelyVek, CsomoPontok[1]->HelyVek,

@@ -53,8 +53,8 @@ class TD2C3 : public TVElemTeljes {
   T3DVektor GetCsomoPont(int Index) const override;
   TCsomopontiSzabadsagFokok SzabadsagFokFajtai(int Index) const override;
   // The membrane part, through MembranSzfSorszam. A triangle without area (or with a
-  // Poisson's ratio of 1 or more) adds no stiffness at all: it can only have come from
-  // a node move that the node did not let the element refuse.
+  // Poisson's ratio of 1 or more) adds no stiffness at all: editing never makes one
+  // (node moves ask CsomoPontHelyeElfogadhato first), but a model file may hold one.
   void MerevsegiMatrixToltt(TSzimmetrikusMatrix& K) const override;
   // The base recovery, then the constant membrane stress.
   void SajatMatrixokatToltt(const TSzamMatrix& SzmSzf) override;
@@ -80,10 +80,11 @@ class TD2C3 : public TVElemTeljes {
   void ElMent(TFolyam& Folyam) const override;
   bool BeOlvas(TFolyam& Folyam) override;
 
-  // Whether node position k (1..3) may be written P (the refusals of SetParam for a
-  // point) without changing anything: for a node that moves itself, which must ask its
-  // triangles before it moves (it cannot undo a move that leaves one collinear).
-  bool CsomoPontHelyeElfogadhato(int k, const T3DVektor& P) const;
+  // Whether the node at position k (1..3) may move to P: not when P is not finite, lies
+  // within the coincidence tolerance of another corner, or leaves the three corners
+  // collinear. The other corners are their nodes' current places (HelyVek), from which
+  // the plane geometry is rebuilt. An incomplete triangle takes any place.
+  bool CsomoPontHelyeElfogadhato(int k, const T3DVektor& P) const override;
   // Three points that span no triangle: two of them equal, all three on one line, or
   // the sine of the angle at P1 below 1e-12 (collinear within rounding).
   static bool ElfajultHaromszog(const T3DVektor& P1, const T3DVektor& P2, const T3DVektor& P3);

@@ -30,6 +30,13 @@ class TVElem : public TTranszfOsszetevo {
   // The class tag: 1 truss bar, 2 spatial beam, 3 constant-strain triangle,
   // 4 bending triangle.
   virtual std::uint8_t Helyem() const = 0;
+  // Whether the node at position k (1..CSSZ) may move to P: a node asks every element
+  // before it moves, because a move it has made cannot be undone by an element that it
+  // left without length or area. Changes nothing.
+  virtual bool CsomoPontHelyeElfogadhato([[maybe_unused]] int k,
+                                         [[maybe_unused]] const T3DVektor& P) const {
+    return true;
+  }
 
   TOsszetevoLista* Listam() const override;
 

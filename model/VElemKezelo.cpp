@@ -466,6 +466,12 @@ bool TCsomoPont::SetParam(int Index, const TInformacio& Ertek) {
   if (Index == 3) {
     const T3DVektor v = Ertek.Vektor;
     if (!VegesVektorE(v) || CsomoPontLista.PontosCsomoPont(v, this)) return false;
+    // Every element is asked first: once the node has moved, an element that the move
+    // leaves without length or area can only follow it.
+    for (const TVElem* e : KapcsolodoVElemek)
+      for (std::size_t k = 0; k < e->CsomoPontok.size(); ++k)
+        if (e->CsomoPontok[k] == this && !e->CsomoPontHelyeElfogadhato(static_cast<int>(k) + 1, v))
+          return false;
     HelyVek = v;
     SetMegjHelyVek(v);
     {

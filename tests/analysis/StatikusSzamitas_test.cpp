@@ -11,64 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "SzamitasProba.h"
 #include "elements/VElemek.h"
 #include "model/Beallitasok.h"
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
 
 namespace {
-
-// ---- Recording the reports ----
-
-struct TJelentesNaplo : TSzamolasJelentes {
-  std::vector<std::string> Muveletek, Lepesek;
-  // Per HaladasBe: the counters passed and the phase values at that moment.
-  struct THaladas {
-    const std::atomic<int>* Fazis;
-    const std::atomic<int>* Kesz;
-    int FazisErtek, FazisokErtek;
-  };
-  std::vector<THaladas> Haladasok;
-  int Bekapcsolva = 0;  // HaladasBe minus HaladasKi
-  bool Kettos = false;  // HaladasBe while already on
-
-  void MuveletKiiras(const std::string& s) override { Muveletek.push_back(s); }
-  void LepesKiiras(const std::string& s) override { Lepesek.push_back(s); }
-  void HaladasBe(const std::atomic<int>& F, const std::atomic<int>& Fs, const std::atomic<int>& K,
-                 const std::atomic<int>&) override {
-    Kettos |= Bekapcsolva != 0;
-    ++Bekapcsolva;
-    Haladasok.push_back({&F, &K, F.load(), Fs.load()});
-  }
-  void HaladasKi() override { --Bekapcsolva; }
-};
-
-// ---- Fixture and builders ----
-
-class SzamitasTeszt : public ::testing::Test {
- protected:
-  void SetUp() override { Alaphelyzet(); }
-  void TearDown() override {
-    Alaphelyzet();
-    Nyelv = 1;
-  }
-  static void Alaphelyzet() {
-    SzamitasiEredmenyekTorlese();
-    ModellAlaphelyzet();
-    BeallitasokAlaphelyzet();
-    Ujrarajzolas = UresUjrarajzolas;
-  }
-
-  TSzamitasEredmenye Szamol() {
-    Naplo = TJelentesNaplo{};
-    TSzamitasEredmenye Er = StatikusSzamitas(Naplo);
-    EXPECT_EQ(Naplo.Bekapcsolva, 0);
-    EXPECT_FALSE(Naplo.Kettos);
-    return Er;
-  }
-
-  TJelentesNaplo Naplo;
-};
 
 TD1C2S2* Racsrud(const T3DVektor& P1, const T3DVektor& P2, double A, double E) {
   auto* e = new TD1C2S2;
@@ -98,80 +47,8 @@ TD1C2S12* Gerenda(const T3DVektor& P1, const T3DVektor& P2, const T3DVektor& Y, 
   return e;
 }
 
-int Csp(const T3DVektor& P) { return CsomoPontKeres(P, CsomoPontLista.Darab()); }
-
-TKenyszer* Kenyszer(int n, const char* Irany, double Ertek = 0, TSzabadsagfokTipus Tip = sfElmozdulas,
-                    int Csop = 0) {
-  auto* k = new TKenyszer;
-  k->SetSzabadsagfokTipus(Tip);
-  EXPECT_TRUE(k->SetParam(4, InformacioEgesz(n)));
-  EXPECT_TRUE(k->SetParam(6, InformacioVektorKodolt(SzovegbolIrany(Irany)))) << Irany;
-  if (Tip == sfElfordulas) {
-    EXPECT_TRUE(k->SetParam(7, InformacioEgesz(Csop)));
-  }
-  EXPECT_TRUE(k->SetParam(8, InformacioValos(Ertek)));
-  return k;
-}
-
-// Every displacement (and, with a group, every rotation) of node n fixed at zero.
-void Befog(int n, int Csop = 0) {
-  for (const char* i : {"x", "y", "z"}) Kenyszer(n, i);
-  if (Csop)
-    for (const char* i : {"x", "y", "z"}) Kenyszer(n, i, 0, sfElfordulas, Csop);
-}
-
-TTeher* Terhel(int n, const T3DVektor& Irany, double Ertek, TSzabadsagfokTipus Tip = sfElmozdulas,
-              int Csop = 0) {
-  auto* t = new TTeher;
-  t->SetSzabadsagfokTipus(Tip);
-  EXPECT_TRUE(t->SetParam(4, InformacioEgesz(n)));
-  EXPECT_TRUE(t->SetParam(6, InformacioVektor(Irany)));
-  if (Tip == sfElfordulas) {
-    EXPECT_TRUE(t->SetParam(7, InformacioEgesz(Csop)));
-  }
-  EXPECT_TRUE(t->SetParam(8, InformacioValos(Ertek)));
-  return t;
-}
-
-double U(int Sor) { return EredmSzf->SzamOlv(Sor, 1); }
-double R(int Sor) { return Reakc->SzamOlv(Sor, 1); }
-// Row k (0-based) of node n's degrees of freedom.
-int Szf(int n, int k) { return CsomoPontLista[n - 1]->SzfKSsz + k; }
-double Veger(const TVElemTeljes* e, int Sor) { return e->SajatTeherMatrix->SzamOlv(Sor, 1); }
 // The axial force of a truss bar: tension positive.
 double Rudero(const TD1C2S2* e) { return -Veger(e, 1); }
-
-void Kozel(const T3DVektor& v, const T3DVektor& e, double Tures) {
-  EXPECT_NEAR(v.A, e.A, Tures);
-  EXPECT_NEAR(v.B, e.B, Tures);
-  EXPECT_NEAR(v.C, e.C, Tures);
-}
-
-// The global force and moment (about the origin) of items of a list, directions turned
-// from their nodes' systems.
-void Eredo(const TModellLista<TTeherEsKenyszer>& L, T3DVektor& F, T3DVektor& M) {
-  for (int h = 0; h < L.Darab(); ++h) {
-    const TTeherEsKenyszer* t = L[h];
-    const TCsomoPont* c = t->CsomoPontomm();
-    const T3DVektor v = SzamSzorVektor(c->KoordinataRendszere()->PontomAlapRendszerembenV1t0(t->Iranyom()),
-                                       t->Ertekem());
-    if (t->SzabadsagfokTipus() == sfElmozdulas) {
-      F = VektorOsszeg({F, v});
-      M = VektorOsszeg({M, VektorSzorzat(c->GetEredetiHelyVek(), v)});
-    } else {
-      M = VektorOsszeg({M, v});
-    }
-  }
-}
-
-// Reactions and loads together are in equilibrium.
-void EgyensulyVan(double Tures) {
-  T3DVektor F, M;
-  Eredo(TeherLista, F, M);
-  Eredo(ReakcioLista, F, M);
-  Kozel(F, NullVektor, Tures);
-  Kozel(M, NullVektor, Tures);
-}
 
 // ---- A single bar ----
 

@@ -229,15 +229,54 @@ TEST_F(CSTTeszt, MovedNodeTakesItsTrianglesAlong) {
   EXPECT_FALSE(a->CsomoPontHelyeElfogadhato(3, {0, 5, 0}));
 }
 
-TEST_F(CSTTeszt, TriangleThatANodeMoveLeftWithoutAreaTakesNoStiffness) {
-  auto* e = Haromszog<TD2C3S6>({0, 0, 0}, {0, 2, 0}, {3, 1, 0});
-  // The node does not ask its elements; the element follows and keeps out of the system.
-  ASSERT_TRUE(e->CsomoPontok[2]->SetParam(3, InformacioVektor({0, 5, 0})));
-  EXPECT_EQ(e->Terulet(), 0.0);
-  const auto K = HelyiMerevseg(*e);
-  for (int r = 1; r <= 6; ++r)
-    for (int c = 1; c <= 6; ++c) EXPECT_EQ(K[r][c], 0.0);
+// A node asks every triangle at it before it moves: a place that leaves one of them
+// without area, or with two corners on one place, is refused and nothing moves.
+struct HaromszogMozgatas {
+  const char* Nev;
+  T3DVektor Hova;  // the new place of the node both triangles share
+  bool Elfogadva;
+};
+class CSTMozgatas : public CSTTeszt, public ::testing::WithParamInterface<HaromszogMozgatas> {};
+
+TEST_P(CSTMozgatas, NodeMoveIsRefusedWhenItLeavesATriangleDegenerate) {
+  auto* a = Haromszog<TD2C3S6>({0, 0, 0}, {0, 2, 0}, {3, 1, 0});
+  auto* b = Haromszog<TD2C3S6>({0, 2, 0}, {3, 3, 0}, {3, 1, 0});
+  TCsomoPont* n = a->CsomoPontok[2];
+  ASSERT_EQ(n, b->CsomoPontok[2]);
+  const std::string Ea = Allapot(*a), Eb = Allapot(*b);
+  const int Rajzok = Ujrarajzolasok;
+  const T3DVektor P = GetParam().Hova;
+  EXPECT_EQ(n->SetParam(3, InformacioVektor(P)), GetParam().Elfogadva);
+  if (!GetParam().Elfogadva) {
+    EXPECT_EQ(Allapot(*a), Ea);
+    EXPECT_EQ(Allapot(*b), Eb);
+    EXPECT_TRUE(Egyenlo(n->GetEredetiHelyVek(), {3, 1, 0}));
+    EXPECT_TRUE(Egyenlo(n->HelyVek, {3, 1, 0}));
+    EXPECT_TRUE(Egyenlo(n->GetMegjHelyVek(), {3, 1, 0}));
+    EXPECT_EQ(Ujrarajzolasok, Rajzok);
+    return;
+  }
+  EXPECT_TRUE(Egyenlo(n->GetEredetiHelyVek(), P));
+  for (const TD2C3S6* e : {a, b}) {
+    EXPECT_GT(e->Terulet(), 0.0);
+    KozelVektor(e->GetCsomoPont(3), P, 1e-14);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Esetek, CSTMozgatas,
+    ::testing::Values(
+        HaromszogMozgatas{"EgyenesenAzElsoben", {0, 5, 0}, false},
+        // On the line through b's other corners, y = 2 + x/3; a is still a triangle.
+        HaromszogMozgatas{"EgyenesenAMasodikban", {6, 4, 0}, false},
+        HaromszogMozgatas{"EgyenesenKerekitve", {0.3, 2.1, 0}, false},
+        // A sliver with area, but two corners within the coincidence tolerance.
+        HaromszogMozgatas{"TuresenBelulMasikCsucson", {0.004, 2, 0}, false},
+        HaromszogMozgatas{"NemVeges", {3, NaN, 0}, false},
+        HaromszogMozgatas{"TuresenKivulMasikCsucstol", {0.02, 2, 0}, true},
+        HaromszogMozgatas{"Sikban", {4, 1, 0}, true},
+        HaromszogMozgatas{"SikbolKi", {3, 1, 2}, true}),
+    [](const auto& i) { return std::string(i.param.Nev); });
 
 // ---- Stiffness ----
 
@@ -592,6 +631,22 @@ TEST_F(CSTTeszt, DamagedRecordIsRefusedAndChangesNothing) {
     EXPECT_EQ(Allapot(r) + Rekord(r), Elotte);
   }
   for (int l = 6; l <= 8; ++l) EXPECT_TRUE(TulajdonsagLista(l)->empty());
+}
+
+TEST_F(CSTTeszt, TriangleWithoutAreaFromAFileTakesNoStiffness) {
+  // Editing never makes one; a record may still hold HaromX = 0.
+  auto* e = Haromszog<TD2C3S6>({0, 0, 0}, {0, 2, 0}, {3, 1, 0});
+  std::string Kep = Rekord(*e).substr(1);
+  const double Nulla = 0.0;
+  std::memcpy(Kep.data() + 128, &Nulla, 8);
+  std::stringstream be(Kep);
+  TFolyam G(be);
+  TD2C3S6 r;
+  ASSERT_TRUE(r.BeOlvas(G));
+  ASSERT_EQ(r.Terulet(), 0.0);
+  const auto K = HelyiMerevseg(r);
+  for (int i = 1; i <= 6; ++i)
+    for (int j = 1; j <= 6; ++j) EXPECT_EQ(K[i][j], 0.0);
 }
 
 // ---- The flat display triangle and the drawing ----

@@ -302,6 +302,50 @@ TEST_F(RacsrudTeszt, NodeMoveRebuildsTheOwnSystem) {
   EXPECT_TRUE(Egyenlo(e->Igenybevetel->SajatKoordRendsz->GetiEgysegVektor(), {0, 1, 0}));
 }
 
+// A node asks its line elements before it moves: a place within the coincidence
+// tolerance of an element's other end is refused and nothing moves. The node at (2, 0, 0)
+// is the end of a bar from the origin and the start of a beam to (2, 3, 0).
+struct VonalMozgatas {
+  const char* Nev;
+  T3DVektor Hova;
+  bool Elfogadva;
+};
+class VonalMozgatasTeszt : public ElemTeszt, public ::testing::WithParamInterface<VonalMozgatas> {};
+
+TEST_P(VonalMozgatasTeszt, NodeMoveIsRefusedWhenItLeavesALineElementWithoutLength) {
+  TD1C2S2* e = Racsrud({0, 0, 0}, {2, 0, 0});
+  TD1C2S12* f = Gerenda({2, 0, 0}, {2, 3, 0}, {1, 0, 0});
+  TCsomoPont* n = e->CsomoPontok[1];
+  ASSERT_EQ(n, f->CsomoPontok[0]);
+  const auto Ee = Allapot(*e), Ef = Allapot(*f);
+  const int Rajzok = Ujrarajzolasok;
+  const T3DVektor P = GetParam().Hova;
+  EXPECT_EQ(n->SetParam(3, InformacioVektor(P)), GetParam().Elfogadva);
+  if (!GetParam().Elfogadva) {
+    EXPECT_EQ(Allapot(*e), Ee);
+    EXPECT_EQ(Allapot(*f), Ef);
+    EXPECT_TRUE(Egyenlo(n->GetEredetiHelyVek(), {2, 0, 0}));
+    EXPECT_TRUE(Egyenlo(n->HelyVek, {2, 0, 0}));
+    EXPECT_TRUE(Egyenlo(n->GetMegjHelyVek(), {2, 0, 0}));
+    EXPECT_EQ(Ujrarajzolasok, Rajzok);
+    return;
+  }
+  EXPECT_TRUE(Egyenlo(n->GetEredetiHelyVek(), P));
+  EXPECT_DOUBLE_EQ(e->Hossz(), ::Hossz(P));
+  EXPECT_DOUBLE_EQ(f->Hossz(), ::Hossz(VektorKulonbseg({2, 3, 0}, P)));
+  KozelVektor(e->GetCsomoPont(2), P, 1e-15);
+  KozelVektor(f->GetCsomoPont(1), P, 1e-15);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Esetek, VonalMozgatasTeszt,
+    ::testing::Values(VonalMozgatas{"RudMasikVegePontosan", {0, 0, 0}, false},
+                      VonalMozgatas{"RudMasikVegenTuresenBelul", {0.004, 0.003, 0}, false},
+                      VonalMozgatas{"GerendaMasikVegenTuresenBelul", {2, 2.991, 0}, false},
+                      VonalMozgatas{"RudMasikVegetolTuresenKivul", {0.02, 0, 0}, true},
+                      VonalMozgatas{"Rendes", {3, 1, 1}, true}),
+    [](const auto& i) { return std::string(i.param.Nev); });
+
 TEST_F(RacsrudTeszt, EditMovesTheEndToANewNodeAndMergesAtCoincidentPoints) {
   TD1C2S2* e = Racsrud({0, 0, 0}, {2, 0, 0});
   TD1C2S2* f = Racsrud({5, 0, 0}, {5, 2, 0});

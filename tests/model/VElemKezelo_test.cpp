@@ -429,6 +429,60 @@ TEST_F(CsomoPontTeszt, MovingANodeMovesItsElementsAndItsIndexEntry) {
   EXPECT_TRUE(n->SetParam(3, InformacioVektor({0.995, 0, 0})));
 }
 
+// A stand-in element that refuses one place for one of its node positions and keeps
+// what it was asked.
+class TValogatoElem : public TProbaElem {
+ public:
+  TValogatoElem(int TiltottHely, T3DVektor Tiltott) : TiltottHely(TiltottHely), Tiltott(Tiltott) {}
+  bool CsomoPontHelyeElfogadhato(int k, const T3DVektor& P) const override {
+    Kerdesek.emplace_back(k, P);
+    return !(k == TiltottHely && Egyenlo(P, Tiltott));
+  }
+  int TiltottHely;
+  T3DVektor Tiltott;
+  mutable std::vector<std::pair<int, T3DVektor>> Kerdesek;
+};
+
+TValogatoElem* ValogatoRud(const T3DVektor& P1, const T3DVektor& P2, int TiltottHely,
+                           const T3DVektor& Tiltott) {
+  auto* e = new TValogatoElem(TiltottHely, Tiltott);
+  VElemLista.Hozzaad(e);
+  CsomoPontHozzarendel(e, 1, P1);
+  CsomoPontHozzarendel(e, 2, P2);
+  return e;
+}
+
+TEST_F(CsomoPontTeszt, AMoveThatAnyElementRefusesIsRefusedBeforeAnythingMoves) {
+  Ujrarajzolas = SzamoloRajzolas;
+  Rajzolasok = 0;
+  // The node at the origin is position 1 of e and position 2 of f; f refuses (5, 5, 5).
+  const T3DVektor Tiltott{5, 5, 5};
+  TValogatoElem* e = ValogatoRud({0, 0, 0}, {1, 0, 0}, 1, {7, 7, 7});
+  TValogatoElem* f = ValogatoRud({0, 1, 0}, {0, 0, 0}, 2, Tiltott);
+  TCsomoPont* n = e->CsomoPontok[0];
+  ASSERT_EQ(n, f->CsomoPontok[1]);
+  Tetel(n, tkTeher);
+  KijeloltOsszetevok.clear();
+  const TPillanatkep Elotte = Pillanatkep();
+  EXPECT_FALSE(n->SetParam(3, InformacioVektor(Tiltott)));
+  EXPECT_TRUE(Pillanatkep() == Elotte);
+  EXPECT_TRUE(Egyenlo(n->HelyVek, {0, 0, 0}));
+  // e said yes first, yet follows nowhere: nothing moves until all have answered.
+  EXPECT_EQ(e->Mozgatasok, 0);
+  EXPECT_EQ(f->Mozgatasok, 0);
+  ASSERT_EQ(e->Kerdesek.size(), 1u);
+  EXPECT_EQ(e->Kerdesek[0].first, 1);
+  EXPECT_TRUE(Egyenlo(e->Kerdesek[0].second, Tiltott));
+  ASSERT_EQ(f->Kerdesek.size(), 1u);
+  EXPECT_EQ(f->Kerdesek[0].first, 2);
+  // Any other place is taken, and both elements follow.
+  ASSERT_TRUE(n->SetParam(3, InformacioVektor({4, 4, 4})));
+  EXPECT_TRUE(Egyenlo(n->GetEredetiHelyVek(), {4, 4, 4}));
+  EXPECT_EQ(e->Mozgatasok, 1);
+  EXPECT_EQ(f->Mozgatasok, 1);
+  EXPECT_EQ(MozgatottCsomoPont, nullptr);
+}
+
 // ---- Node coordinate systems ----
 
 struct TFigyelo : TTulajdonsagFigyelo {
