@@ -1,0 +1,1123 @@
+// The shading of the triangles: colour tables, the triangle fill, the edge records
+// (sharing, clipping once per redraw, front faces, drawing), the inner-edge visibility
+// test, the stress contours and the colour strip of the legend.
+//
+// Edge records: flat edges and the outer (boundary) edges of subdivided triangles are
+// found by the pair of vertex pairs they join, so neighbours share them; an edge lives
+// while a triangle uses it. The inner edges of a subdivided triangle are one block of
+// records laid out by grid position when the triangle is made; they are re-pointed to
+// the current grid points whenever the grid is placed, and never shared.
+// Each redraw starts a new round (ElKor): an edge touched for the first time in a round
+// is clipped and loses its front face, so the faces of the round compete afresh.
+#include "display/Arnyalas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <unordered_map>
+
+#include "display/KepernyoInterfesz.h"
+#include "display/MegjelenitesVezerlo.h"
+#include "display/RajzKezelo.h"
+#include "elements/VElemek.h"
+#include "elements/VElemekHaromszog.h"
+#include "model/ModellAllapot.h"
+#include "model/VElemKezelo.h"
+#include "numerics/Szamok.h"
+
+TSzinTabla FolytonosSzinTabla{};
+TSzinTabla SavosSzinTabla{};
+const std::uint32_t* SzinTabla = FolytonosSzinTabla.data();
+std::array<float, 11> SkalaErtekek{};
+TMemoriaVaszon SzinskalaKepe;
+unsigned ElKor = 1;
+
+namespace {
+
+constexpr int N = RacsOsztas;
+constexpr double Pi = 3.14159265358979323846;
+
+// ---- Colours ----
+
+// The colours the grey rows were built from (KeszSzin: not built yet).
+std::uint32_t EpitettDrotvaz = KeszSzin;
+std::uint32_t EpitettFelulet = KeszSzin;
+
+inline std::uint32_t Rgb(int r, int g, int b) {
+  return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
+         (static_cast<std::uint32_t>(b) << 16);
+}
+inline std::uint32_t Tarolhato(std::uint32_t Szin) { return Szin == KeszSzin ? 0u : Szin; }
+// Round to nearest, ties to even, without a library call: adding 1.5·2^23 (1.5·2^52)
+// pushes the fraction bits out. Pixel values are far below 2^22; anything beyond a
+// billion is clamped first (a vertex far off the screen).
+inline int KerekitF(float x) { return static_cast<int>((x + 12582912.0f) - 12582912.0f); }
+inline int Kerekit(double x) {
+  x = std::clamp(x, -1e9, 1e9);
+  return static_cast<int>((x + 6755399441055744.0) - 6755399441055744.0);
+}
+
+// The factor of brightness q: max(q, 30)/128 (30 is the least brightness).
+inline double Arnyalat(int q) { return std::max(q, 30) / 128.0; }
+
+// The banded table's bands: hue band k covers parameters [24(k − 1), 24k] (a shared
+// limit belongs to the later band); brightness group l covers [limit l − 1, limit l].
+constexpr std::array<int, 10> SavSzinek{11, 35, 59, 83, 107, 132, 156, 180, 204, 228};
+constexpr std::array<int, 31> FenyHatarok{0,  4,  9,  13, 17, 21, 26, 30, 34,  38,  43,
+                                          47, 51, 55, 60, 64, 68, 73, 77, 81,  85,  90,
+                                          94, 98, 102, 107, 111, 115, 119, 124, 128};
+constexpr std::array<int, 30> FenyErtekek{2,  6,  11, 15, 19, 23, 28, 32, 36,  41,
+                                          45, 49, 53, 58, 62, 66, 70, 75, 79,  83,
+                                          87, 92, 96, 100, 105, 109, 113, 117, 122, 126};
+
+int SavSzine(int p) { return SavSzinek[static_cast<std::size_t>(std::clamp(p / 24, 0, 9))]; }
+int SavFenye(int q) {
+  std::size_t l = 0;
+  while (l + 1 < FenyErtekek.size() && q >= FenyHatarok[l + 1]) ++l;
+  return FenyErtekek[l];
+}
+
+// ---- The pixel work that may be done in place ----
+// When an operation's installed work is the display's own, the loops below write the
+// buffers themselves (the same tests, in the same order) instead of calling it per pixel.
+
+TInterfeszFuggveny AlapMunka[rmDarab] = {};
+
+enum TIras { irAltalanos, irSzinMelyseg, irSzinMelysegGazda, irElSzinMelyseg, irElSzinMelysegGazda, irBelsoEl };
+
+bool Helyben(TRajzMuveletSorszam s) {
+  return AlapMunka[s] && RajzMuveletMegvalositas[s] == AlapMunka[s] &&
+         MelysegPuffer.size() == static_cast<std::size_t>(PufferSzelesseg) * static_cast<std::size_t>(PufferMagassag);
+}
+
+TIras IrasFajtaja(TInterfeszFuggveny Muv) {
+  if (Muv == MuvSzinMelyseg && Helyben(rmSzinMelyseg)) return irSzinMelyseg;
+  if (Muv == MuvSzinMelysegGazda && Helyben(rmSzinMelysegGazda)) return irSzinMelysegGazda;
+  if (Muv == MuvElSzinMelyseg && Helyben(rmElSzinMelyseg)) return irElSzinMelyseg;
+  if (Muv == MuvElSzinMelysegGazda && Helyben(rmElSzinMelysegGazda)) return irElSzinMelysegGazda;
+  if (Muv == MuvBelsoEl && Helyben(rmBelsoEl)) return irBelsoEl;
+  return irAltalanos;
+}
+
+// A hint to fetch the cache line of p (Iras: it will be written).
+inline void Elore(const void* p, bool Iras) {
+#if defined(__GNUC__) || defined(__clang__)
+  if (Iras)
+    __builtin_prefetch(p, 1);
+  else
+    __builtin_prefetch(p, 0);
+#else
+  (void)p;
+  (void)Iras;
+#endif
+}
+
+// One pixel (V, F) inside the drawing window.
+template <TIras I>
+inline void Pixel(TInterfeszFuggveny Muv, TAlapOsszetevo* Gazda, TEll* El, int V, float M, int F,
+                  const T3DVektor& Vek, std::uint32_t Szin) {
+  if constexpr (I == irAltalanos) {
+    Muv(Gazda, El, V, M, F, Vek, Szin);
+  } else {
+    const std::size_t i = PufferIndex(V, F);
+    if (!(M > MelysegPuffer[i])) return;
+    if constexpr (I == irBelsoEl) {
+      void* Tarolt = ElPuffer[i];
+      if (Tarolt && BelsoElLathato && !BelsoElLathato(Tarolt, PontPuffer[i], El)) return;
+    }
+    MelysegPuffer[i] = M;
+    SzinPuffer[i] = Szin;
+    if constexpr (I == irSzinMelysegGazda || I == irElSzinMelysegGazda) GazdaPuffer[i] = Gazda;
+    if constexpr (I == irElSzinMelyseg || I == irElSzinMelysegGazda) {
+      ElPuffer[i] = El;
+      PontPuffer[i] = Vek;
+    }
+  }
+}
+
+// ---- Edge records ----
+
+struct TElKulcs {
+  const void* a;
+  const void* b;
+  bool operator==(const TElKulcs&) const = default;
+};
+struct TElKulcsHash {
+  std::size_t operator()(const TElKulcs& k) const {
+    const auto x = reinterpret_cast<std::uintptr_t>(k.a), y = reinterpret_cast<std::uintptr_t>(k.b);
+    return std::hash<std::uintptr_t>()(x * 0x9E3779B97F4A7C15ull ^ (y + 0x632BE59BD9B4E019ull + (x << 6)));
+  }
+};
+TElKulcs Kulcs(const TVektorPar* a, const TVektorPar* b) {
+  return std::less<const TVektorPar*>()(a, b) ? TElKulcs{a, b} : TElKulcs{b, a};
+}
+
+// A set of shared edges (flat ones, or outer ones) in creation order, found by their ends.
+struct TElKeszlet {
+  std::vector<TMegosztottEl*> Lista;
+  std::unordered_map<TElKulcs, TMegosztottEl*, TElKulcsHash> Terkep;
+
+  void Hozzaad(TMegosztottEl* e) {
+    e->ListaHely = Lista.size();
+    Lista.push_back(e);
+    Terkep.emplace(Kulcs(e->Kezd, e->Vege), e);
+  }
+  void Torol(TMegosztottEl* e) {
+    Terkep.erase(Kulcs(e->Kezd, e->Vege));
+    TMegosztottEl* Utolso = Lista.back();
+    Lista[e->ListaHely] = Utolso;
+    Utolso->ListaHely = e->ListaHely;
+    Lista.pop_back();
+    // No virtual destructor (the records stay small): freed as what they are.
+    if (e->Fajta == efKulso)
+      delete static_cast<TElKulso*>(e);
+    else
+      delete e;
+  }
+  TMegosztottEl* Keres(const TVektorPar* a, const TVektorPar* b) const {
+    const auto h = Terkep.find(Kulcs(a, b));
+    return h == Terkep.end() ? nullptr : h->second;
+  }
+};
+TElKeszlet SikElek;
+TElKeszlet KulsoElek;
+
+// The inner edges of one subdivided triangle, by grid position.
+constexpr int BelsoElekSzamaEgyben = 3 * N * (N - 1) / 2;
+struct TBelsoElBlokk {
+  TOsztottHaromSzog* Gazda = nullptr;
+  std::unique_ptr<TElBelso[]> Elek = std::make_unique<TElBelso[]>(BelsoElekSzamaEgyben);
+  TElBelso* begin() { return Elek.get(); }
+  TElBelso* end() { return Elek.get() + BelsoElekSzamaEgyben; }
+  // Small triangles that hold an edge of the block; the block goes with the last one.
+  int Hasznalok = 0;
+  std::size_t ListaHely = 0;
+};
+std::vector<TBelsoElBlokk*> BelsoBlokkok;
+std::unordered_map<const TOsztottHaromSzog*, TBelsoElBlokk*> BlokkTerkep;
+
+// The place of the inner edge of grid direction t at (r, c) in a block; −1 when that
+// edge lies on the boundary or outside the grid.
+const auto BelsoElHelye = [] {
+  std::array<std::array<std::array<int, N + 1>, N + 1>, 3> Hely{};
+  for (auto& t : Hely)
+    for (auto& s : t) s.fill(-1);
+  int h = 0;
+  for (int r = 0; r <= N; ++r)
+    for (int c = 0; c <= N; ++c) {
+      if (c >= 1 && r + 1 + c <= N) Hely[etFugg][r][c] = h++;
+      if (r >= 1 && r + c + 1 <= N) Hely[etVizz][r][c] = h++;
+      if (c >= 1 && r + c <= N - 1) Hely[etAtlo][r][c] = h++;
+    }
+  return Hely;
+}();
+
+// The grid side between grid points p and q: its direction and start (the start is the
+// end with the smaller row, so an edge runs the same way whichever triangle asks).
+struct TRacsOldal {
+  TElTipus Tipus;
+  int Sor, Osz;
+  bool Hatar;  // on the boundary of the big triangle
+};
+TRacsOldal RacsOldal(std::pair<int, int> p, std::pair<int, int> q) {
+  if (q.first < p.first || (q.first == p.first && q.second < p.second)) std::swap(p, q);
+  TRacsOldal o{};
+  o.Sor = p.first;
+  o.Osz = p.second;
+  if (p.second == q.second) {
+    o.Tipus = etFugg;
+    o.Hatar = p.second == 0;
+  } else if (p.first == q.first) {
+    o.Tipus = etVizz;
+    o.Hatar = p.first == 0;
+  } else {
+    o.Tipus = etAtlo;
+    o.Hatar = p.first + p.second == N;
+  }
+  return o;
+}
+std::pair<int, int> BelsoElVege(const TElBelso& e) {
+  if (e.Tipus == etFugg) return {e.Sor + 1, e.Osz};
+  if (e.Tipus == etVizz) return {e.Sor, e.Osz + 1};
+  return {e.Sor + 1, e.Osz - 1};
+}
+bool HatarPont(std::pair<int, int> p) { return p.first == 0 || p.second == 0 || p.first + p.second == N; }
+
+// The earlier of two vertex pairs, which starts an edge: by model point (x, then y,
+// then z), so that the same geometry always gives the same edges and pixels.
+bool Elobb(const TVektorPar* a, const TVektorPar* b) {
+  const T3DVektor &p = a->Mdb, &q = b->Mdb;
+  if (p.A != q.A) return p.A < q.A;
+  if (p.B != q.B) return p.B < q.B;
+  if (p.C != q.C) return p.C < q.C;
+  return std::less<const TVektorPar*>()(a, b);
+}
+
+inline TAlapOsszetevo* Gazdaja(const TOsztatlanHaromszog& H) { return H.Tulaj(); }
+
+bool ErvenyesE(const TEll& e) {
+  if (!e.Kezd || !e.Vege) return false;
+  if (e.Fajta == efBelso) return true;
+  for (const TMegosztottEl::THasznalo& h : static_cast<const TMegosztottEl&>(e).Hasznalok) {
+    const TVektorParMutato a = h.Haromszog->CsucsPontok[static_cast<std::size_t>(h.Oldal)];
+    const TVektorParMutato b = h.Haromszog->CsucsPontok[static_cast<std::size_t>(h.Oldal + 1)];
+    if ((a == e.Kezd && b == e.Vege) || (a == e.Vege && b == e.Kezd)) return true;
+  }
+  return false;
+}
+
+inline void ArcTorles(TEll& e) {
+  e.Harmadik = e.Kezd;
+  e.KezdSzinn = e.VegeSzinn = -2.0f;
+  e.Fenyem = 128;
+}
+
+// Clips the edge once per round (and starts its round: no front face yet). False: not
+// drawable or outside the window.
+bool ElElsoVagasa(TEll& e) {
+  e.Kor = ElKor;
+  ArcTorles(e);
+  e.Ervenyes = ErvenyesE(e);
+  e.KepbeVagasEredmenye = false;
+  if (!e.Ervenyes || RajzAblak.Ures()) return false;
+  const T3DVektor& P = e.Kezd->Kep;
+  const T3DVektor& Q = e.Vege->Kep;
+  const TRajzAblak& A = RajzAblak;
+  auto Tarol = [](const T3DVektor& v) {
+    return TKepPontF{static_cast<float>(v.A), static_cast<float>(v.B), static_cast<float>(v.C)};
+  };
+  T3DVektor K = P, V = Q;
+  e.KezdSzorzo = 0.0f;
+  e.VegSzorzo = 1.0f;
+  e.Vagott = false;
+  if (!(P.A >= A.Bal && P.A <= A.Jobb && P.C >= A.Felso && P.C <= A.Also && Q.A >= A.Bal &&
+        Q.A <= A.Jobb && Q.C >= A.Felso && Q.C <= A.Also)) {
+    TVagottSzakasz v;
+    if (!VonalVagas(P, Q, v)) return false;
+    K = v.Kezd;
+    V = v.Vege;
+    e.KezdSzorzo = v.KezdSzorzo;
+    e.VegSzorzo = v.VegSzorzo;
+    e.Vagott = true;
+  }
+  e.VagottKezd = Tarol(K);
+  e.VagottVege = Tarol(V);
+  e.KezdAInt = Kerekit(K.A);
+  e.KezdCInt = Kerekit(K.C);
+  e.VegeAInt = Kerekit(V.A);
+  e.VegeCInt = Kerekit(V.C);
+  e.KepbeVagasEredmenye = true;
+  return true;
+}
+inline bool ElVagas(TEll& e) { return e.Kor == ElKor ? e.KepbeVagasEredmenye : ElElsoVagasa(e); }
+
+// The pixels of a clipped edge from its start to its end, n = max(|Δcolumn|, |Δrow|)
+// steps: f(step, column, row). The fill's limits and the edge's drawing walk the same.
+template <class F>
+inline void ElPixelei(const TEll& e, F f) {
+  const int x0 = e.KezdAInt, y0 = e.KezdCInt, x1 = e.VegeAInt, y1 = e.VegeCInt;
+  const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+  if (n == 0) {
+    f(0, 0, x0, y0);
+    return;
+  }
+  const float dx = static_cast<float>(x1 - x0) / static_cast<float>(n);
+  const float dy = static_cast<float>(y1 - y0) / static_cast<float>(n);
+  for (int i = 0; i <= n; ++i)
+    f(i, n, KerekitF(static_cast<float>(x0) + static_cast<float>(i) * dx),
+      KerekitF(static_cast<float>(y0) + static_cast<float>(i) * dy));
+}
+
+inline int ParameterSor(float c, float Also, float Felso) {
+  return KerekitF(std::clamp(c, Also, Felso));
+}
+
+// Draws a clipped edge: depth and colour parameter along it, the end pixels nudged a
+// tenth of a step inward in depth, the image point of the end pixels the clipped end.
+template <TIras I>
+void ElRajzolasa(TEll& e, TInterfeszFuggveny Muv) {
+  if (!ElVagas(e)) return;
+  const int x0 = e.KezdAInt, y0 = e.KezdCInt, x1 = e.VegeAInt, y1 = e.VegeCInt;
+  const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+  const double d0 = e.VagottKezd.B, d1 = e.VagottVege.B;
+  const double dd = n > 0 ? (d1 - d0) / n : 0.0;
+  const float dx = n > 0 ? static_cast<float>(x1 - x0) / static_cast<float>(n) : 0.0f;
+  const float dy = n > 0 ? static_cast<float>(y1 - y0) / static_cast<float>(n) : 0.0f;
+  const std::uint32_t* Sor = SzinTabla + std::min<int>(e.Fenyem, FenyessegekSzama - 1);
+  const float c0 = e.KezdSzinn, c1 = e.VegeSzinn;
+  const float dc = n > 0 ? (c1 - c0) / static_cast<float>(n) : 0.0f;
+  const float cAlso = std::max(std::min(c0, c1), float(SzinParameterMin));
+  const float cFelso = std::min(std::max(c0, c1), float(SzinParameterMax));
+  auto Szine = [&](float c) {
+    return Sor[static_cast<std::size_t>(ParameterSor(c, cAlso, cFelso) - SzinParameterMin) * FenyessegekSzama];
+  };
+  const bool Egyszinu = c0 == c1;
+  const std::uint32_t Egyszin = Szine(c0);
+  TEll* El = &e;
+  TAlapOsszetevo* Gazda = e.Elemmm;
+  for (int i = 0; i <= n; ++i) {
+    const int x = KerekitF(static_cast<float>(x0) + static_cast<float>(i) * dx);
+    const int y = KerekitF(static_cast<float>(y0) + static_cast<float>(i) * dy);
+    const std::uint32_t Szin = Egyszinu ? Egyszin : Szine(c0 + static_cast<float>(i) * dc);
+    if (i == 0 || i == n) {
+      // The end pixels lie a tenth of a step inside the edge, at the clipped ends.
+      const float M = static_cast<float>(i == 0 ? d0 + 0.1 * dd : d1 - 0.1 * dd);
+      const TKepPontF& v = i == 0 ? e.VagottKezd : e.VagottVege;
+      Pixel<I>(Muv, Gazda, El, x, M, y, T3DVektor{v.A, v.B, v.C}, Szin);
+    } else {
+      const float M = static_cast<float>(d0 + i * dd);
+      if constexpr (I == irSzinMelyseg || I == irSzinMelysegGazda || I == irBelsoEl)
+        Pixel<I>(Muv, Gazda, El, x, M, y, NullVektor, Szin);
+      else
+        Pixel<I>(Muv, Gazda, El, x, M, y, T3DVektor{double(x), double(M), double(y)}, Szin);
+    }
+  }
+}
+
+void ElRajzol(TEll& e, TInterfeszFuggveny Muv, TIras I) {
+  switch (I) {
+    case irSzinMelyseg: return ElRajzolasa<irSzinMelyseg>(e, Muv);
+    case irSzinMelysegGazda: return ElRajzolasa<irSzinMelysegGazda>(e, Muv);
+    case irElSzinMelyseg: return ElRajzolasa<irElSzinMelyseg>(e, Muv);
+    case irElSzinMelysegGazda: return ElRajzolasa<irElSzinMelysegGazda>(e, Muv);
+    case irBelsoEl: return ElRajzolasa<irBelsoEl>(e, Muv);
+    case irAltalanos: break;
+  }
+  if (Muv) ElRajzolasa<irAltalanos>(e, Muv);
+}
+
+// The edges are drawn after every fill, when the buffer cells of their pixels have left
+// the cache: the lines of an edge's end pixels are asked for a few edges ahead.
+void ElPixeleiElore(const TEll& e, TIras I) {
+  if (I == irAltalanos || e.Kor != ElKor || !e.KepbeVagasEredmenye) return;
+  for (const std::size_t i : {PufferIndex(e.KezdAInt, e.KezdCInt), PufferIndex(e.VegeAInt, e.VegeCInt)}) {
+    Elore(&MelysegPuffer[i], false);
+    Elore(&SzinPuffer[i], true);
+    if (I == irBelsoEl || I == irElSzinMelyseg || I == irElSzinMelysegGazda) Elore(&ElPuffer[i], I != irBelsoEl);
+  }
+}
+
+// A component going away: the owner cells its edge pixels got in the last redraw.
+void GazdaTorlese(TEll& e, TAlapOsszetevo* Gazda) {
+  if (e.Kor != ElKor || !e.KepbeVagasEredmenye || e.Elemmm != Gazda) return;
+  ElPixelei(e, [&](int, int, int x, int y) { MuvGazdaTorles(Gazda, &e, x, 0.0f, y, NullVektor, 0u); });
+}
+
+// The offer of a face to an edge (the front-face procedure): Q the face's third vertex,
+// KezdSz and VegeSz its colour parameters at the edge's start and end vertex.
+void Ajanlat(TEll& e, TVektorParMutato Q, TAlapOsszetevo* Gazda, int KezdSz, int VegeSz, int Feny) {
+  if (!ElVagas(e) || !Q) return;
+  if (e.Harmadik && e.Harmadik != e.Kezd && e.Harmadik != e.Vege) {
+    const T3DVektor &S = e.Kezd->Kep, &E = e.Vege->Kep, &H = e.Harmadik->Kep, &P = Q->Kep;
+    const double ea = E.A - S.A, ec = E.C - S.C;
+    const double OldalQ = ea * (P.C - S.C) - ec * (P.A - S.A);
+    const double OldalH = ea * (H.C - S.C) - ec * (H.A - S.A);
+    if (OldalQ * OldalH >= 0.0) {
+      // The faces overlap on the screen: the one whose plane the other lies behind.
+      T3DVektor n = VektorSzorzat(VektorKulonbseg(E, S), VektorKulonbseg(H, S));
+      if (n.B < 0.0) n = SzamSzorVektor(n, -1.0);
+      if (SkalarSzorzat(n, VektorKulonbseg(P, H)) < 0.0) return;
+    } else if (!(P.B > H.B)) {
+      return;
+    }
+  }
+  e.Harmadik = Q;
+  e.Elemmm = Gazda;
+  if (e.Vagott) {
+    e.KezdSzinn = static_cast<float>(KezdSz + (VegeSz - KezdSz) * static_cast<double>(e.KezdSzorzo));
+    e.VegeSzinn = static_cast<float>(KezdSz + (VegeSz - KezdSz) * static_cast<double>(e.VegSzorzo));
+  } else {
+    e.KezdSzinn = static_cast<float>(KezdSz);
+    e.VegeSzinn = static_cast<float>(VegeSz);
+  }
+  e.Fenyem = static_cast<std::uint8_t>(std::clamp(Feny, 0, 128));
+}
+
+// ---- Attaching triangles to edges ----
+
+// The first two subdivided triangles among the users of an outer edge.
+void LemezekFrissitese(TMegosztottEl& m) {
+  m.Lemezek = {};
+  for (const TMegosztottEl::THasznalo& h : m.Hasznalok) {
+    const TOsztottHaromSzog* O = h.Haromszog->OsztottGazda();
+    if (!O || O == m.Lemezek[0] || O == m.Lemezek[1]) continue;
+    if (!m.Lemezek[0])
+      m.Lemezek[0] = O;
+    else if (!m.Lemezek[1])
+      m.Lemezek[1] = O;
+  }
+}
+
+void ElElengedese(TOsztatlanHaromszog& H, int k, bool GazdaTorles) {
+  TEll* e = H.Elekk[static_cast<std::size_t>(k)];
+  H.Elekk[static_cast<std::size_t>(k)] = nullptr;
+  if (!e || e->Fajta == efBelso) return;
+  auto* m = static_cast<TMegosztottEl*>(e);
+  auto& U = m->Hasznalok;
+  U.erase(std::remove_if(U.begin(), U.end(),
+                         [&](const TMegosztottEl::THasznalo& h) { return h.Haromszog == &H && h.Oldal == k; }),
+          U.end());
+  LemezekFrissitese(*m);
+  if (GazdaTorles) GazdaTorlese(*e, Gazdaja(H));
+  if (U.empty()) {
+    (e->Fajta == efSik ? SikElek : KulsoElek).Torol(m);
+    return;
+  }
+  // The face (and its third vertex) may have been the leaving triangle's.
+  ArcTorles(*e);
+  if (e->Elemmm == Gazdaja(H)) e->Elemmm = Gazdaja(*U.front().Haromszog);
+}
+
+// Side k of H gets the shared edge of its two vertex pairs (kept when it has it).
+void OsztottOldalEle(TOsztatlanHaromszog& H, int k, TElFajta Fajta) {
+  const auto kk = static_cast<std::size_t>(k);
+  const TVektorParMutato a = H.CsucsPontok[kk], b = H.CsucsPontok[kk + 1];
+  TEll* e = H.Elekk[kk];
+  const bool Megvan = e && e->Fajta == Fajta &&
+                      ((e->Kezd == a && e->Vege == b) || (e->Kezd == b && e->Vege == a));
+  if (!Megvan) {
+    if (e) ElElengedese(H, k, false);
+    if (!a || !b) return;
+    TElKeszlet& K = Fajta == efSik ? SikElek : KulsoElek;
+    TMegosztottEl* m = K.Keres(a, b);
+    if (!m) {
+      const bool Sorrend = Elobb(a, b);
+      m = Fajta == efSik ? new TMegosztottEl(efSik, Sorrend ? a : b, Sorrend ? b : a, Gazdaja(H))
+                         : new TElKulso(Sorrend ? a : b, Sorrend ? b : a, Gazdaja(H));
+      K.Hozzaad(m);
+    }
+    m->Hasznalok.push_back({&H, k});
+    LemezekFrissitese(*m);
+    H.Elekk[kk] = e = m;
+  }
+  const int k1 = (k + 1) % 3;
+  H.ElLokCsucsokk[kk] = e->Kezd == a ? TElLokCsucsok{k, k1} : TElLokCsucsok{k1, k};
+  e->Kor = 0;
+}
+
+TBelsoElBlokk* Blokkja(const TOsztottHaromSzog& O) {
+  const auto h = BlokkTerkep.find(&O);
+  return h == BlokkTerkep.end() ? nullptr : h->second;
+}
+
+// The inner edges of O, laid out once, every small triangle holding its inner sides.
+TBelsoElBlokk& BlokkLetrehozasa(TOsztottHaromSzog& O) {
+  if (TBelsoElBlokk* b = Blokkja(O)) return *b;
+  auto* B = new TBelsoElBlokk;
+  B->Gazda = &O;
+  for (int t = 0; t < 3; ++t)
+    for (int r = 0; r <= N; ++r)
+      for (int c = 0; c <= N; ++c)
+        if (const int h = BelsoElHelye[t][r][c]; h >= 0) {
+          TElBelso& e = B->Elek[h];
+          e.Tipus = static_cast<TElTipus>(t);
+          e.Sor = static_cast<std::uint8_t>(r);
+          e.Osz = static_cast<std::uint8_t>(c);
+          e.GeomTulaj = &O;
+          e.Elemmm = O.Tulaj();
+        }
+  std::vector<int> Latogatas(BelsoElekSzamaEgyben, 0);
+  for (std::size_t Hely = 0; Hely < O.HaromSzogekk.size(); ++Hely) {
+    auto& K = O.HaromSzogekk[Hely];
+    bool Van = false;
+    for (int k = 0; k < 3; ++k) {
+      const TRacsOldal o = RacsOldal(K->CsucsRacsPontja(k), K->CsucsRacsPontja((k + 1) % 3));
+      if (o.Hatar) continue;
+      const int h = BelsoElHelye[o.Tipus][o.Sor][o.Osz];
+      TElBelso& e = B->Elek[h];
+      e.SzomszedHelyek[static_cast<std::size_t>(std::min(Latogatas[static_cast<std::size_t>(h)]++, 1))] =
+          static_cast<std::uint8_t>(Hely);
+      K->Elekk[static_cast<std::size_t>(k)] = &e;
+      Van = true;
+    }
+    if (Van) ++B->Hasznalok;
+  }
+  B->ListaHely = BelsoBlokkok.size();
+  BelsoBlokkok.push_back(B);
+  BlokkTerkep.emplace(&O, B);
+  return *B;
+}
+
+void BlokkTorlese(TBelsoElBlokk* B) {
+  BlokkTerkep.erase(B->Gazda);
+  TBelsoElBlokk* Utolso = BelsoBlokkok.back();
+  BelsoBlokkok[B->ListaHely] = Utolso;
+  Utolso->ListaHely = B->ListaHely;
+  BelsoBlokkok.pop_back();
+  delete B;
+}
+
+// The inner edges point at the grid points the small triangles have now.
+void BelsoElekBekotese(TOsztottHaromSzog& O, TBelsoElBlokk& B) {
+  for (auto& K : O.HaromSzogekk)
+    for (int k = 0; k < 3; ++k) {
+      const int k1 = (k + 1) % 3;
+      const auto p = K->CsucsRacsPontja(k);
+      const TRacsOldal o = RacsOldal(p, K->CsucsRacsPontja(k1));
+      if (o.Hatar) continue;
+      TElBelso& e = B.Elek[BelsoElHelye[o.Tipus][o.Sor][o.Osz]];
+      const bool Elore = p == std::pair<int, int>{o.Sor, o.Osz};
+      const TVektorParMutato a = K->CsucsPontok[static_cast<std::size_t>(k)];
+      const TVektorParMutato b = K->CsucsPontok[static_cast<std::size_t>(k1)];
+      e.Kezd = Elore ? a : b;
+      e.Vege = Elore ? b : a;
+      e.Harmadik = e.Kezd;
+      e.Kor = 0;
+      K->Elekk[static_cast<std::size_t>(k)] = &e;
+      K->ElLokCsucsokk[static_cast<std::size_t>(k)] = Elore ? TElLokCsucsok{k, k1} : TElLokCsucsok{k1, k};
+    }
+}
+
+// ---- The fill ----
+
+// round(arctan(1/g)/π·256) for the single-precision slope g ≥ 0 (128 for g = 0): the
+// brightness q holds while g ≤ 1/tan((q − ½)·π/256), so a search in those limits
+// gives it without an arc tangent per triangle.
+const auto FenyHatarai = [] {
+  std::array<double, 129> h{};
+  h[0] = std::numeric_limits<double>::infinity();
+  for (int q = 1; q <= 128; ++q) h[static_cast<std::size_t>(q)] = 1.0 / std::tan((q - 0.5) * Pi / 256.0);
+  return h;
+}();
+int FenyessegMeredeksegbol(float g) {
+  if (!(g > 0.0f)) return 128;
+  // The largest q whose limit is not below g (limits fall with q).
+  int Also = 0, Felso = 128;
+  while (Also < Felso) {
+    const int q = (Also + Felso + 1) / 2;
+    if (double(g) <= FenyHatarai[static_cast<std::size_t>(q)])
+      Also = q;
+    else
+      Felso = q - 1;
+  }
+  return Also;
+}
+
+// Point (x, y) of the screen plane in triangle P0 P1 P2 (edges included, either winding).
+bool SikbanHaromszogben(const T3DVektor& P0, const T3DVektor& P1, const T3DVektor& P2, double x, double y) {
+  auto Oldal = [&](const T3DVektor& a, const T3DVektor& b) {
+    return (b.A - a.A) * (y - a.C) - (b.C - a.C) * (x - a.A);
+  };
+  const double s0 = Oldal(P0, P1), s1 = Oldal(P1, P2), s2 = Oldal(P2, P0);
+  return (s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0);
+}
+
+inline bool ElIlleszkedik(const TEll* e, TVektorParMutato a, TVektorParMutato b) {
+  return e && ((e->Kezd == a && e->Vege == b) || (e->Kezd == b && e->Vege == a));
+}
+
+template <TIras I>
+void SorokKitoltese(TInterfeszFuggveny Muv, TAlapOsszetevo* Gazda, int Elso, int Utolso, double D0,
+                    float MeroX, float MeroZ, double C0, float SzinX, float SzinZ, float cAlso,
+                    float cFelso, const std::uint32_t* Sor, bool Egyszinu) {
+  const TRajzAblak& A = RajzAblak;
+  const std::int32_t* Bal = SorBalHatar.data();
+  const std::int32_t* Jobb = SorJobbHatar.data();
+  const std::uint32_t Egyszin =
+      Sor[static_cast<std::size_t>(ParameterSor(static_cast<float>(C0), cAlso, cFelso) - SzinParameterMin) *
+          FenyessegekSzama];
+  for (int y = Elso; y <= Utolso; ++y) {
+    const int xb = std::max(Bal[y] + 1, A.Bal), xj = std::min(Jobb[y] - 1, A.Jobb);
+    if (xb > xj) continue;
+    const float d = static_cast<float>(D0 + double(xb) * MeroX + double(y) * MeroZ);
+    if constexpr (I == irSzinMelyseg || I == irSzinMelysegGazda) {
+      float* Z = MelysegPuffer.data() + PufferIndex(0, y);
+      std::uint32_t* S = SzinPuffer.data() + PufferIndex(0, y);
+      TAlapOsszetevo** G = GazdaPuffer.data() + PufferIndex(0, y);
+      if (Egyszinu) {
+        for (int x = xb; x <= xj; ++x) {
+          const float M = d + static_cast<float>(x - xb) * MeroX;
+          if (M > Z[x]) {
+            Z[x] = M;
+            S[x] = Egyszin;
+            if constexpr (I == irSzinMelysegGazda) G[x] = Gazda;
+          }
+        }
+      } else {
+        const float c = static_cast<float>(C0 + double(xb) * SzinX + double(y) * SzinZ);
+        for (int x = xb; x <= xj; ++x) {
+          const float M = d + static_cast<float>(x - xb) * MeroX;
+          if (M > Z[x]) {
+            const float cx = c + static_cast<float>(x - xb) * SzinX;
+            Z[x] = M;
+            S[x] = Sor[static_cast<std::size_t>(ParameterSor(cx, cAlso, cFelso) - SzinParameterMin) * FenyessegekSzama];
+            if constexpr (I == irSzinMelysegGazda) G[x] = Gazda;
+          }
+        }
+      }
+      (void)G;
+    } else {
+      const float c = static_cast<float>(C0 + double(xb) * SzinX + double(y) * SzinZ);
+      for (int x = xb; x <= xj; ++x) {
+        const float M = d + static_cast<float>(x - xb) * MeroX;
+        const float cx = c + static_cast<float>(x - xb) * SzinX;
+        const std::uint32_t Szin =
+            Egyszinu ? Egyszin
+                     : Sor[static_cast<std::size_t>(ParameterSor(cx, cAlso, cFelso) - SzinParameterMin) * FenyessegekSzama];
+        Muv(Gazda, nullptr, x, M, y, NullVektor, Szin);
+      }
+    }
+  }
+}
+
+class TArnyalo : public THaromszogKijelzo {
+ public:
+  std::uint32_t FeluletSzine() const override { return FeluletSzin; }
+
+  void Rajzol(TOsztatlanHaromszog& H, TInterfeszFuggveny Muv) override {
+    if (!Muv || RajzAblak.Ures() || SorBalHatar.size() < static_cast<std::size_t>(PufferMagassag)) return;
+    const TVektorParMutato V0 = H.CsucsPontok[0], V1 = H.CsucsPontok[1], V2 = H.CsucsPontok[2];
+    if (!V0 || !V1 || !V2) return;
+    for (int k = 0; k < 3; ++k)
+      if (!ElIlleszkedik(H.Elekk[static_cast<std::size_t>(k)], H.CsucsPontok[static_cast<std::size_t>(k)],
+                         H.CsucsPontok[static_cast<std::size_t>(k + 1)]))
+        return;
+    const T3DVektor &P0 = V0->Kep, &P1 = V1->Kep, &P2 = V2->Kep;
+    const double m = (P1.C - P0.C) * (P2.A - P1.A) - (P1.A - P0.A) * (P2.C - P1.C);
+    H.SetOldal(m > 0.0);
+    if (m == 0.0 || !std::isfinite(m)) {
+      H.Fenyesseg = 0;  // seen edge-on
+      return;
+    }
+    const int s = m > 0.0 ? 0 : 1;
+    const double c0 = H.CsucsSzinek[static_cast<std::size_t>(3 * s)];
+    const double c1 = H.CsucsSzinek[static_cast<std::size_t>(3 * s + 1)];
+    const double c2 = H.CsucsSzinek[static_cast<std::size_t>(3 * s + 2)];
+    const double MeroX = -((P1.B - P0.B) * (P2.C - P1.C) - (P1.C - P0.C) * (P2.B - P1.B)) / m;
+    const double MeroZ = -((P1.A - P0.A) * (P2.B - P1.B) - (P1.B - P0.B) * (P2.A - P1.A)) / m;
+    const double SzinX = -((P2.C - P1.C) * (c1 - c0) - (P1.C - P0.C) * (c2 - c1)) / m;
+    const double SzinZ = -((P1.A - P0.A) * (c2 - c1) - (P2.A - P1.A) * (c1 - c0)) / m;
+    H.MeroX = static_cast<float>(MeroX);
+    H.MeroZ = static_cast<float>(MeroZ);
+    H.SzinX = static_cast<float>(SzinX);
+    H.SzinZ = static_cast<float>(SzinZ);
+    H.Fenyesseg = FenyessegMeredeksegbol(std::sqrt(H.MeroX * H.MeroX + H.MeroZ * H.MeroZ));
+
+    const TRajzAblak& Ab = RajzAblak;
+    const int W = PufferSzelesseg;
+    const int r0 = Kerekit(P0.C), r1 = Kerekit(P1.C), r2 = Kerekit(P2.C);
+    const int ymin = std::max(Ab.Felso, std::min({r0, r1, r2}));
+    const int ymax = std::min(Ab.Also, std::max({r0, r1, r2}));
+    if (ymin > ymax) return;
+    std::int32_t* Bal = SorBalHatar.data();
+    std::int32_t* Jobb = SorJobbHatar.data();
+    for (int y = ymin; y <= ymax; ++y) {
+      Bal[y] = 0;
+      Jobb[y] = W - 1;
+    }
+    int Elso = std::numeric_limits<int>::max(), Utolso = std::numeric_limits<int>::min();
+    for (int k = 0; k < 3; ++k) {
+      TEll& e = *H.Elekk[static_cast<std::size_t>(k)];
+      if (!ElVagas(e)) continue;
+      Elso = std::min({Elso, e.KezdCInt, e.VegeCInt});
+      Utolso = std::max({Utolso, e.KezdCInt, e.VegeCInt});
+      const T3DVektor& Ka = H.CsucsPontok[static_cast<std::size_t>(k)]->Kep;
+      const T3DVektor& Kb = H.CsucsPontok[static_cast<std::size_t>(k + 1)]->Kep;
+      const bool BalOldal = m > 0.0 ? Ka.C < Kb.C : Ka.C > Kb.C;
+      ElPixelei(e, [&](int, int, int x, int y) {
+        if (y < ymin || y > ymax) return;
+        if (BalOldal) {
+          if (x > Bal[y]) Bal[y] = x;
+        } else if (x < Jobb[y]) {
+          Jobb[y] = x;
+        }
+      });
+    }
+    // The window's left corners can be inside only when the triangle reaches its left column.
+    if (std::min({P0.A, P1.A, P2.A}) <= Ab.Bal) {
+      if (SikbanHaromszogben(P0, P1, P2, Ab.Bal, Ab.Felso)) Elso = Ab.Felso;
+      if (SikbanHaromszogben(P0, P1, P2, Ab.Bal, Ab.Also)) Utolso = Ab.Also;
+    }
+    Elso = std::max(Elso, ymin);
+    Utolso = std::min(Utolso, ymax);
+    if (Elso > Utolso) return;
+
+    const double D0 = P0.B - P0.A * double(H.MeroX) - P0.C * double(H.MeroZ);
+    const double C0 = c0 - P0.A * double(H.SzinX) - P0.C * double(H.SzinZ);
+    const bool Egyszinu = c0 == c1 && c1 == c2;
+    const float cAlso = static_cast<float>(std::max(std::min({c0, c1, c2}), double(SzinParameterMin)));
+    const float cFelso = static_cast<float>(std::min(std::max({c0, c1, c2}), double(SzinParameterMax)));
+    const std::uint32_t* Sor = SzinTabla + H.Fenyesseg;
+    TAlapOsszetevo* G = Gazdaja(H);
+    const double C0Egy = Egyszinu ? c0 : C0;
+    switch (IrasFajtaja(Muv)) {
+      case irSzinMelyseg:
+        SorokKitoltese<irSzinMelyseg>(Muv, G, Elso, Utolso, D0, H.MeroX, H.MeroZ, C0Egy, H.SzinX, H.SzinZ, cAlso,
+                                      cFelso, Sor, Egyszinu);
+        break;
+      case irSzinMelysegGazda:
+        SorokKitoltese<irSzinMelysegGazda>(Muv, G, Elso, Utolso, D0, H.MeroX, H.MeroZ, C0Egy, H.SzinX, H.SzinZ,
+                                           cAlso, cFelso, Sor, Egyszinu);
+        break;
+      default:
+        SorokKitoltese<irAltalanos>(Muv, G, Elso, Utolso, D0, H.MeroX, H.MeroZ, C0Egy, H.SzinX, H.SzinZ, cAlso,
+                                    cFelso, Sor, Egyszinu);
+        break;
+    }
+  }
+
+  void ElekRajzolll(TOsztatlanHaromszog& H, TInterfeszFuggveny Muv) override {
+    const TIras I = IrasFajtaja(Muv);
+    for (TEll* e : H.Elekk)
+      if (e) ElRajzol(*e, Muv, I);
+  }
+
+  void Fesul(TOsztatlanHaromszog& H) override {
+    const int s = H.vsyNagyobbMintNullaaa ? 0 : 1;
+    const bool Drotvaz = MegjVezAllapot.CBDrotVazz;
+    TAlapOsszetevo* G = Gazdaja(H);
+    for (int k = 0; k < 3; ++k) {
+      const auto kk = static_cast<std::size_t>(k);
+      TEll* e = H.Elekk[kk];
+      if (!e || (Drotvaz && e->Hatarel())) continue;
+      const TElLokCsucsok& L = H.ElLokCsucsokk[kk];
+      Ajanlat(*e, H.CsucsPontok[static_cast<std::size_t>((k + 2) % 3)], G,
+              H.CsucsSzinek[static_cast<std::size_t>(3 * s + L.Kezd)],
+              H.CsucsSzinek[static_cast<std::size_t>(3 * s + L.Vege)], H.Fenyesseg);
+    }
+  }
+
+  void EllekToltt(TOsztatlanHaromszog& H) override {
+    for (int k = 0; k < 3; ++k) OsztottOldalEle(H, k, efSik);
+  }
+
+  void EllekBonttt(TOsztatlanHaromszog& H) override {
+    bool VoltBelso = false;
+    for (int k = 0; k < 3; ++k) {
+      TEll* e = H.Elekk[static_cast<std::size_t>(k)];
+      if (!e) continue;
+      if (e->Fajta == efBelso) {
+        GazdaTorlese(*e, Gazdaja(H));
+        H.Elekk[static_cast<std::size_t>(k)] = nullptr;
+        VoltBelso = true;
+      } else {
+        ElElengedese(H, k, true);
+      }
+    }
+    if (!VoltBelso || !H.OsztottGazda()) return;
+    if (TBelsoElBlokk* B = Blokkja(*H.OsztottGazda()); B && --B->Hasznalok <= 0) BlokkTorlese(B);
+  }
+
+  void OsztottLetrejott(TOsztottHaromSzog& O) override { BlokkLetrehozasa(O); }
+
+  void OsztottEllekToltt(TOsztottHaromSzog& O) override {
+    BelsoElekBekotese(O, BlokkLetrehozasa(O));
+    for (auto& K : O.HaromSzogekk)
+      for (int k = 0; k < 3; ++k)
+        if (RacsOldal(K->CsucsRacsPontja(k), K->CsucsRacsPontja((k + 1) % 3)).Hatar)
+          OsztottOldalEle(*K, k, efKulso);
+  }
+
+  void OsztottEllekBonttt(TOsztottHaromSzog& O) override {
+    for (auto& K : O.HaromSzogekk)
+      for (int k = 0; k < 3; ++k) {
+        TEll* e = K->Elekk[static_cast<std::size_t>(k)];
+        if (e && e->Fajta == efKulso) ElElengedese(*K, k, false);
+      }
+    // Inner edges that end at side points wait to be pointed at the new ones.
+    if (TBelsoElBlokk* B = Blokkja(O))
+      for (TElBelso& e : *B)
+        if (HatarPont({e.Sor, e.Osz}) || HatarPont(BelsoElVege(e))) {
+          e.Kezd = e.Vege = e.Harmadik = nullptr;
+          e.Kor = 0;
+        }
+  }
+
+  void OsztottElekRajzolll(TOsztottHaromSzog& O, TInterfeszFuggveny Muv) override {
+    const TIras I = IrasFajtaja(Muv);
+    for (auto& K : O.HaromSzogekk)
+      for (TEll* e : K->Elekk)
+        // Every inner edge once, from its first neighbour.
+        if (e && (e->Fajta != efBelso || static_cast<TElBelso*>(e)->Szomszed(0) == K.get()))
+          ElRajzol(*e, Muv, I);
+  }
+};
+
+TArnyalo Arnyalo;
+
+}  // namespace
+
+// ---- Edges ----
+
+TEll::TEll(TElFajta Fajta, TVektorParMutato Kezd, TVektorParMutato Vege, TAlapOsszetevo* Elem)
+    : Kezd(Kezd), Vege(Vege), Fajta(Fajta), Harmadik(Kezd), Elemmm(Elem), Sszinn(DrotvazSzin) {}
+
+bool TEll::NemVoltMegKepbeVagas() const { return Kor != ElKor; }
+
+void ElekAlaphelyzet() {
+  if (DrotvazSzin != EpitettDrotvaz || FeluletSzin != EpitettFelulet) SzurkeTablakFeltoltese();
+  if (++ElKor == 0) {
+    // After 2^32 redraws the rounds start again: no edge may look clipped.
+    ElKor = 1;
+    for (TEll* e : SikElek.Lista) e->Kor = 0;
+    for (TEll* e : KulsoElek.Lista) e->Kor = 0;
+    for (TBelsoElBlokk* B : BelsoBlokkok)
+      for (TElBelso& e : *B) e.Kor = 0;
+  }
+}
+
+void OsszesElRajzolasa(TInterfeszFuggveny Muvelet) {
+  if (!Muvelet) return;
+  const TMegjVezAllapot& A = MegjVezAllapot;
+  const bool SzinMelyseg = Muvelet == MuvSzinMelyseg || Muvelet == MuvSzinMelysegGazda;
+  const TIras I = IrasFajtaja(Muvelet);
+  for (TEll* e : SikElek.Lista) ElRajzol(*e, Muvelet, I);
+  TInterfeszFuggveny Kulso = Muvelet;
+  if (A.CBDrotVazz && Muvelet == MuvSzinMelyseg) Kulso = MuvElSzinMelyseg;
+  if (A.CBDrotVazz && Muvelet == MuvSzinMelysegGazda) Kulso = MuvElSzinMelysegGazda;
+  const TIras IK = IrasFajtaja(Kulso);
+  const std::vector<TMegosztottEl*>& L = KulsoElek.Lista;
+  for (std::size_t h = 0; h < L.size(); ++h) {
+    if (h + 16 < L.size()) Elore(L[h + 16], false);
+    if (h + 8 < L.size()) ElPixeleiElore(*L[h + 8], IK);
+    ElRajzol(*L[h], Kulso, IK);
+  }
+  if (!A.CBFelulett || !SzinMelyseg) return;
+  const TIras IB = IrasFajtaja(MuvBelsoEl);
+  for (TBelsoElBlokk* B : BelsoBlokkok) {
+    TElBelso* E = B->begin();
+    for (int h = 0; h < BelsoElekSzamaEgyben; ++h) {
+      if (h + 8 < BelsoElekSzamaEgyben) ElPixeleiElore(E[h + 8], IB);
+      ElRajzol(E[h], MuvBelsoEl, IB);
+    }
+  }
+}
+
+void ElekFesuEljarasValtasa() {
+  for (TEll* e : SikElek.Lista) ArcTorles(*e);
+  for (TEll* e : KulsoElek.Lista) ArcTorles(*e);
+}
+
+bool BelsoElLathatoE(void* TaroltEl, const T3DVektor& Q, void* El) {
+  const auto* t = static_cast<const TEll*>(TaroltEl);
+  const auto* e = static_cast<const TEll*>(El);
+  if (!t || !e || e->Fajta != efBelso || t->Fajta != efKulso) return true;
+  const auto& Belso = *static_cast<const TElBelso*>(e);
+  // The outline of the plate itself, or of a neighbour sharing it, stays.
+  const auto& Kulso = *static_cast<const TElKulso*>(t);
+  if (Belso.GeomTulaj && (Kulso.Lemezek[0] == Belso.GeomTulaj || Kulso.Lemezek[1] == Belso.GeomTulaj)) return false;
+  for (int Oldal = 0; Oldal < 2; ++Oldal) {
+    const TOsztatlanHaromszogazOsztottban* K = Belso.Szomszed(Oldal);
+    if (!K || !K->CsucsPontok[0] || !K->CsucsPontok[1] || !K->CsucsPontok[2]) continue;
+    const T3DVektor* P[3] = {&K->CsucsPontok[0]->Kep, &K->CsucsPontok[1]->Kep, &K->CsucsPontok[2]->Kep};
+    const double Ter = (P[1]->A - P[0]->A) * (P[2]->C - P[0]->C) - (P[1]->C - P[0]->C) * (P[2]->A - P[0]->A);
+    if (Ter == 0.0 || !std::isfinite(Ter)) continue;
+    const double Elojel = Ter > 0.0 ? 1.0 : -1.0;
+    bool Benne = true;
+    for (int k = 0; k < 3 && Benne; ++k) {
+      const T3DVektor &a = *P[k], &b = *P[(k + 1) % 3];
+      const double ea = b.A - a.A, ec = b.C - a.C;
+      const double Kereszt = Elojel * (ea * (Q.C - a.C) - ec * (Q.A - a.A));
+      if (Kereszt >= 0.0) continue;
+      // Outside this side by Kereszt/|side|. A pixel centre lies up to half a pixel off
+      // its line; the plate's own boundary is widened by a whole pixel so that its
+      // outline counts as on it.
+      const double Tures = K->ElTipus[static_cast<std::size_t>(k)] != 0.0f ? 1.0 : 0.5;
+      Benne = Kereszt * Kereszt <= Tures * Tures * (ea * ea + ec * ec);
+    }
+    if (!Benne) continue;
+    // The plane of the small triangle at Q; the outline is on it, faces behind are below.
+    const double m = (P[1]->C - P[0]->C) * (P[2]->A - P[1]->A) - (P[1]->A - P[0]->A) * (P[2]->C - P[1]->C);
+    const double Mx = -((P[1]->B - P[0]->B) * (P[2]->C - P[1]->C) - (P[1]->C - P[0]->C) * (P[2]->B - P[1]->B)) / m;
+    const double Mz = -((P[1]->A - P[0]->A) * (P[2]->B - P[1]->B) - (P[1]->B - P[0]->B) * (P[2]->A - P[1]->A)) / m;
+    const double Mely = P[0]->B + (Q.A - P[0]->A) * Mx + (Q.C - P[0]->C) * Mz;
+    if (Q.B >= Mely - (0.5 + 0.75 * std::sqrt(Mx * Mx + Mz * Mz))) return false;
+  }
+  return true;
+}
+
+std::size_t SikElekSzama() { return SikElek.Lista.size(); }
+std::size_t KulsoElekSzama() { return KulsoElek.Lista.size(); }
+std::size_t BelsoElekSzama() { return BelsoBlokkok.size() * static_cast<std::size_t>(BelsoElekSzamaEgyben); }
+
+THaromszogKijelzo& ArnyaltKijelzo() { return Arnyalo; }
+
+// ---- Colour tables ----
+
+std::uint32_t SkalaSzin(int p) {
+  p = std::clamp(p, 0, 240);
+  const double f = std::fmod(p / 60.0, 2.0);
+  const int c = Kerekit((1.0 - std::fabs(f - 1.0)) * 255.0);
+  if (p < 60) return Rgb(255, c, 0);
+  if (p < 120) return Rgb(c, 255, 0);
+  if (p < 180) return Rgb(0, 255, c);
+  if (p < 240) return Rgb(0, c, 255);
+  return Rgb(c, 0, 255);
+}
+
+std::uint32_t SzinArnyalas(std::uint32_t k, double f) {
+  if (f == 1.0) return k;
+  const double r = (k & 0xFF) / 255.0, g = ((k >> 8) & 0xFF) / 255.0, b = ((k >> 16) & 0xFF) / 255.0;
+  const double Max = std::max({r, g, b}), Min = std::min({r, g, b});
+  double v = Max;
+  const double s = Max > 0.0 ? (Max - Min) / Max : 0.0;
+  double h = 0.0;  // degrees
+  if (Max > Min) {
+    const double d = Max - Min;
+    if (Max == r)
+      h = 60.0 * std::fmod((g - b) / d + 6.0, 6.0);
+    else if (Max == g)
+      h = 60.0 * ((b - r) / d + 2.0);
+    else
+      h = 60.0 * ((r - g) / d + 4.0);
+  }
+  if (v > 0.2) v = 0.2 + (v - 0.2) * f;
+  const double c = v * s, hh = h / 60.0;
+  const double x = c * (1.0 - std::fabs(std::fmod(hh, 2.0) - 1.0));
+  double r1 = 0, g1 = 0, b1 = 0;
+  switch (static_cast<int>(hh) % 6) {
+    case 0: r1 = c, g1 = x; break;
+    case 1: r1 = x, g1 = c; break;
+    case 2: g1 = c, b1 = x; break;
+    case 3: g1 = x, b1 = c; break;
+    case 4: r1 = x, b1 = c; break;
+    default: r1 = c, b1 = x; break;
+  }
+  const double m = v - c;
+  auto Komp = [](double t) { return std::clamp(Kerekit(t * 255.0), 0, 255); };
+  return Rgb(Komp(r1 + m), Komp(g1 + m), Komp(b1 + m));
+}
+
+void SzurkeTablakFeltoltese() {
+  for (TSzinTabla* T : {&FolytonosSzinTabla, &SavosSzinTabla}) {
+    const bool Savos = T == &SavosSzinTabla;
+    for (int q = 0; q < FenyessegekSzama; ++q) {
+      (*T)[SzinTablaIndex(-2, q)] = Tarolhato(DrotvazSzin);
+      (*T)[SzinTablaIndex(-1, q)] = Tarolhato(SzinArnyalas(FeluletSzin, Arnyalat(Savos ? SavFenye(q) : q)));
+    }
+  }
+  EpitettDrotvaz = DrotvazSzin;
+  EpitettFelulet = FeluletSzin;
+}
+
+void SzinTablakFeltoltese() {
+  for (int p = 0; p <= SzinParameterMax; ++p) {
+    const std::uint32_t Hue = SkalaSzin(p);
+    const std::uint32_t Sav = SkalaSzin(SavSzine(p));
+    for (int q = 0; q < FenyessegekSzama; ++q) {
+      FolytonosSzinTabla[SzinTablaIndex(p, q)] = Tarolhato(q == 128 ? Hue : SzinArnyalas(Hue, Arnyalat(q)));
+      SavosSzinTabla[SzinTablaIndex(p, q)] = Tarolhato(SzinArnyalas(Sav, Arnyalat(SavFenye(q))));
+    }
+  }
+  SzurkeTablakFeltoltese();
+}
+
+void SavosSzinTablaValasztas(bool Savos) {
+  SzinTabla = Savos ? SavosSzinTabla.data() : FolytonosSzinTabla.data();
+}
+
+// ---- Stress contours ----
+
+double SkalaHatar(double x, bool Legnagyobb) {
+  if (!std::isfinite(x)) return x;
+  double r = KerekitErtekesJegyre(2, x);
+  if (Legnagyobb ? x > r : x < r) {
+    const double Lepes = std::pow(10.0, NagysagRendje(x) - 1);
+    r = KerekitErtekesJegyre(2, Legnagyobb ? r + Lepes : r - Lepes);
+  }
+  return r;
+}
+
+int FeszultsegSzinParametere(double x, double Top, double Bottom) {
+  if (Top == Bottom || !std::isfinite(Top - Bottom)) return 120;
+  const double p = (Top - x) * 240.0 / (Top - Bottom);
+  if (!std::isfinite(p)) return 120;
+  return std::clamp(Kerekit(p), 0, 240);
+}
+
+void FeszultsegSzinezes(int Tipus) {
+  std::vector<TD2C3*> Elemek;
+  for (int h = 0; h < VElemLista.Darab(); ++h)
+    if (auto* e = dynamic_cast<TD2C3*>(VElemLista[h]); e && e->GetGeometria()) Elemek.push_back(e);
+  if (Tipus < 1 || Tipus > 8 || Elemek.empty()) {
+    for (TOsztatlanHaromszog* H : OsztatlanHaromszogLista) H->CsucsSzinek.fill(-1);
+    SkalaErtekek.fill(0.0f);
+    return;
+  }
+  double Max = -std::numeric_limits<double>::infinity(), Min = std::numeric_limits<double>::infinity();
+  for (const TD2C3* e : Elemek) {
+    Max = std::max(Max, double(e->GetFeszMax(Tipus)));
+    Min = std::min(Min, double(e->GetFeszMin(Tipus)));
+  }
+  const double Top = SkalaHatar(Max, true), Bottom = SkalaHatar(Min, false);
+  SkalaErtekek[0] = static_cast<float>(Bottom);
+  SkalaErtekek[10] = static_cast<float>(Top);
+  for (std::size_t i = 1; i <= 9; ++i)
+    SkalaErtekek[i] = SkalaErtekek[i - 1] + static_cast<float>((Top - Bottom) / 10.0);
+  for (const TD2C3* e : Elemek) {
+    THaromSzog* G = e->GetGeometria();
+    if (e->Helyem() == TD2C3S15::OsztalyHelye) {
+      const float h = static_cast<float>(e->Vastagsag());
+      for (int s = 0; s <= N; ++s)
+        for (int q = 0; s + q <= N; ++q) {
+          const float L1 = float(s) / N, L2 = float(q) / N;
+          G->SetCsucsSzin(s, q, 1, FeszultsegSzinParametere(e->GetFeszultseg(L1, L2, h / 2, Tipus), Top, Bottom));
+          G->SetCsucsSzin(s, q, 0, FeszultsegSzinParametere(e->GetFeszultseg(L1, L2, -h / 2, Tipus), Top, Bottom));
+        }
+    } else {
+      const int p = FeszultsegSzinParametere(e->GetFeszultseg(0.0f, 0.0f, 0.0f, Tipus), Top, Bottom);
+      for (int Oldal = 0; Oldal <= 1; ++Oldal) {
+        G->SetCsucsSzin(N, 0, Oldal, p);
+        G->SetCsucsSzin(0, N, Oldal, p);
+        G->SetCsucsSzin(0, 0, Oldal, p);
+      }
+    }
+  }
+}
+
+// ---- The colour strip and the colour scale of the legend ----
+
+void SzinskalaKep() {
+  SzinskalaKepe.Atmeretezes(50, 241);
+  for (int p = 0; p <= 240; ++p)
+    for (int i = 0; i < 50; ++i)
+      SzinskalaKepe.SetPixel(i, p, i < 25 ? FolytonosSzinTabla[SzinTablaIndex(p, 128)] : SavosSzinTabla[SzinTablaIndex(p, 128)]);
+}
+
+std::string SkalaErtekSzovege(double x) {
+  if (x == 0.0) return "0";
+  char Puffer[64];
+  std::snprintf(Puffer, sizeof Puffer, "%.1E", x);
+  std::string s(Puffer);
+  const auto e = s.find('E');
+  if (e == std::string::npos) return s;  // not a number
+  std::string Kitevo = s.substr(e + 2);
+  Kitevo.erase(0, std::min(Kitevo.find_first_not_of('0'), Kitevo.size() - 1));
+  s = s.substr(0, e + 2) + Kitevo;
+  std::replace(s.begin(), s.end(), '.', TizedesJel);
+  return s;
+}
+
+void SzinskalaJelmagyarazatRajzolasa(TVaszon& V, std::uint32_t SzovegSzin) {
+  if (SzinskalaKepe.Szelesseg() != 50) SzinskalaKep();
+  const int H = V.Magassag();
+  const int Oszlop = SzinTabla == SavosSzinTabla.data() ? 25 : 0;
+  V.TeglalapMasolas(5, H - 290, SzinskalaKepe, Oszlop, 0, Oszlop + 23, 239);
+  V.SetBetuSzin(SzovegSzin);
+  for (int i = 0; i <= 10; ++i) {
+    const int Sor = H - 50 - 24 * i;
+    for (int x = 5; x <= 33; ++x) V.SetPixel(x, Sor, SzovegSzin);
+    const std::string Szoveg = SkalaErtekSzovege(SkalaErtekek[static_cast<std::size_t>(i)]);
+    const int Sz = std::max(1, V.SzovegMerete(Szoveg).X);
+    V.SzovegTeglalapba(36, Sor - 6, 36 + Sz - 1, Sor + 6, 36, Sor - 6, Szoveg);
+  }
+}
+
+// ---- Installation ----
+
+void ArnyalasKotese() {
+  for (int s = 0; s < rmDarab; ++s) AlapMunka[s] = RajzMuveletMegvalositas[s];
+  HaromszogKijelzo = &Arnyalo;
+  BelsoElLathato = BelsoElLathatoE;
+  RajzKiegeszitok.ElekAlaphelyzet = ElekAlaphelyzet;
+  RajzKiegeszitok.OsszesElRajzolasa = OsszesElRajzolasa;
+  RajzKiegeszitok.SzinskalaJelmagyarazat = SzinskalaJelmagyarazatRajzolasa;
+  DeformaltNezetValtasa = [] {
+    for (TOsztottHaromSzog* O : OsztottHaromszogLista) O->EllekToltt();
+  };
+  SzinTablakFeltoltese();
+  SzinskalaKep();
+}
