@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "display/KepernyoInterfesz.h"
 #include "display/RajzKezelo.h"
@@ -59,14 +60,22 @@ class TToll {
     Pont(P);
     Pont(Q);
   }
-  void Iv(const T3DVektor& Kozep, const T3DVektor& Tengely, const T3DVektor& Kezdo, float Szog) {
+  // Lepes: the image length of one symbol pixel. The number of chords follows the
+  // radius in image units, so an arc is measured as it is drawn, in symbol pixels round
+  // its centre, and that extent is scaled back about the centre.
+  void Iv(const T3DVektor& Kozep, const T3DVektor& Tengely, const T3DVektor& Kezdo, float Szog, double Lepes) {
     if (Muvelet) {
       IvRajzolas(Kozep, Tengely, Kezdo, Szin, Gazda, Muvelet, Szog);
       return;
     }
+    if (!(Lepes > 0.0)) {
+      Pont(Kozep);
+      return;
+    }
     TKiterjedes E;
-    IvKiterjedes(Kozep, Tengely, Kezdo, E, Szog);
-    Egyesit(E);
+    IvKiterjedes(Kozep, Tengely, Osszeg(Kozep, Szor(Kulonbseg(Kezdo, Kozep), 1.0 / Lepes)), E, Szog);
+    Egyesit({Kozep.A + (E.VizSzmin - Kozep.A) * Lepes, Kozep.A + (E.VizSzmax - Kozep.A) * Lepes,
+             Kozep.C + (E.Fuggmin - Kozep.C) * Lepes, Kozep.C + (E.Fuggmax - Kozep.C) * Lepes});
   }
   void Pont(const T3DVektor& P) {
     if (!Van) KiterjedesKezdes(P, E);
@@ -91,9 +100,11 @@ class TToll {
 };
 
 // The symbol plane of a component system: the image of the origin moved by the offset,
-// and the images of one table unit along i and along the in-screen direction j.
+// and the images of one table unit along i and along the in-screen direction j; Lepes
+// is the image length of one table unit, for strokes drawn along image directions.
 struct TSzimbolumSik {
   T3DVektor O, U, V;
+  double Lepes = 1.0;
   T3DVektor Pont(double x, double y) const { return Osszeg(O, Osszeg(Szor(U, x), Szor(V, y))); }
 };
 
@@ -106,10 +117,22 @@ TSzimbolumSik OldalSik(const TKoordinataRendszer& R, const T3DVektor& Eltolas) {
   return {KepPontja(Origo), KepIrany(Origo, Szor(i, 1.0 / t.A)), KepIrany(Origo, Szor(j, 1.0 / t.B))};
 }
 
-// End-on: pixels of the screen plane (y up) round the image of the moved origin.
+// The image length of one symbol pixel along a view axis of distortion t: AlakzatLeptek
+// model units, as for the side-on symbols. In a drawn view this is one pixel, but the
+// total image measures the symbols with the distortion 1, where it is AlakzatLeptek.
+// A product that misses 1 by a rounding error is taken as 1, so that the end-on
+// strokes stay on whole pixel offsets.
+double SzimbolumPixel(double t) {
+  const double f = Leptekek.AlakzatLeptek() * t;
+  return std::fabs(f - 1.0) <= 8.0 * std::numeric_limits<double>::epsilon() ? 1.0 : f;
+}
+
+// End-on: symbol pixels of the screen plane (y up) round the image of the moved origin.
 TSzimbolumSik KepSik(const TKoordinataRendszer& R, const T3DVektor& Eltolas) {
   const T3DVektor Origo = Osszeg(R.GetOrigo(), Szor(Eltolas, Leptekek.AlakzatLeptek()));
-  return {KepPontja(Origo), {1.0, 0.0, 0.0}, {0.0, 0.0, -1.0}};
+  const T3DVektor t = NezetRendszer.GetTengelyTorzitas();
+  const double a = SzimbolumPixel(t.A), c = SzimbolumPixel(t.C);
+  return {KepPontja(Origo), {a, 0.0, 0.0}, {0.0, 0.0, -c}, (a + c) / 2.0};
 }
 
 constexpr T3DVektor KepMelyseg{0.0, 1.0, 0.0};
@@ -134,7 +157,7 @@ double Tamasz(TToll& T, const TKoordinataRendszer& R, const T3DVektor& Eltolas, 
   }
   const TSzimbolumSik S = KepSik(R, Eltolas);
   if (!Elfordulas) {
-    T.Iv(S.O, KepMelyseg, S.Pont(8, 0), TeljesKor);
+    T.Iv(S.O, KepMelyseg, S.Pont(8, 0), TeljesKor, S.Lepes);
     T.Vonal(S.Pont(5, 5), S.Pont(-5, -5));
     T.Vonal(S.Pont(5, -5), S.Pont(-5, 5));
     return 0.0;
@@ -142,13 +165,13 @@ double Tamasz(TToll& T, const TKoordinataRendszer& R, const T3DVektor& Eltolas, 
   // A curved arrow round the point: an open arc through (−10, 11) and a short head at
   // its end, pointing along the arc.
   const T3DVektor Kezdo = S.Pont(-10, 11);
-  T.Iv(S.O, KepMelyseg, Kezdo, NyitottIv);
+  T.Iv(S.O, KepMelyseg, Kezdo, NyitottIv, S.Lepes);
   const T3DVektor Veg = ForgatTengelyKorul(Kezdo, S.O, KepMelyseg, NyitottIv);
   const T3DVektor r = EgysegVektor(Kulonbseg(Veg, S.O));
   const T3DVektor e = EgysegVektor(VektorSzorzat(KepMelyseg, r));
-  const T3DVektor Hat = Kulonbseg(Veg, Szor(e, 6.0));
-  T.Vonal(Osszeg(Hat, Szor(r, 4.0)), Veg);
-  T.Vonal(Kulonbseg(Hat, Szor(r, 4.0)), Veg);
+  const T3DVektor Hat = Kulonbseg(Veg, Szor(e, 6.0 * S.Lepes));
+  T.Vonal(Osszeg(Hat, Szor(r, 4.0 * S.Lepes)), Veg);
+  T.Vonal(Kulonbseg(Hat, Szor(r, 4.0 * S.Lepes)), Veg);
   return 0.0;
 }
 
@@ -175,8 +198,8 @@ double Nyil(TToll& T, const TKoordinataRendszer& R, const T3DVektor& Eltolas, do
   if (Emelt) e = LegrovidebbNyil;
   if (std::sin(a) * e <= VegnezetiHossz && VegnezetbenE(a)) {
     const TSzimbolumSik S = KepSik(R, Eltolas);
-    T.Iv(S.O, KepMelyseg, S.Pont(8, 0), TeljesKor);
-    T.Iv(S.O, KepMelyseg, S.Pont(5, 0), TeljesKor);
+    T.Iv(S.O, KepMelyseg, S.Pont(8, 0), TeljesKor, S.Lepes);
+    T.Iv(S.O, KepMelyseg, S.Pont(5, 0), TeljesKor, S.Lepes);
     return 0.0;
   }
   const TSzimbolumSik S = OldalSik(R, Eltolas);

@@ -1,8 +1,10 @@
 // The symbols: node rings and squares (placement, depth, the window border), supports
 // side-on and end-on, forces and moments at constant length and scaled by value (the
 // broken shortest shaft, along the view, only vectors in the view, negative values),
-// node, element and legend axes, their extents, the hatched internal-force diagram,
-// the symbol choice of the model's hooks, and a reference picture of a small frame.
+// node, element and legend axes, their extents (end-on ones in symbol pixels, so that
+// the total image of a model with end-on symbols fills the image), the hatched
+// internal-force diagram, the symbol choice of the model's hooks, and a reference
+// picture of a small frame.
 #include <cmath>
 
 #include "MegjelenitesProba.h"
@@ -138,6 +140,80 @@ TEST_F(AlakzatokTeszt, SupportsAlongTheViewAreDrawnEndOn) {
   for (const auto& p : Rogzitett) EXPECT_LE(std::hypot(p.V - 30, p.F - 24), 20.0) << "round the point";
   KiterjedesbenVan(ElfordulasTamaszKiterjedes(R, NullVektor));
 }
+
+// The total image measures with the distortion 1, where a symbol pixel is AlakzatLeptek
+// model units: end-on symbols (arcs included, whose chords follow the radius) scale
+// with it exactly as side-on ones do.
+TEST_F(AlakzatokTeszt, EndOnExtentsAreInSymbolPixelsLikeSideOnOnes) {
+  NezetRendszer.Modosit({1, 0, 0}, {0, -1, 0}, {0, 0, -1}, NullVektor, {1, 1, 1});
+  auto Kiterjedesek = [] {
+    const auto VegE = Rendszer({0, 0, 0}, {0, -1, 0}), OldalE = Rendszer({0, 0, 0}, {0, 0, 1});
+    return std::vector<TKiterjedes>{EltolasTamaszKiterjedes(OldalE, NullVektor),
+                                    EltolasTamaszKiterjedes(VegE, NullVektor),
+                                    ElfordulasTamaszKiterjedes(VegE, NullVektor),
+                                    EroNyilKiterjedes(VegE, NullVektor, 0.0, 1.0),
+                                    NyomatekNyilKiterjedes(VegE, NullVektor, 0.0, 1.0),
+                                    EltolasTamaszKiterjedes(VegE, {20, 0, 0})};
+  };
+  Leptekek.SetAlakzatLeptek(1.0);
+  const std::vector<TKiterjedes> Pixelben = Kiterjedesek();
+  EXPECT_NEAR(Pixelben[0].Fuggmax, 34.0, 1e-9) << "side-on: 34 pixels below the point";
+  EXPECT_NEAR(Pixelben[1].VizSzmax, 8.0, 1e-9) << "end-on: the circle of radius 8";
+  EXPECT_NEAR(Pixelben[1].VizSzmin, -8.0, 1e-9);
+  EXPECT_NEAR(Pixelben[2].VizSzmin, -std::hypot(10.0, 11.0), 0.5) << "the arc through (−10, 11)";
+  EXPECT_NEAR(Pixelben[5].VizSzmin, 12.0, 1e-9) << "moved by its offset";
+  for (const double AL : {0.25, 0.02, 4.0}) {
+    Leptekek.SetAlakzatLeptek(AL);
+    const std::vector<TKiterjedes> E = Kiterjedesek();
+    for (std::size_t n = 0; n < E.size(); ++n) {
+      EXPECT_NEAR(E[n].VizSzmin, Pixelben[n].VizSzmin * AL, 1e-9 * AL) << AL << " symbol " << n;
+      EXPECT_NEAR(E[n].VizSzmax, Pixelben[n].VizSzmax * AL, 1e-9 * AL) << AL << " symbol " << n;
+      EXPECT_NEAR(E[n].Fuggmin, Pixelben[n].Fuggmin * AL, 1e-9 * AL) << AL << " symbol " << n;
+      EXPECT_NEAR(E[n].Fuggmax, Pixelben[n].Fuggmax * AL, 1e-9 * AL) << AL << " symbol " << n;
+    }
+  }
+}
+
+// A model a few units long with an end-on symbol: the total image fills the drawing
+// area with the model, and the symbol, now a few pixels, still lies inside it.
+struct TVegnezetiEset {
+  const char* Nev;
+  void (*Letrehoz)(const T3DVektor& P);
+};
+class TeljesKepVegnezet : public AlakzatokTeszt, public ::testing::WithParamInterface<TVegnezetiEset> {};
+TEST_P(TeljesKepVegnezet, ModelSpansMostOfTheImage) {
+  constexpr int Sz = 400, M = 300;
+  Vaszon.Atmeretezes(Sz, M);
+  PufferekLetrehozasa();
+  const T3DVektor P{0, 0, 0}, Q{10, 0, 0};
+  Racsrud(P, Q);
+  GetParam().Letrehoz(P);
+  ASSERT_TRUE(TeljesKepLetrehozas());
+  Rajz();
+  TTeherEsKenyszer* t = KenyszerLista.Darab() ? static_cast<TTeherEsKenyszer*>(KenyszerLista[0])
+                                              : static_cast<TTeherEsKenyszer*>(TeherLista[0]);
+  EXPECT_EQ(t->TamH, 0.0) << "drawn end-on";
+  const double Hossz = KepPontja(Q).A - KepPontja(P).A;
+  EXPECT_GE(Hossz, 0.9 * (Sz - 3)) << "the model spans most of the width";
+  const TKiterjedes E = t->Kiterjedes();
+  EXPECT_GE(E.VizSzmin, 0.0);
+  EXPECT_LE(E.VizSzmax, Sz - 1.0);
+  EXPECT_GE(E.Fuggmin, 0.0);
+  EXPECT_LE(E.Fuggmax, M - 1.0);
+  EXPECT_LT(E.VizSzmax - E.VizSzmin, 40.0) << "a symbol of pixels, not of model units";
+  int Jelpixelek = 0;
+  for (int y = 0; y < M; ++y)
+    for (int x = 0; x < Sz; ++x) Jelpixelek += Gazda(x, y) == t;
+  EXPECT_GT(Jelpixelek, 10) << "the symbol is drawn";
+}
+INSTANTIATE_TEST_SUITE_P(
+    Jelek, TeljesKepVegnezet,
+    ::testing::Values(TVegnezetiEset{"EltolasTamasz", [](const T3DVektor& P) { Kenyszer(P, "y"); }},
+                      TVegnezetiEset{"ElfordulasTamasz", [](const T3DVektor& P) { Kenyszer(P, "-y", sfElfordulas); }},
+                      TVegnezetiEset{"EroNyil", [](const T3DVektor& P) { Teher(P, {0, 1, 0}, 5.0); }},
+                      TVegnezetiEset{"NyomatekNyil",
+                                     [](const T3DVektor& P) { Teher(P, {0, -1, 0}, 5.0, sfElfordulas); }}),
+    [](const auto& i) { return std::string(i.param.Nev); });
 
 TEST_F(AlakzatokTeszt, RotationSupportSideOnAndItsOffset) {
   const auto R = Rendszer({30, 0, -10}, {0, 0, 1});
