@@ -45,6 +45,16 @@ struct TSzamMuveletek<double> {
   static bool AbszEgyE(double a) { return std::fabs(a) == 1.0; }
   static double Egy() { return 1.0; }
   static void Szorzat(double& c, double a, double b) { c = a * b; }  // c := a·b
+  // A running sum of products: s := s + a·b (the product formed first), a := a − s.
+  using TOsszeg = double;
+  static void OsszegNullaz(double& s) { s = 0.0; }
+  static void SzorzatotHozzaad(double& s, double a, double b) {
+    const double t = a * b;
+    s = s + t;
+  }
+  static void OsszegetKivon(double& a, double s) { a = a - s; }
+  // Whether the decomposition forms the sums of one column's rows side by side.
+  static constexpr bool OsszefontOsszegek = false;
   static void Hozzaad(double& a, double b) { a = a + b; }
   static void Kivon(double& a, double b) { a = a - b; }
   static void Oszt(double& a, double b) {
@@ -65,6 +75,19 @@ struct TSzamMuveletek<TSzam> {
   static void Szorzat(TSzam& c, const TSzam& a, const TSzam& b) {
     c = a;
     SzamSzoroz(c, b);
+  }
+  // The same chain of SzamSzoroz and SzamHozzaad, without a stored product per term.
+  using TOsszeg = TSzorzatOsszeg;
+  static void OsszegNullaz(TSzorzatOsszeg& s) { s.Nullaz(); }
+  static void SzorzatotHozzaad(TSzorzatOsszeg& s, const TSzam& a, const TSzam& b) { s.Hozzaad(a, b); }
+  static void OsszegetKivon(TSzam& a, const TSzorzatOsszeg& s) { s.KivonvaBeir(a); }
+  static constexpr bool OsszefontOsszegek = true;
+  // o[i] += a·b[i], and o[i] += *p[i]·b with p[i] moving on: rows of sums at once.
+  static void SorraHozzaad(TSzorzatOsszeg* o, const TSzam& a, const TSzam* b, int n) {
+    TSzorzatOsszeg::SorraHozzaad(o, a, b, n);
+  }
+  static void MutatokkalHozzaad(TSzorzatOsszeg* o, const TSzam** p, const TSzam& b, int n) {
+    TSzorzatOsszeg::MutatokkalHozzaad(o, p, b, n);
   }
   static void Hozzaad(TSzam& a, const TSzam& b) { SzamHozzaad(a, b); }
   static void Kivon(TSzam& a, const TSzam& b) { SzamKivon(a, b); }

@@ -157,16 +157,16 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt)
     // U(jp, j) := a(jp, j) − Σ_{k<jp} a(jp, k)·a(k, j).
     TBurkoltSor<T>* sjp = jp ? &sorok[size_t(jp - 1)] : nullptr;
     if (jp && utolsoP >= j) {
-      T s{}, t{};
+      typename M::TOsszeg s{};
+      M::OsszegNullaz(s);
       for (int k = fp; k < jp; ++k) {
         const T& ajk = sjp->E[size_t(k - fp)];
         if (M::NullaE(ajk)) continue;
         const TBurkoltSor<T>& sk = sorok[size_t(k - 1)];
         if (sk.Utolso() < j) continue;
-        M::Szorzat(t, ajk, sk.E[size_t(j - sk.Elso)]);
-        M::Hozzaad(s, t);
+        M::SzorzatotHozzaad(s, ajk, sk.E[size_t(j - sk.Elso)]);
       }
-      M::Kivon(sjp->E[size_t(j - fp)], s);
+      M::OsszegetKivon(sjp->E[size_t(j - fp)], s);
     }
 
     // Column j of the finished rows above: rows lo .. j − 1 can meet an active row.
@@ -204,41 +204,94 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt)
       kum[size_t(mU) + idx + 1] = kum[size_t(mU) + idx] + (j - sorok[size_t(aktiv[idx] - 1)].Elso) + 2;
 
     Futtat(szalak, kum, M::Koltseg, [&](int eleje, int vege) {
-      T s{}, t{};
+      typename M::TOsszeg s{};
       const int i0 = j + 1 + eleje, i1 = j + std::min(vege, mU);
       if (i0 <= i1) {
         // The part's own sums: parts of a few columns would otherwise share cache lines.
-        static thread_local std::vector<T> osszegek;
-        osszegek.assign(size_t(i1 - i0 + 1), T{});
+        static thread_local std::vector<typename M::TOsszeg> osszegek;
+        osszegek.resize(size_t(i1 - i0 + 1));
+        for (auto& o : osszegek) M::OsszegNullaz(o);
         for (int k = fp; k < jp; ++k) {
           const T& ajk = sjp->E[size_t(k - fp)];
           if (M::NullaE(ajk)) continue;
           const TBurkoltSor<T>& sk = sorok[size_t(k - 1)];
           const int hatar = std::min(i1, sk.Utolso());
-          for (int i = i0; i <= hatar; ++i) {
-            M::Szorzat(t, ajk, sk.E[size_t(i - sk.Elso)]);
-            M::Hozzaad(osszegek[size_t(i - i0)], t);
+          if constexpr (M::OsszefontOsszegek) {
+            if (hatar >= i0) M::SorraHozzaad(osszegek.data(), ajk, &sk.E[size_t(i0 - sk.Elso)], hatar - i0 + 1);
+          } else {
+            for (int i = i0; i <= hatar; ++i)
+              M::SzorzatotHozzaad(osszegek[size_t(i - i0)], ajk, sk.E[size_t(i - sk.Elso)]);
           }
         }
-        for (int i = i0; i <= i1; ++i) M::Kivon(sjp->E[size_t(i - fp)], osszegek[size_t(i - i0)]);
+        for (int i = i0; i <= i1; ++i) M::OsszegetKivon(sjp->E[size_t(i - fp)], osszegek[size_t(i - i0)]);
       }
-      for (int elem = std::max(eleje, mU); elem < vege; ++elem) {
-        const size_t idx = size_t(elem - mU);
-        const int p = aktiv[idx];
-        TBurkoltSor<T>& sp = sorok[size_t(p - 1)];
-        if (jp && sp.Tarolja(jp)) M::Oszt(sp.E[size_t(jp - sp.Elso)], pivotP);
-        if (sp.Utolso() < j) sp.Kiterjeszt(j);
-        const int e0 = sp.Elso;
-        s = T{};
-        for (int k = e0; k < j; ++k) {
-          const T* uk = u[size_t(k - lo)];
-          if (uk == &nulla) continue;
-          M::Szorzat(t, sp.E[size_t(k - e0)], *uk);
-          M::Hozzaad(s, t);
+      if constexpr (M::OsszefontOsszegek) {
+        // The part's row sums side by side, each still in its own order k = first
+        // column .. j − 1: the factor u(k) is read once for all the rows, and the
+        // sums do not wait on one another. Rows ordered by their first column: at
+        // column k the rows that have a term there are a prefix; mutatok[x] points
+        // at row x's cell in column k.
+        struct TSorKezdet {
+          const T* E;
+          int Elso;
+          size_t Idx;
+        };
+        static thread_local std::vector<TSorKezdet> kezdetek;
+        static thread_local std::vector<typename M::TOsszeg> sorOsszegek;
+        static thread_local std::vector<const T*> mutatok;
+        kezdetek.clear();
+        for (int elem = std::max(eleje, mU); elem < vege; ++elem) {
+          const size_t idx = size_t(elem - mU);
+          TBurkoltSor<T>& sp = sorok[size_t(aktiv[idx] - 1)];
+          if (jp && sp.Tarolja(jp)) M::Oszt(sp.E[size_t(jp - sp.Elso)], pivotP);
+          if (sp.Utolso() < j) sp.Kiterjeszt(j);
+          kezdetek.push_back({sp.E.data(), sp.Elso, idx});
         }
-        T& apj = sp.E[size_t(j - e0)];
-        M::Kivon(apj, s);
-        M::Szorzat(q[idx], apj, v[size_t(p - 1)]);
+        std::stable_sort(kezdetek.begin(), kezdetek.end(),
+                         [](const TSorKezdet& a, const TSorKezdet& b) { return a.Elso < b.Elso; });
+        const size_t db = kezdetek.size();
+        sorOsszegek.resize(db);
+        mutatok.resize(db);
+        for (size_t x = 0; x < db; ++x) {
+          M::OsszegNullaz(sorOsszegek[x]);
+          mutatok[x] = kezdetek[x].E;
+        }
+        size_t resztvevok = 0;
+        const int kMin = db == 0 ? j : kezdetek.front().Elso;
+        for (int k = kMin; k < j; ++k) {
+          while (resztvevok < db && kezdetek[resztvevok].Elso <= k) ++resztvevok;
+          const T* uk = u[size_t(k - lo)];
+          if (uk == &nulla) {
+            for (size_t x = 0; x < resztvevok; ++x) ++mutatok[x];
+            continue;
+          }
+          M::MutatokkalHozzaad(sorOsszegek.data(), mutatok.data(), *uk, int(resztvevok));
+        }
+        for (size_t x = 0; x < db; ++x) {
+          const int p = aktiv[kezdetek[x].Idx];
+          TBurkoltSor<T>& sp = sorok[size_t(p - 1)];
+          T& apj = sp.E[size_t(j - sp.Elso)];
+          M::OsszegetKivon(apj, sorOsszegek[x]);
+          M::Szorzat(q[kezdetek[x].Idx], apj, v[size_t(p - 1)]);
+        }
+      } else {
+        for (int elem = std::max(eleje, mU); elem < vege; ++elem) {
+          const size_t idx = size_t(elem - mU);
+          const int p = aktiv[idx];
+          TBurkoltSor<T>& sp = sorok[size_t(p - 1)];
+          if (jp && sp.Tarolja(jp)) M::Oszt(sp.E[size_t(jp - sp.Elso)], pivotP);
+          if (sp.Utolso() < j) sp.Kiterjeszt(j);
+          const int e0 = sp.Elso;
+          M::OsszegNullaz(s);
+          for (int k = e0; k < j; ++k) {
+            const T* uk = u[size_t(k - lo)];
+            if (uk == &nulla) continue;
+            M::SzorzatotHozzaad(s, sp.E[size_t(k - e0)], *uk);
+          }
+          T& apj = sp.E[size_t(j - e0)];
+          M::OsszegetKivon(apj, s);
+          M::Szorzat(q[idx], apj, v[size_t(p - 1)]);
+        }
       }
     });
     HaladasKesz.store(j - 1);
@@ -297,27 +350,22 @@ void BurkoltLUMegoldas(const TBurkoltMatrix<T>& A, const std::vector<int>& csere
   const int n = A.SorokSzama();
   x.assign(size_t(n), T{});
   for (int i = 0; i < n; ++i) x[size_t(i)] = b[size_t(csere[size_t(i)] - 1)];
-  T s{}, t{};
+  typename M::TOsszeg s{};
   // Forward: x(i) −= Σ_{k<i} a(i,k)·x(k).
   for (int i = 1; i <= n; ++i) {
     const TBurkoltSor<T>& si = A.Sor(i);
-    s = T{};
+    M::OsszegNullaz(s);
     const int vege = std::min(i - 1, si.Utolso());
-    for (int k = si.Elso; k <= vege; ++k) {
-      M::Szorzat(t, si.E[size_t(k - si.Elso)], x[size_t(k - 1)]);
-      M::Hozzaad(s, t);
-    }
-    M::Kivon(x[size_t(i - 1)], s);
+    for (int k = si.Elso; k <= vege; ++k) M::SzorzatotHozzaad(s, si.E[size_t(k - si.Elso)], x[size_t(k - 1)]);
+    M::OsszegetKivon(x[size_t(i - 1)], s);
   }
   // Backward: x(i) := (x(i) − Σ_{k>i} a(i,k)·x(k)) ÷ a(i,i).
   for (int i = n; i >= 1; --i) {
     const TBurkoltSor<T>& si = A.Sor(i);
-    s = T{};
-    for (int k = std::max(i + 1, si.Elso); k <= si.Utolso(); ++k) {
-      M::Szorzat(t, si.E[size_t(k - si.Elso)], x[size_t(k - 1)]);
-      M::Hozzaad(s, t);
-    }
-    M::Kivon(x[size_t(i - 1)], s);
+    M::OsszegNullaz(s);
+    for (int k = std::max(i + 1, si.Elso); k <= si.Utolso(); ++k)
+      M::SzorzatotHozzaad(s, si.E[size_t(k - si.Elso)], x[size_t(k - 1)]);
+    M::OsszegetKivon(x[size_t(i - 1)], s);
     M::Oszt(x[size_t(i - 1)], si.Tarolja(i) ? si.E[size_t(i - si.Elso)] : T{});
   }
 }

@@ -22,24 +22,50 @@ constexpr uint32_t Alap = 1000000000u;  // one cell holds nine decimal digits
 constexpr uint32_t Hatvany10[10] = {1u,      10u,      100u,      1000u,      10000u,
                                     100000u, 1000000u, 10000000u, 100000000u, 1000000000u};
 
-int JegyekSzama(uint32_t x) {  // decimal digits of 1 ≤ x < 10^9
-  int n = 1;
-  while (n < 9 && x >= Hatvany10[n]) ++n;
-  return n;
+int JegyekSzama(uint32_t x) {  // decimal digits of 1 ≤ x < 10^9 (1 for 0)
+  const int t = ((32 - __builtin_clz(x | 1)) * 1233) >> 12;
+  return t + (x >= Hatvany10[t]) + (x == 0);
+}
+
+// ⌊n / 10^j⌋ = ⌊n · Szorzo[j] / 2^Tolas[j]⌋ for every cell value n < 2^30 (j ≤ 9):
+// rounding never divides by a variable power of ten.
+struct TCellaOsztok {
+  uint64_t Szorzo[10];
+  uint8_t Tolas[10];
+};
+constexpr TCellaOsztok CellaOsztok = [] {
+  TCellaOsztok t{};
+  for (int j = 0; j < 10; ++j) {
+    const uint64_t d = Hatvany10[j];
+    int l = 0;
+    while ((uint64_t(1) << l) < d) ++l;
+    const uint64_t ketto = uint64_t(1) << (30 + l);
+    const uint64_t m = (ketto + d - 1) / d;
+    // Exact for n < 2^30 when the excess m·d − 2^(30+l) is at most 2^l.
+    if (m * d - ketto > (uint64_t(1) << l)) throw "reciprocal out of range";
+    t.Szorzo[j] = m;
+    t.Tolas[j] = uint8_t(30 + l);
+  }
+  return t;
+}();
+
+uint32_t CellaOszt(uint32_t n, int j) {
+  return uint32_t((uint64_t(n) * CellaOsztok.Szorzo[j]) >> CellaOsztok.Tolas[j]);
 }
 
 // Scratch cells of an exact intermediate, least significant first. Small numbers
-// stay on the stack, so word lengths up to 36 never allocate.
+// stay on the stack, so word lengths up to 36 never allocate. Cleared unless the
+// caller writes every cell itself.
 class TMunkaCellak {
 public:
-  explicit TMunkaCellak(size_t n) {
+  explicit TMunkaCellak(size_t n, bool nullaz = true) {
     if (n > sizeof(FHelyi) / sizeof(FHelyi[0])) {
       FKupac.reset(new uint32_t[n]);
       FCellak = FKupac.get();
     } else {
       FCellak = FHelyi;
     }
-    std::fill(FCellak, FCellak + n, 0u);
+    if (nullaz) std::fill(FCellak, FCellak + n, 0u);
   }
   uint32_t* Adat() { return FCellak; }
   uint32_t& operator[](size_t i) { return FCellak[i]; }
@@ -61,6 +87,11 @@ int TizHatvannyalSzoroz(const uint32_t* m, int n, int s, uint32_t* d) {
   const int egesz = s / 9;
   const uint32_t szorzo = Hatvany10[s % 9];
   for (int i = 0; i < egesz; ++i) d[i] = 0;
+  if (szorzo == 1) {  // whole cells
+    for (int i = 0; i < n; ++i) d[egesz + i] = m[i];
+    d[egesz + n] = 0;
+    return egesz + n + 1;
+  }
   uint64_t atvitel = 0;
   for (int i = 0; i < n; ++i) {
     const uint64_t t = uint64_t(m[i]) * szorzo + atvitel;
@@ -220,12 +251,15 @@ struct TSzamMuhely {
     const int z = 9 - JegyekSzama(m[n - 1]);
     int alsoUj = also;
     if (z > 0) {
+      // Each cell keeps its low 9 − z digits, raised, and takes the top z digits of
+      // the cell below: no carry chain from cell to cell.
       const uint32_t szorzo = Hatvany10[z];
       const uint32_t oszto = Hatvany10[9 - z];
-      for (int i = n - 1; i >= also; --i) {
-        const uint32_t felso = (m[i] % oszto) * szorzo;
-        const uint32_t lent = i > also ? m[i - 1] / oszto : 0;
-        m[i] = felso + lent;
+      uint32_t lent = 0;
+      for (int i = also; i < n; ++i) {
+        const uint32_t felul = CellaOszt(m[i], 9 - z);
+        m[i] = (m[i] - felul * oszto) * szorzo + lent;
+        lent = felul;
       }
       while (alsoUj < n && m[alsoUj] == 0) ++alsoUj;
     }
@@ -248,75 +282,10 @@ struct TSzamMuhely {
     }
   }
 
-  // ---- Word lengths 16..18 with operands of at most 18 digits (two inline cells,
-  // the second zero when unused): an 18-digit integer mantissa fits 64 bits and
-  // every intermediate fits 128 bits, so no loops over cells.
+  // ---- Word lengths 16..18 with operands of at most 18 digits: the inline paths
+  // of TSzamGyors (SzamokGyors.h); division here.
 
-  static bool Rovid(const TSzam& a) { return a.FCellakSzama <= 2; }
-  static uint64_t Mantissza18(const TSzam& a) { return uint64_t(a.FBelso[0]) * Alap + a.FBelso[1]; }
-
-  // a := ±m × 10^(k − 18) with m in [10^17, 10^18).
-  static void Tarol18(TSzam& a, uint64_t m, int64_t k, bool elojel) {
-    const uint32_t felso = uint32_t(m / Alap), also = uint32_t(m % Alap);
-    a.FBelso[0] = felso;
-    a.FBelso[1] = also;
-    a.FCellakSzama = uint16_t(1 + (also != 0));
-    a.FElojel = elojel;
-    if (k == int32_t(k)) [[likely]] {
-      a.FKitevo = int32_t(k);
-    } else {
-      KitevoBeallit(a, k);
-    }
-  }
-
-  // m (18 digits) rounded half away to S digits and scaled back to 18 digits;
-  // true when the rounding carried into a 19th digit (m is then 10^17).
-  template <int S>
-  static bool Kerekit18(uint64_t& m, uint32_t kovetkezoJegy) {
-    if constexpr (S == 18) {
-      m += kovetkezoJegy >= 5;
-    } else {
-      constexpr uint64_t P = Hatvany10_64(18 - S);
-      const uint64_t q = m / P;
-      const uint64_t jegy = (m / (P / 10)) % 10;
-      m = (q + (jegy >= 5)) * P;
-    }
-    const bool tul = m == 1000000000000000000ull;
-    if (tul) m = 100000000000000000ull;
-    return tul;
-  }
-
-  static constexpr uint64_t Hatvany10_64(int k) {
-    uint64_t p = 1;
-    for (int i = 0; i < k; ++i) p *= 10;
-    return p;
-  }
-
-  template <int S>
-  static void Szoroz18(TSzam& a, const TSzam& b) {
-    const uint64_t a0 = a.FBelso[0], a1 = a.FBelso[1], b0 = b.FBelso[0], b1 = b.FBelso[1];
-    if (a0 == 0 || b0 == 0) [[unlikely]] {
-      Nullaz(a);
-      return;
-    }
-    // The product of two 18-digit mantissas has 35 or 36 digits: top 18 in hi,
-    // the next nine in c2; the digits below cannot change the rounding.
-    const uint64_t x = a1 * b1;
-    const uint64_t y = a0 * b1 + a1 * b0 + x / Alap;
-    const uint64_t hi = a0 * b0 + y / Alap;
-    const uint32_t c2 = uint32_t(y % Alap);
-    const bool rovid = hi < 100000000000000000ull;
-    uint64_t m = rovid ? hi * 10 + c2 / 100000000u : hi;
-    const uint32_t jegy = rovid ? (c2 / 10000000u) % 10 : c2 / 100000000u;
-    const bool tul = Kerekit18<S>(m, jegy);
-    Tarol18(a, m, int64_t(a.FKitevo) + b.FKitevo - rovid + tul, a.FElojel == b.FElojel);
-  }
-
-  static constexpr unsigned __int128 Hatvany10_128(int k) {
-    unsigned __int128 p = 1;
-    for (int i = 0; i < k; ++i) p *= 10;
-    return p;
-  }
+  static bool Rovid(const TSzam& a) { return TSzamGyors::Rovid(a); }
 
   // ⌊n / d⌋ when the quotient is known to fit 64 bits.
   static uint64_t Oszt128(unsigned __int128 n, uint64_t d) {
@@ -329,106 +298,19 @@ struct TSzamMuhely {
 #endif
   }
 
-  static int JegyekSzama128(unsigned __int128 v) {
-    static constexpr auto tabla = [] {
-      struct {
-        unsigned __int128 p[40];
-      } t{};
-      for (int i = 0; i < 40; ++i) t.p[i] = Hatvany10_128(i);
-      return t;
-    }();
-    const uint64_t hi = uint64_t(v >> 64);
-    const int bitekFelul = 128 - __builtin_clzll(hi | 1), bitekAlul = 64 - __builtin_clzll(uint64_t(v) | 1);
-    const int bitek = hi ? bitekFelul : bitekAlul;
-    const int t = (bitek * 1233) >> 12;
-    return t + (v >= tabla.p[t]);
-  }
-
-  template <int S>
-  static void Osszead18(TSzam& a, const TSzam& b, bool bElojel) {
-    const uint64_t ma = Mantissza18(a), mb = Mantissza18(b);
-    // x: the operand with the larger exponent. Chosen by masks, not branches: which
-    // one it is is unpredictable in an elimination.
-    const bool aElol = a.FKitevo >= b.FKitevo;
-    const uint64_t csere = uint64_t(aElol) - 1;  // all ones when b comes first
-    const uint64_t x = ma ^ ((ma ^ mb) & csere);
-    uint64_t y = mb ^ ((ma ^ mb) & csere);
-    const bool xElojel = aElol ? a.FElojel : bElojel, yElojel = aElol ? bElojel : a.FElojel;
-    const int64_t kx = std::max(a.FKitevo, b.FKitevo);
-    int64_t s = kx - std::min(a.FKitevo, b.FKitevo);
-    // A y wholly two digits below the rounding position acts only through its
-    // sign: a single 5 just under that limit rounds identically.
-    if (s > 20) {
-      s = 20;
-      y = 500000000000000000ull;
-    }
-    static constexpr auto hatvanyok = [] {
-      struct {
-        unsigned __int128 p[21];
-      } t{};
-      for (int i = 0; i < 21; ++i) t.p[i] = Hatvany10_128(i);
-      return t;
-    }();
-    const unsigned __int128 xs = x * hatvanyok.p[s];
-    // Signs without branches (they are unpredictable in an elimination): the
-    // two's complement sum is negative only when |y| > |x·10^s|.
-    const unsigned __int128 maszk = -static_cast<unsigned __int128>(xElojel != yElojel);
-    unsigned __int128 v = xs + ((static_cast<unsigned __int128>(y) ^ maszk) - maszk);
-    const bool negativ = static_cast<__int128>(v) < 0;
-    v = negativ ? -v : v;
-    const bool elojel = xElojel != negativ;
-    if (v == 0) [[unlikely]] {
-      Nullaz(a);
-      return;
-    }
-    // v counts units of 10^(kx − s − 18).
-    const int d = JegyekSzama128(v);
-    uint64_t m;
-    int64_t k = kx - s - 18 + d;
-    if (d <= S) {
-      m = uint64_t(v) * Hatvany10_64Tabla(18 - d);  // exact: nothing to round
-    } else {
-      // keep S + 1 digits, then round on the last of them
-      const int ejt = d - S - 1;
-      uint64_t q;
-      if (ejt <= 19) {
-        q = Oszt128(v, Hatvany10_64Tabla(ejt));
-      } else {
-        q = Oszt128(v, Hatvany10_64Tabla(19)) / Hatvany10_64Tabla(ejt - 19);
-      }
-      const uint32_t jegy = uint32_t(q % 10);
-      m = (q / 10 + (jegy >= 5)) * Hatvany10_64Tabla(18 - S);
-      if (m == 1000000000000000000ull) {
-        m = 100000000000000000ull;
-        ++k;
-      }
-    }
-    Tarol18(a, m, k, elojel);
-  }
-
-  static uint64_t Hatvany10_64Tabla(int k) {
-    static constexpr auto tabla = [] {
-      struct {
-        uint64_t p[20];
-      } t{};
-      for (int i = 0; i < 20; ++i) t.p[i] = Hatvany10_64(i);
-      return t;
-    }();
-    return tabla.p[k];
-  }
-
   template <int S>
   static void Oszt18(TSzam& a, const TSzam& b) {
-    const uint64_t mb = Mantissza18(b);
-    if (mb == 0) return;
-    const uint64_t ma = Mantissza18(a);
-    if (ma == 0) return;
+    const TRovidSzam y = TSzamGyors::Kicsomagol(b);
+    if (y.M == 0) return;
+    const TRovidSzam x = TSzamGyors::Kicsomagol(a);
+    if (x.M == 0) return;
     // ⌊A·10^t / B⌋ has exactly S digits with t = S − 1 when A ≥ B, else S.
-    const bool nagyobb = ma >= mb;
-    constexpr unsigned __int128 P1 = Hatvany10_128(S - 1), P = Hatvany10_128(S);
-    const unsigned __int128 szamlalo = ma * (nagyobb ? P1 : P);
-    const uint64_t q = Oszt128(szamlalo, mb);
-    Tarol18(a, q * Hatvany10_64(18 - S), int64_t(a.FKitevo) - b.FKitevo + nagyobb, a.FElojel == b.FElojel);
+    const bool nagyobb = x.M >= y.M;
+    constexpr unsigned __int128 P1 = TSzamGyors::Tiz128(S - 1), P = TSzamGyors::Tiz128(S);
+    const unsigned __int128 szamlalo = x.M * (nagyobb ? P1 : P);
+    const uint64_t q = Oszt128(szamlalo, y.M);
+    constexpr uint64_t Skala = uint64_t(TSzamGyors::Tiz128(18 - S));
+    TSzamGyors::Becsomagol(a, TSzamGyors::Rovidet(q * Skala, int64_t(x.K) - y.K + nagyobb, x.Elojel == y.Elojel));
   }
 
   // a := ±m × 10^e rounded half away from zero to s significant digits.
@@ -450,12 +332,13 @@ struct TSzamMuhely {
   static bool LevagKerekit(uint32_t* m, int n, int ejt) {
     const int jc = (ejt - 1) / 9;  // cell of the first dropped digit
     const int jp = (ejt - 1) % 9;
-    const uint32_t elsoElhagyott = (m[jc] / Hatvany10[jp]) % 10;
+    const uint32_t megtartott = CellaOszt(m[jc], jp + 1);
+    const uint32_t elsoElhagyott = CellaOszt(m[jc], jp) - 10 * megtartott;
     for (int i = 0; i < jc; ++i) m[i] = 0;
     // cell of the lowest kept digit and its weight
     int kc = ejt / 9;
     const int kp = ejt % 9;
-    m[jc] = m[jc] / Hatvany10[jp + 1] * Hatvany10[jp + 1];
+    m[jc] = megtartott * Hatvany10[jp + 1];
     if (elsoElhagyott < 5) return false;
     uint32_t hozza = Hatvany10[kp];
     while (kc < n) {
@@ -473,16 +356,165 @@ struct TSzamMuhely {
   }
 
   static void OsszeadGyors(TSzam& a, const TSzam& bbe, bool bNegalt) {
-    if (Rovid(a) && Rovid(bbe) && a.FBelso[0] != 0 && bbe.FBelso[0] != 0) [[likely]] {
-      const bool bElojel = bNegalt ? !bbe.FElojel : bbe.FElojel;
+    if (Rovid(a) && Rovid(bbe)) [[likely]] {
+      TRovidSzam y = TSzamGyors::Kicsomagol(bbe);
+      if (bNegalt) y.Elojel = y.M == 0 || !y.Elojel;
       switch (SzoHossz) {
-        case 18: Osszead18<18>(a, bbe, bElojel); return;
-        case 17: Osszead18<17>(a, bbe, bElojel); return;
-        case 16: Osszead18<16>(a, bbe, bElojel); return;
+        case 18: TSzamGyors::Becsomagol(a, TSzamGyors::OsszeadNullaval<18>(TSzamGyors::Kicsomagol(a), y)); return;
+        case 17: TSzamGyors::Becsomagol(a, TSzamGyors::OsszeadNullaval<17>(TSzamGyors::Kicsomagol(a), y)); return;
+        case 16: TSzamGyors::Becsomagol(a, TSzamGyors::OsszeadNullaval<16>(TSzamGyors::Kicsomagol(a), y)); return;
         default: break;
       }
     }
+    if (SzoHossz >= 19 && SzoHossz <= 9 * BelsoCellak && a.FCellakSzama <= BelsoCellak &&
+        bbe.FCellakSzama <= BelsoCellak && !NullaE(a) && !NullaE(bbe)) {
+      Osszead36(a, bbe, bNegalt ? !bbe.FElojel : bbe.FElojel, SzoHossz);
+      return;
+    }
     Osszead(a, bbe, bNegalt);
+  }
+
+  // ---- Word lengths 19..36 with operands of at most four cells: a mantissa is two
+  // 18-digit limbs (H·10^18 + L), and every step is 64-bit arithmetic with
+  // divisions by powers of ten done by multiplication.
+
+  struct TKetTag {
+    uint64_t H, L;  // H·10^18 + L; H may have 19 digits in a 37-digit intermediate
+  };
+  static constexpr uint64_t E17 = TSzamGyors::E17, E18 = TSzamGyors::E18;
+  static uint64_t Tiz(int k) { return TSzamGyors::Tablak.Tiz64[k]; }
+
+  static TKetTag Tagokra(const TSzam& a) {
+    return {uint64_t(a.FBelso[0]) * Alap + a.FBelso[1], uint64_t(a.FBelso[2]) * Alap + a.FBelso[3]};
+  }
+  static bool Kisebb(TKetTag x, TKetTag y) { return x.H < y.H || (x.H == y.H && x.L < y.L); }
+  static TKetTag Osszeg(TKetTag x, TKetTag y) {
+    uint64_t l = x.L + y.L;
+    const bool c = l >= E18;
+    l -= c ? E18 : 0;
+    return {x.H + y.H + c, l};
+  }
+  // x − y − b for x ≥ y + b (wrapping in H is exact where the true value fits).
+  static TKetTag Kulonbseg(TKetTag x, TKetTag y, uint64_t b) {
+    const uint64_t kivonando = y.L + b;
+    const bool k = x.L < kivonando;
+    return {x.H - y.H - k, x.L + (k ? E18 : 0) - kivonando};
+  }
+  // x · 10^z for z < 18 (H wraps where the true value fits).
+  static TKetTag Fel(TKetTag x, int z) {
+    const uint64_t felul = TSzamGyors::Oszt10(x.L, 18 - z);
+    return {x.H * Tiz(z) + felul, (x.L - felul * Tiz(18 - z)) * Tiz(z)};
+  }
+  // ⌊x / 10^k⌋ (x < 10^36, 0 ≤ k), and whether the remainder is non-zero.
+  static TKetTag Le(TKetTag x, int k, bool& maradek) {
+    if (k == 0) {
+      maradek = false;
+      return x;
+    }
+    if (k < 18) {
+      const uint64_t h = TSzamGyors::Oszt10(x.H, k), l = TSzamGyors::Oszt10(x.L, k);
+      maradek = x.L != l * Tiz(k);
+      return {h, l + (x.H - h * Tiz(k)) * Tiz(18 - k)};
+    }
+    if (k < 36) {
+      const uint64_t l = TSzamGyors::Oszt10(x.H, k - 18);
+      maradek = x.L != 0 || x.H != l * Tiz(k - 18);
+      return {0, l};
+    }
+    maradek = x.H != 0 || x.L != 0;
+    return {0, 0};
+  }
+  static int Jegyek(TKetTag x) {
+    return x.H ? 18 + TSzamGyors::Jegyek64(x.H) : TSzamGyors::Jegyek64(x.L);
+  }
+
+  // a := a + b with b's sign given, both non-zero, rounded to s (19..36) digits.
+  static void Osszead36(TSzam& a, const TSzam& b, bool bElojel, int s) {
+    const TKetTag ta = Tagokra(a), tb = Tagokra(b);
+    // x: the operand with the larger exponent (with equal exponents the larger
+    // mantissa), so that x·10^d ≥ y; d the distance.
+    const bool bElol = b.FKitevo > a.FKitevo || (b.FKitevo == a.FKitevo && Kisebb(ta, tb));
+    const TKetTag x = bElol ? tb : ta;
+    TKetTag y = bElol ? ta : tb;
+    const int64_t kx = bElol ? b.FKitevo : a.FKitevo;
+    int64_t d = kx - (bElol ? a.FKitevo : b.FKitevo);
+    const bool xElojel = bElol ? bElojel : a.FElojel;
+    const bool kulonbseg = a.FElojel != bElojel;
+    // A y wholly two digits below the rounding position acts only through its
+    // sign: a single 5 just under that limit rounds identically.
+    if (d > 38) {
+      d = 38;
+      y = {5 * E17, 0};
+    }
+    // u: the leading 37 digits of v = x·10^d ± y (v has 36 + d + c digits), formed
+    // from ⌊y / 10^(d−c)⌋ as in the short case.
+    bool r0, r1;
+    const TKetTag y0 = Le(y, int(d), r0);
+    const TKetTag y1 = d == 0 ? Fel(y, 1) : Le(y, int(d) - 1, r1);
+    if (d == 0) r1 = false;
+    const TKetTag x10 = Fel(x, 1);
+    TKetTag u;
+    int64_t k;
+    if (!kulonbseg) {
+      const TKetTag osszeg = Osszeg(x, y0);
+      const bool atvitel = osszeg.H >= E18;
+      u = atvitel ? osszeg : Osszeg(x10, y1);
+      k = kx + atvitel;
+    } else {
+      u = Kulonbseg(x10, y1, r1);
+      k = kx;
+      if (u.H < E18) {
+        k = kx - 1;
+        if (d >= 2) {
+          bool r2;
+          const TKetTag y2 = Le(y, int(d) - 2, r2);
+          u = Kulonbseg(Fel(x, 2), y2, r2);
+        } else {
+          // More cancellation: v itself has at most 37 digits.
+          const TKetTag v = d == 0 ? Kulonbseg(x, y, 0) : Kulonbseg(x10, y, 0);
+          if (v.H == 0 && v.L == 0) {
+            Nullaz(a);
+            return;
+          }
+          const int jegyek = Jegyek(v);
+          int z = 37 - jegyek;
+          u = v;
+          if (z >= 18) {  // v has at most 19 digits
+            u = {u.H * E18 + u.L, 0};
+            z -= 18;
+          }
+          if (z > 0) u = Fel(u, z);
+          k = kx - d - 36 + jegyek;
+        }
+      }
+    }
+    Tarol37(a, u, k, xElojel, s);
+  }
+
+  // a := ±u (37 digits, H with 19) × 10^(k − 37) rounded half away to s (19..36)
+  // digits: the (s+1)-th digit decides, and 37 − s ≤ 18 digits of L are dropped.
+  static void Tarol37(TSzam& a, TKetTag u, int64_t k, bool elojel, int s) {
+    const int ejt = 37 - s;
+    uint64_t l = TSzamGyors::Oszt10(u.L + 5 * Tiz(ejt - 1), ejt) * Tiz(ejt);
+    uint64_t h = u.H;
+    if (l >= E18) {
+      l -= E18;
+      ++h;
+    }
+    TKetTag m;
+    if (h >= 10 * E18) {
+      m = {E17, 0};
+      ++k;
+    } else {
+      const uint64_t hq = h / 10;
+      m = {hq, (h - 10 * hq) * E17 + l / 10};
+    }
+    const uint32_t c[4] = {uint32_t(m.H / Alap), uint32_t(m.H % Alap), uint32_t(m.L / Alap), uint32_t(m.L % Alap)};
+    const int n = c[3] ? 4 : c[2] ? 3 : c[1] ? 2 : 1;
+    uint32_t* cel = Foglal(a, n);
+    for (int i = 0; i < n; ++i) cel[i] = c[i];
+    a.FElojel = elojel;
+    KitevoBeallit(a, k);
   }
 
   // Any word length, any operand length: the exact result in cells, rounded once.
@@ -508,7 +540,7 @@ struct TSzamMuhely {
     int64_t ey = EgeszKitevo(y);
     const int nx = x.FCellakSzama;
     int ny = y.FCellakSzama;
-    TMunkaCellak xm(nx), ym(ny);
+    TMunkaCellak xm(nx, false), ym(ny, false);
     Egeszkent(x, xm.Adat());
     Egeszkent(y, ym.Adat());
     // A y that lies wholly two digits below the rounding position of the result and
@@ -522,9 +554,9 @@ struct TSzamMuhely {
     }
     const int64_t e = std::min(ex, ey);
     const int hossz = int(std::max(nx + (ex - e + 8) / 9, ny + (ey - e + 8) / 9)) + 2;
-    TMunkaCellak xi(hossz + 1), yi(hossz + 1), r(hossz + 1);
-    TizHatvannyalSzoroz(xm.Adat(), nx, int(ex - e), xi.Adat());
-    TizHatvannyalSzoroz(ym.Adat(), ny, int(ey - e), yi.Adat());
+    TMunkaCellak xi(hossz + 1, false), yi(hossz + 1, false), r(hossz + 1, false);
+    for (int i = TizHatvannyalSzoroz(xm.Adat(), nx, int(ex - e), xi.Adat()); i <= hossz; ++i) xi[i] = 0;
+    for (int i = TizHatvannyalSzoroz(ym.Adat(), ny, int(ey - e), yi.Adat()); i <= hossz; ++i) yi[i] = 0;
     bool elojel = xElojel;
     if (xElojel == yElojel) {
       uint32_t c = 0;
@@ -569,9 +601,9 @@ struct TSzamMuhely {
   static void SzorozGyors(TSzam& a, const TSzam& b) {
     if (Rovid(a) && Rovid(b)) [[likely]] {
       switch (SzoHossz) {
-        case 18: Szoroz18<18>(a, b); return;
-        case 17: Szoroz18<17>(a, b); return;
-        case 16: Szoroz18<16>(a, b); return;
+        case 18: TSzamGyors::Becsomagol(a, TSzamGyors::Szoroz<18>(a, b)); return;
+        case 17: TSzamGyors::Becsomagol(a, TSzamGyors::Szoroz<17>(a, b)); return;
+        case 16: TSzamGyors::Becsomagol(a, TSzamGyors::Szoroz<16>(a, b)); return;
         default: break;
       }
     }
@@ -584,11 +616,47 @@ struct TSzamMuhely {
       Nullaz(a);
       return;
     }
+    if (a.FCellakSzama <= BelsoCellak && b.FCellakSzama <= BelsoCellak) {
+      // Up to 36 digits: both mantissas padded to four cells (zero cells at the
+      // least significant end do not change the value), with fixed loop bounds.
+      uint32_t am[BelsoCellak], bm[BelsoCellak], r[2 * BelsoCellak + 1];
+      for (int i = 0; i < BelsoCellak; ++i) {
+        am[i] = a.FBelso[BelsoCellak - 1 - i];
+        bm[i] = b.FBelso[BelsoCellak - 1 - i];
+      }
+      uint64_t atvitel = 0;
+      for (int k = 0; k < 2 * BelsoCellak - 1; ++k) {
+        uint64_t t = atvitel;
+        for (int i = 0; i < BelsoCellak; ++i)
+          if (k - i >= 0 && k - i < BelsoCellak) t += uint64_t(am[i]) * bm[k - i];
+        r[k] = uint32_t(t % Alap);
+        atvitel = t / Alap;
+      }
+      r[2 * BelsoCellak - 1] = uint32_t(atvitel);
+      const int szo = ErvenyesSzoHossz();
+      if (szo >= 19 && szo <= 9 * BelsoCellak) {
+        // The product has D = 71 or 72 digits (its top cell r7 has 8 or 9); its
+        // leading 37 digits are the top five cells without their last D − 64.
+        const int felso = JegyekSzama(r[7]), ejt = felso - 1;
+        uint32_t q[5];
+        for (int i = 0; i < 5; ++i) {
+          const uint32_t c = r[3 + i], fel = i < 4 ? r[4 + i] : 0;
+          q[i] = CellaOszt(c, ejt) + (fel - CellaOszt(fel, ejt) * Hatvany10[ejt]) * Hatvany10[9 - ejt];
+        }
+        const TKetTag u{(uint64_t(q[4]) * Alap + q[3]) * Alap + q[2], uint64_t(q[1]) * Alap + q[0]};
+        Tarol37(a, u, int64_t(a.FKitevo) + b.FKitevo - 72 + 63 + felso, a.FElojel == b.FElojel, szo);
+        return;
+      }
+      const int64_t e = int64_t(a.FKitevo) + b.FKitevo - 18 * BelsoCellak;
+      KerekitveNormalizal(a, r, 2 * BelsoCellak, e, a.FElojel == b.FElojel, szo);
+      return;
+    }
     const int na = a.FCellakSzama, nb = b.FCellakSzama;
-    TMunkaCellak am(na), bm(nb), r(na + nb + 1);
+    const bool oszloponkent = std::min(na, nb) <= 16;
+    TMunkaCellak am(na, false), bm(nb, false), r(na + nb + 1, !oszloponkent);
     Egeszkent(a, am.Adat());
     Egeszkent(b, bm.Adat());
-    if (std::min(na, nb) <= 16) {
+    if (oszloponkent) {
       // Column by column: up to 16 products of two cells and the carry fit 64 bits,
       // and only the columns form a carry chain.
       uint64_t atvitel = 0;
@@ -728,6 +796,10 @@ TSzam::TSzam(TSzam&& masik) noexcept
 
 TSzam& TSzam::operator=(TSzam&& masik) noexcept {
   if (this == &masik) return *this;
+  // Taken before a heap source is left as +0.
+  FKitevo = masik.FKitevo;
+  FCellakSzama = masik.FCellakSzama;
+  FElojel = masik.FElojel;
   if (masik.FKupacon) {
     if (FKupacon) delete[] FKupac.Cellak;
     FKupac = masik.FKupac;
@@ -744,9 +816,6 @@ TSzam& TSzam::operator=(TSzam&& masik) noexcept {
     }
     for (int i = 0; i < BelsoCellak; ++i) FBelso[i] = masik.FBelso[i];
   }
-  FKitevo = masik.FKitevo;
-  FCellakSzama = masik.FCellakSzama;
-  FElojel = masik.FElojel;
   return *this;
 }
 
@@ -792,6 +861,30 @@ bool AbszNagyobb(const TSzam& a, const TSzam& b) {
 bool AbszEgyenlo(const TSzam& a, const TSzam& b) { return !AbszNagyobb(a, b) && !AbszNagyobb(b, a); }
 
 bool SzamEgyenlo(const TSzam& a, const TSzam& b) { return a.Elojel() == b.Elojel() && AbszEgyenlo(a, b); }
+
+TSzam TSzorzatOsszeg::Ertek() const {
+  if (FHosszu) return FSzam;
+  TSzam a;
+  TSzamGyors::Becsomagol(a, F);
+  return a;
+}
+
+void TSzorzatOsszeg::LassanHozzaad(const TSzam& a, const TSzam& b) {
+  if (!FHosszu) {
+    FSzam = Ertek();
+    FHosszu = true;
+  }
+  TSzam t = a;
+  SzamSzoroz(t, b);
+  SzamHozzaad(FSzam, t);
+  // A short sum goes back to the fast form.
+  if (TSzamGyors::Rovid(FSzam)) {
+    F = TSzamGyors::Kicsomagol(FSzam);
+    FHosszu = false;
+  }
+}
+
+void TSzorzatOsszeg::LassanKivon(TSzam& c) const { SzamKivon(c, Ertek()); }
 
 void SzamHozzaad(TSzam& a, const TSzam& b) { TSzamMuhely::OsszeadGyors(a, b, false); }
 void SzamKivon(TSzam& a, const TSzam& b) { TSzamMuhely::OsszeadGyors(a, b, true); }

@@ -62,6 +62,7 @@ public:
 
 private:
   friend struct TSzamMuhely;
+  friend struct TSzamGyors;
   constexpr TSzam(uint32_t felso, int kitevo, bool elojel) noexcept
       : FBelso{felso, 0, 0, 0}, FKitevo(kitevo), FElojel(elojel) {}
   // Cells most significant first (the reverse of Cella's numbering), so that a
@@ -146,3 +147,6 @@ double KerekitErtekesJegyre(int n, double x);
 extern const TSzam SzamNulla;
 extern const TSzam SzamEgy;
 extern const TSzam SzamJegyek[10];  // the digits 0..9
+
+// The inline fast paths of the operations and the running sum of products.
+#include "numerics/SzamokGyors.h"

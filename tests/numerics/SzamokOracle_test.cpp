@@ -6,16 +6,26 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "numerics/Szamok.h"
 
 namespace {
 
-constexpr uint64_t Mag = 0x5a4d4f4b2024ull;  // fixed seed: failures reproduce
+// A fixed seed, so that failures reproduce. For longer runs the environment may
+// choose another seed (FENODAR_ORACLE_MAG) and a multiple of the iterations
+// (FENODAR_ORACLE_SZORZO).
+uint64_t KornyezetSzam(const char* nev, uint64_t alap) {
+  const char* ertek = std::getenv(nev);
+  return ertek && *ertek ? std::strtoull(ertek, nullptr, 0) : alap;
+}
+const uint64_t Mag = KornyezetSzam("FENODAR_ORACLE_MAG", 0x5a4d4f4b2024ull);
+int Ismetles(int alap) { return alap * int(KornyezetSzam("FENODAR_ORACLE_SZORZO", 1)); }
 
 // Restores the global settings the tests change.
 class SzamokOracle : public ::testing::Test {
@@ -170,7 +180,7 @@ struct TMuvelet {
 TEST_F(SzamokOracle, AddSubtractMultiplyAreExactResultsRoundedHalfAwayFromZero) {
   TGenerator g(Mag);
   const TMuvelet muveletek[] = {{"+", SzamHozzaad}, {"-", SzamKivon}, {"*", SzamSzoroz}};
-  for (int it = 0; it < 18000; ++it) {
+  for (int it = 0; it < Ismetles(18000); ++it) {
     const int s = SzoHosszSorsol(g);
     SzoHossz = s;
     const int ka = g.Kitevo();
@@ -212,9 +222,85 @@ TEST_F(SzamokOracle, AddSubtractMultiplyAreExactResultsRoundedHalfAwayFromZero) 
   }
 }
 
+// The exact model of a + b as the operations form it: adding zero changes nothing
+// and 0 + b is b itself (unrounded); otherwise the exact sum rounded.
+mpq_class OsszegModell(const mpq_class& a, const mpq_class& b, int s) {
+  if (b == 0) return a;
+  if (a == 0) return b;
+  return Kerekit(a + b, s, TMod::FeltolFelfele);
+}
+
+// Sums of products as the eliminations form them (TSzorzatOsszeg: one term at a
+// time, and whole rows with a common factor): every product rounded, then every
+// partial sum, in order; the final c − Σ likewise. Word lengths 16..18 run the
+// unpacked fast form, the others and long operands its general path, and the
+// sums move between the two.
+TEST_F(SzamokOracle, SumsOfProductsAreTheChainOfRoundedOperations) {
+  TGenerator g(Mag + 6);
+  for (int it = 0; it < Ismetles(700); ++it) {
+    const int s = g.Esely(0.6) ? g.Egesz(16, 18) : g.Egesz(16, 40);
+    SzoHossz = s;
+    const int n = g.Egesz(1, 6), tagok = g.Egesz(1, 20);
+    const int k0 = g.Kitevo();
+    // Row i's factors: terms of similar size, so that partial sums cancel.
+    std::vector<TSzam> kozos(static_cast<size_t>(tagok)), sorok(static_cast<size_t>(tagok * n));
+    for (TSzam& x : kozos) x = g.Operandus(s, k0 + g.Egesz(-3, 3));
+    for (TSzam& x : sorok) x = g.Operandus(s, k0 + g.Egesz(-3, 3));
+    std::vector<mpq_class> vart(static_cast<size_t>(n), mpq_class(0));
+    std::vector<TSzorzatOsszeg> soronkent(static_cast<size_t>(n)), egyenkent(static_cast<size_t>(n)),
+        mutatokkal(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      soronkent[size_t(i)].Nullaz();
+      egyenkent[size_t(i)].Nullaz();
+      mutatokkal[size_t(i)].Nullaz();
+    }
+    // mutatok[i] walks along row i of the transposed layout: sorok[i·tagok + k].
+    std::vector<TSzam> transzponalt(static_cast<size_t>(tagok * n));
+    for (int k = 0; k < tagok; ++k)
+      for (int i = 0; i < n; ++i) transzponalt[size_t(i * tagok + k)] = sorok[size_t(k * n + i)];
+    std::vector<const TSzam*> mutatok(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) mutatok[size_t(i)] = &transzponalt[size_t(i * tagok)];
+    for (int k = 0; k < tagok; ++k) {
+      const TSzam& a = kozos[size_t(k)];
+      const TSzam* b = &sorok[size_t(k * n)];
+      TSzorzatOsszeg::SorraHozzaad(soronkent.data(), a, b, n);
+      TSzorzatOsszeg::MutatokkalHozzaad(mutatokkal.data(), mutatok.data(), a, n);
+      const mpq_class pa = Pontos(a);
+      for (int i = 0; i < n; ++i) {
+        egyenkent[size_t(i)].Hozzaad(a, b[i]);
+        const mpq_class szorzat = Kerekit(pa * Pontos(b[i]), s, TMod::FeltolFelfele);
+        vart[size_t(i)] = OsszegModell(vart[size_t(i)], szorzat, s);
+      }
+      for (int i = 0; i < n; ++i) {
+        const auto eset = [&] {
+          return (::testing::Message() << "seed " << Mag + 6 << " iteration " << it << " SzoHossz " << s << " term "
+                                       << k << " row " << i << ": " << Leiras(a) << " * " << Leiras(b[i]))
+              .GetString();
+        };
+        const char* nevek[] = {"row", "one by one", "pointers"};
+        const TSzorzatOsszeg* osszegek[] = {&soronkent[size_t(i)], &egyenkent[size_t(i)], &mutatokkal[size_t(i)]};
+        for (int m = 0; m < 3; ++m) {
+          const TSzam ertek = osszegek[m]->Ertek();
+          ASSERT_TRUE(Normalizalt(ertek)) << Leiras(ertek) << "\n" << eset();
+          ASSERT_TRUE(Pontos(ertek) == vart[size_t(i)]) << nevek[m] << ": got " << Leiras(ertek) << "\n" << eset();
+        }
+      }
+    }
+    for (int i = 0; i < n; ++i) {
+      TSzam c = g.Operandus(s, k0 + g.Egesz(-2, 2));
+      const mpq_class pc = Pontos(c);
+      soronkent[size_t(i)].KivonvaBeir(c);
+      const mpq_class sum = vart[size_t(i)];
+      const mpq_class elvart = sum == 0 ? pc : pc == 0 ? mpq_class(-sum) : Kerekit(pc - sum, s, TMod::FeltolFelfele);
+      ASSERT_TRUE(Normalizalt(c)) << Leiras(c);
+      ASSERT_TRUE(Pontos(c) == elvart) << "c - sum: got " << Leiras(c) << ", seed " << Mag + 6 << " iteration " << it;
+    }
+  }
+}
+
 TEST_F(SzamokOracle, DivisionIsTruncatedToWordLength) {
   TGenerator g(Mag + 1);
-  for (int it = 0; it < 9000; ++it) {
+  for (int it = 0; it < Ismetles(9000); ++it) {
     const int s = SzoHosszSorsol(g);
     SzoHossz = s;
     TSzam a = g.Operandus(s, g.Kitevo());
@@ -247,7 +333,7 @@ TEST_F(SzamokOracle, DivisionIsTruncatedToWordLength) {
 
 TEST_F(SzamokOracle, ComparisonsAgreeWithExactValues) {
   TGenerator g(Mag + 2);
-  for (int it = 0; it < 10000; ++it) {
+  for (int it = 0; it < Ismetles(10000); ++it) {
     const int s = g.Egesz(16, 60);
     const int ka = g.Kitevo();
     TSzam a = g.Operandus(s, ka);
@@ -268,7 +354,7 @@ TEST_F(SzamokOracle, ComparisonsAgreeWithExactValues) {
 
 TEST_F(SzamokOracle, RoundingToAPlaceValueAddsTheUnitExactly) {
   TGenerator g(Mag + 3);
-  for (int it = 0; it < 10000; ++it) {
+  for (int it = 0; it < Ismetles(10000); ++it) {
     const int s = g.Egesz(16, 60);
     SzoHossz = g.Egesz(16, 60);  // must not matter
     TSzam a = g.Operandus(s, g.Kitevo());
@@ -323,7 +409,7 @@ TEST_F(SzamokOracle, RoundingToAPlaceValueAddsTheUnitExactly) {
 
 TEST_F(SzamokOracle, ToRealIsCorrectlyRounded) {
   TGenerator g(Mag + 4);
-  for (int it = 0; it < 10000; ++it) {
+  for (int it = 0; it < Ismetles(10000); ++it) {
     const int s = g.Egesz(16, 60);
     SzoHossz = s;
     const int r = g.Egesz(0, 99);
@@ -353,7 +439,7 @@ TEST_F(SzamokOracle, ToRealIsCorrectlyRounded) {
 
 TEST_F(SzamokOracle, FromRealIsTheExactFifteenDigitRounding) {
   TGenerator g(Mag + 5);
-  for (int it = 0; it < 10000; ++it) {
+  for (int it = 0; it < Ismetles(10000); ++it) {
     SzoHossz = g.Egesz(16, 60);
     double x;
     const int r = g.Egesz(0, 99);

@@ -189,7 +189,22 @@ INSTANTIATE_TEST_SUITE_P(
         TMuveletEset{"-0.666666666666666668", '*', "0.75", 18, "-0.500000000000000001E0"},
         TMuveletEset{"999999999999999999", '*', "999999999999999999", 18, "0.999999999999999998E36"},
         TMuveletEset{"5", '*', "0", 18, "0.0E0"}, TMuveletEset{"-5", '*', "0.2", 18, "-0.1E1"},
-        TMuveletEset{"3", '*', "-0.2", 36, "-0.6E0"}));
+        TMuveletEset{"3", '*', "-0.2", 36, "-0.6E0"},
+        // differences whose leading digits fall exactly onto a power of ten, one
+        // digit lost, more lost, and carries out of 36 digits
+        TMuveletEset{"1.05", '-', "0.0499999999999999993", 18, "0.1E1"},
+        TMuveletEset{"1.05", '-', "0.049999999999999995", 18, "0.100000000000000001E1"},
+        TMuveletEset{"1.05", '-', "0.0499999999999999993", 30, "0.10000000000000000007E1"},
+        TMuveletEset{"1.1", '-', "0.1", 16, "0.1E1"},
+        TMuveletEset{"0.1E-6", '+', "-0.99999999999999999275016077294379005E-7", 35, "0.724983922705620995E-24"},
+        TMuveletEset{"999999999999999999999999999999999999", '+', "1", 36, "0.1E37"},
+        TMuveletEset{"1", '-', "5e-37", 36, "0.1E1"},
+        TMuveletEset{"1", '-', "5.1e-37", 36, "0.999999999999999999999999999999999999E0"},
+        TMuveletEset{"0.999999999999999999999999999999", '*', "0.999999999999999999999999999999", 30,
+                     "0.999999999999999999999999999998E0"},
+        TMuveletEset{"0.111111111111111111111111111111111111", '*', "9", 36,
+                     "0.999999999999999999999999999999999999E0"},
+        TMuveletEset{"0.5000000000000000000000000000000001", '*', "0.3", 33, "0.15E0"}));
 
 TEST_F(Szamok, DivisionByZeroLeavesTheDividend) {
   for (const char* a : {"7", "-0.125", "0", "0.12345678901234567890123"}) {
@@ -365,6 +380,26 @@ TEST_F(Szamok, CopiesAreDeepAndReleaseLeavesZero) {
   SzamFelszabadit(hosszu);
   EXPECT_TRUE(NullaE(hosszu));
   EXPECT_EQ(hosszu.Kitevo(), 0);
+}
+
+// Moving a number onto another (as swaps of matrix rows and vectors do) keeps its
+// sign, exponent and every cell, whichever of the two lives on the heap.
+TEST_F(Szamok, MoveAssignmentKeepsTheWholeNumber) {
+  const char* szamok[] = {"-0.123456789123456789123456789123456789123456789E-77",  // six cells: heap
+                          "0.987654321987654321987654321987654321987654321987654321E12345",
+                          "-0.125E2", "0.3E-1"};
+  for (const char* cel : szamok) {
+    for (const char* forras : szamok) {
+      TSzam a = Sz(cel), b = Sz(forras);
+      a = std::move(b);
+      EXPECT_EQ(Sz(a), Sz(Sz(forras))) << cel << " := " << forras;
+      EXPECT_TRUE(NullaE(b) || Sz(b) == Sz(Sz(forras))) << "moved-from " << Sz(b);
+    }
+    TSzam x = Sz(cel), y = Sz(szamok[0]);
+    std::swap(x, y);
+    EXPECT_EQ(Sz(x), Sz(Sz(szamok[0])));
+    EXPECT_EQ(Sz(y), Sz(Sz(cel)));
+  }
 }
 
 TEST_F(Szamok, NoHeapAllocationUpToThirtySixDigits) {

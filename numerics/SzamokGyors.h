@@ -1,0 +1,340 @@
+// The inline fast paths of the decimal numbers: word lengths 16..18 with operands of
+// at most two cells (18 digits), where a mantissa fits 64 bits and the operations
+// need no loops over cells; and the running sum of products of the eliminations.
+// Included by Szamok.h; the results are those of the general code, digit for digit.
+#pragma once
+
+#include <cstdint>
+
+#include "numerics/Szamok.h"
+
+// A number of at most 18 digits unpacked: ±M × 10^(K − 18) with M in [10^17, 10^18)
+// (the two cells side by side), or M = 0, K = 0, Elojel true for +0.
+struct TRovidSzam {
+  uint64_t M;
+  int32_t K;
+  bool Elojel;
+};
+
+namespace SzamokGyorsBelso {
+
+using U128 = unsigned __int128;
+
+constexpr U128 Tiz128(int k) {
+  U128 p = 1;
+  for (int i = 0; i < k; ++i) p *= 10;
+  return p;
+}
+
+struct TTablak {
+  uint64_t Tiz64[20];  // 10^k
+  // ⌊n / 10^k⌋ = ⌊n · Szorzo[k] / 2^(61 + Tolas[k])⌋ for every n < 2^61; for k = 19
+  // the multiplier is 0, as n < 10^19.
+  uint64_t Szorzo[20];
+  uint8_t Tolas[20];
+};
+
+inline constexpr TTablak Tablak = [] {
+  TTablak t{};
+  for (int k = 0; k < 20; ++k) t.Tiz64[k] = uint64_t(Tiz128(k));
+  for (int k = 0; k < 19; ++k) {
+    const U128 d = Tiz128(k);
+    int l = 0;
+    while ((U128(1) << l) < d) ++l;
+    const U128 ketto = U128(1) << (61 + l);
+    const U128 m = (ketto + d - 1) / d;
+    // Exact for n < 2^61 when the excess m·d − 2^(61+l) is at most 2^l.
+    if (m >= (U128(1) << 64) || m * d - ketto > (U128(1) << l)) throw "reciprocal out of range";
+    t.Szorzo[k] = uint64_t(m);
+    t.Tolas[k] = uint8_t(l);
+  }
+  return t;
+}();
+
+}  // namespace SzamokGyorsBelso
+
+// The unit's inline access to short numbers.
+struct TSzamGyors {
+  using U128 = SzamokGyorsBelso::U128;
+  static constexpr uint64_t Alap = 1000000000u;
+  static constexpr uint64_t E17 = 100000000000000000ull;
+  static constexpr uint64_t E18 = 1000000000000000000ull;
+  static constexpr U128 Tiz128(int k) { return SzamokGyorsBelso::Tiz128(k); }
+  static constexpr const SzamokGyorsBelso::TTablak& Tablak = SzamokGyorsBelso::Tablak;
+
+  // ⌊n / 10^k⌋ by a multiplication, for n < 2^61 and 0 ≤ k ≤ 19: no division by a
+  // power of ten that varies from operation to operation.
+  static uint64_t Oszt10(uint64_t n, int k) {
+    return uint64_t((U128(n << 3) * Tablak.Szorzo[k]) >> 64) >> Tablak.Tolas[k];
+  }
+
+  static bool Rovid(const TSzam& a) { return a.FCellakSzama <= 2; }
+  // The two most significant cells of a short number (the second 0 when unused).
+  static uint64_t Cella0(const TSzam& a) { return a.FBelso[0]; }
+  static uint64_t Cella1(const TSzam& a) { return a.FBelso[1]; }
+
+  static TRovidSzam Kicsomagol(const TSzam& a) {
+    return {uint64_t(a.FBelso[0]) * Alap + a.FBelso[1], a.FKitevo, a.FElojel};
+  }
+
+  // a := r for a short a (its cells beyond the second are zero already).
+  static void Becsomagol(TSzam& a, TRovidSzam r) {
+    const uint32_t also = uint32_t(r.M % Alap);
+    a.FBelso[0] = uint32_t(r.M / Alap);
+    a.FBelso[1] = also;
+    a.FCellakSzama = uint16_t(1 + (also != 0));
+    a.FKitevo = r.K;
+    a.FElojel = r.Elojel;
+  }
+
+  // ±m × 10^(k − 18) with the exponent kept 32-bit: beyond, a result stays at the
+  // largest exponent with its digits, below it becomes +0, as in the general code.
+  static TRovidSzam Rovidet(uint64_t m, int64_t k, bool elojel) {
+    if (k != int32_t(k)) [[unlikely]] {
+      if (k < INT32_MIN) return {0, 0, true};
+      k = INT32_MAX;
+    }
+    return {m, int32_t(k), elojel};
+  }
+
+  // c ? igen : nem without a jump, for conditions that are unpredictable in an
+  // elimination (which operand leads, the signs, a carry): compilers tend to turn
+  // such selections into jumps, and a mispredicted jump costs more than the whole
+  // selection.
+  static uint64_t Valaszt(bool c, uint64_t igen, uint64_t nem) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    __asm__("testb %b1, %b1\n\tcmovnzq %2, %0" : "+r"(nem) : "r"(c), "rm"(igen) : "cc");
+    return nem;
+#else
+    return nem ^ ((nem ^ igen) & (0 - uint64_t(c)));
+#endif
+  }
+
+  // u (19 digits, the last one deciding) rounded half away to S digits and
+  // scaled to 18; a carry into a 19th digit raises k.
+  template <int S>
+  static uint64_t Kerekit19(uint64_t u, int64_t& k) {
+    constexpr uint64_t P = uint64_t(Tiz128(18 - S));
+    const uint64_t m = (u + 5 * P) / (10 * P) * P;
+    const bool tul = m == E18;
+    k += tul;
+    return tul ? E17 : m;
+  }
+
+  // a · b rounded to S digits, from the cells (most significant first), the
+  // exponents and the signs of two short numbers.
+  template <int S>
+  [[gnu::always_inline]] static TRovidSzam Szoroz(uint64_t a0, uint64_t a1, int32_t ka, bool ea, uint64_t b0,
+                                                  uint64_t b1, int32_t kb, bool eb) {
+    if ((a0 == 0) | (b0 == 0)) [[unlikely]]
+      return {0, 0, true};
+    // The product of two 18-digit mantissas has 35 or 36 digits: top 18 in hi,
+    // the next nine in c2; the digits below cannot change the rounding.
+    const uint64_t x = a1 * b1;
+    const uint64_t y = a0 * b1 + a1 * b0 + x / Alap;
+    const uint64_t hi = a0 * b0 + y / Alap;
+    const uint32_t c2 = uint32_t(y % Alap);
+    const bool rovid = hi < E17;
+    int64_t k = int64_t(ka) + kb - rovid;
+    uint64_t m;
+    if constexpr (S == 18) {
+      // Rounded on the 19th digit: the top digit of c2 (36 digits), or the
+      // second (35 digits, hi then takes one digit of c2).
+      const uint64_t m36 = hi + (c2 >= 500000000u), m35 = hi * 10 + (c2 + 50000000u) / 100000000u;
+      m = Valaszt(rovid, m35, m36);
+      const bool tul = m == E18;
+      k += tul;
+      m = tul ? E17 : m;
+    } else {
+      const uint64_t q7 = c2 / 10000000u;
+      const uint64_t u36 = hi * 10 + q7 / 10, u35 = hi * 100 + q7;
+      m = Kerekit19<S>(Valaszt(rovid, u35, u36), k);
+    }
+    if (m == 0) __builtin_unreachable();  // lets the caller's test for a zero product fold away
+    return Rovidet(m, k, ea == eb);
+  }
+  template <int S>
+  static TRovidSzam Szoroz(const TSzam& a, const TSzam& b) {
+    return Szoroz<S>(a.FBelso[0], a.FBelso[1], a.FKitevo, a.FElojel, b.FBelso[0], b.FBelso[1], b.FKitevo, b.FElojel);
+  }
+
+  // Decimal digits of 0 < v < 10^19.
+  static int Jegyek64(uint64_t v) {
+    const int t = ((64 - __builtin_clzll(v)) * 1233) >> 12;
+    return t + (v >= Tablak.Tiz64[t]);
+  }
+
+  // a + b rounded to S digits; a and b non-zero.
+  template <int S>
+  static TRovidSzam Osszead(TRovidSzam a, TRovidSzam b) {
+    // x: the operand with the larger exponent (with equal exponents the larger
+    // mantissa), y the other, s the distance: then x·10^s ≥ y. In an elimination
+    // the signs and the carries are unpredictable, so the selections on them are
+    // jump-free; which operand leads mostly repeats from term to term.
+    const bool bElol = (b.K > a.K) | ((b.K == a.K) & (b.M > a.M));
+    const uint64_t x = bElol ? b.M : a.M;
+    uint64_t y = bElol ? a.M : b.M;
+    const int64_t kx = bElol ? b.K : a.K;
+    int64_t s = kx - (bElol ? a.K : b.K);
+    const bool xElojel = bElol ? b.Elojel : a.Elojel;
+    const bool kulonbseg = a.Elojel != b.Elojel;
+    // A y wholly two digits below the rounding position acts only through its
+    // sign: a single 5 just under that limit rounds identically.
+    if (s > 20) [[unlikely]] {
+      s = 20;
+      y = 500000000000000000ull;
+    }
+    // u: the leading 19 digits of v = x·10^s ± y; v has 18 + s + c digits, with
+    // c = 1 or 0 for a sum and 0 or −1 for a difference (more cancellation is
+    // rare). ⌊v / 10^(s−1)⌋ = 10x ± y1 (minus one when a remainder of y is
+    // subtracted) with y1 = ⌊10y / 10^s⌋, and likewise for one digit more or less.
+    uint64_t y1 = y * 10, r1 = 0;
+    if (s != 0) {
+      y1 = Oszt10(y, int(s) - 1);
+      r1 = y1 * Tablak.Tiz64[s - 1] != y;
+    }
+    const uint64_t y0 = y1 / 10;
+    const uint64_t osszeg = x + y0, kulonbseg1 = x * 10 - y1 - r1;
+    const bool atvitel = osszeg >= E18;
+    const bool teljes = kulonbseg1 >= E18;
+    uint64_t u = Valaszt(kulonbseg, kulonbseg1, Valaszt(atvitel, osszeg, x * 10 + y1));
+    int64_t k = kx + int64_t(Valaszt(kulonbseg, uint64_t(int64_t(teljes) - 1), atvitel));
+    if (kulonbseg & !teljes) [[unlikely]] {
+      // One digit lost: ⌊v / 10^(s−2)⌋ = 100x − ⌊100y / 10^s⌋ (minus one).
+      if (s <= 1) [[unlikely]] {
+        // v itself fits 64 bits, and it may have lost more digits.
+        const uint64_t v = s == 0 ? x - y : x * 10 - y;
+        if (v == 0) return {0, 0, true};
+        const int d = Jegyek64(v);
+        u = v * Tablak.Tiz64[19 - d];
+        k = kx - s - 18 + d;
+      } else {
+        const uint64_t y2 = Oszt10(y, int(s) - 2);
+        u = x * 100 - y2 - (y2 * Tablak.Tiz64[s - 2] != y);
+      }
+    }
+    const uint64_t m = Kerekit19<S>(u, k);
+    return Rovidet(m, k, xElojel);
+  }
+
+  // a + b with the zero cases: adding zero changes nothing, 0 + b is b unrounded.
+  template <int S>
+  static TRovidSzam OsszeadNullaval(TRovidSzam a, TRovidSzam b) {
+    if (b.M == 0) [[unlikely]]
+      return a;
+    if (a.M == 0) [[unlikely]]
+      return b;
+    return Osszead<S>(a, b);
+  }
+};
+
+// A running sum Σ a_k·b_k formed as a chain of SzamSzoroz and SzamHozzaad: every
+// product is rounded to SzoHossz digits before it is added, the terms are added
+// in the order given, and the sum and the final difference are digit for digit
+// those of the plain operations. Short numbers at word lengths 16..18 are summed
+// unpacked, without storing each step into cells.
+class TSzorzatOsszeg {
+public:
+  void Nullaz() {
+    F = {0, 0, true};
+    FHosszu = false;
+  }
+  // s := s + a·b.
+  void Hozzaad(const TSzam& a, const TSzam& b) {
+    if (!FHosszu && TSzamGyors::Rovid(a) && TSzamGyors::Rovid(b)) [[likely]] {
+      switch (SzoHossz) {
+        case 18: Lep<18>(a, b); return;
+        case 17: Lep<17>(a, b); return;
+        case 16: Lep<16>(a, b); return;
+        default: break;
+      }
+    }
+    LassanHozzaad(a, b);
+  }
+  // c := c − s.
+  void KivonvaBeir(TSzam& c) const {
+    if (!FHosszu && TSzamGyors::Rovid(c)) [[likely]] {
+      TRovidSzam b = F;
+      b.Elojel = b.M == 0 || !b.Elojel;
+      switch (SzoHossz) {
+        case 18: TSzamGyors::Becsomagol(c, TSzamGyors::OsszeadNullaval<18>(TSzamGyors::Kicsomagol(c), b)); return;
+        case 17: TSzamGyors::Becsomagol(c, TSzamGyors::OsszeadNullaval<17>(TSzamGyors::Kicsomagol(c), b)); return;
+        case 16: TSzamGyors::Becsomagol(c, TSzamGyors::OsszeadNullaval<16>(TSzamGyors::Kicsomagol(c), b)); return;
+        default: break;
+      }
+    }
+    LassanKivon(c);
+  }
+  // The sum as a number.
+  TSzam Ertek() const;
+
+  // o[i] := o[i] + a·b[i] for i < n: a row of sums with a common factor.
+  static void SorraHozzaad(TSzorzatOsszeg* o, const TSzam& a, const TSzam* b, int n) {
+    if (TSzamGyors::Rovid(a)) [[likely]] {
+      switch (SzoHossz) {
+        case 18: SorraLep<18>(o, a, b, n); return;
+        case 17: SorraLep<17>(o, a, b, n); return;
+        case 16: SorraLep<16>(o, a, b, n); return;
+        default: break;
+      }
+    }
+    for (int i = 0; i < n; ++i) o[i].Hozzaad(a, b[i]);
+  }
+  // o[i] := o[i] + *p[i]·b, and p[i] moves to the next cell, for i < n.
+  static void MutatokkalHozzaad(TSzorzatOsszeg* o, const TSzam** p, const TSzam& b, int n) {
+    if (TSzamGyors::Rovid(b)) [[likely]] {
+      switch (SzoHossz) {
+        case 18: MutatokkalLep<18>(o, p, b, n); return;
+        case 17: MutatokkalLep<17>(o, p, b, n); return;
+        case 16: MutatokkalLep<16>(o, p, b, n); return;
+        default: break;
+      }
+    }
+    for (int i = 0; i < n; ++i) o[i].Hozzaad(*p[i]++, b);
+  }
+
+private:
+  template <int S>
+  void Lep(const TSzam& a, const TSzam& b) {
+    F = TSzamGyors::OsszeadNullaval<S>(F, TSzamGyors::Szoroz<S>(a, b));
+  }
+  // The common factor's cells are read once; a product is symmetric in its factors.
+  template <int S>
+  static void SorraLep(TSzorzatOsszeg* o, const TSzam& a, const TSzam* b, int n) {
+    const uint64_t a0 = TSzamGyors::Cella0(a), a1 = TSzamGyors::Cella1(a);
+    const int32_t ka = a.Kitevo();
+    const bool ea = a.Elojel();
+    for (int i = 0; i < n; ++i) {
+      const TSzam& bi = b[i];
+      if (!o[i].FHosszu && TSzamGyors::Rovid(bi)) [[likely]] {
+        o[i].F = TSzamGyors::OsszeadNullaval<S>(
+            o[i].F, TSzamGyors::Szoroz<S>(a0, a1, ka, ea, TSzamGyors::Cella0(bi), TSzamGyors::Cella1(bi),
+                                          bi.Kitevo(), bi.Elojel()));
+      } else {
+        o[i].LassanHozzaad(a, bi);
+      }
+    }
+  }
+  template <int S>
+  static void MutatokkalLep(TSzorzatOsszeg* o, const TSzam** p, const TSzam& b, int n) {
+    const uint64_t b0 = TSzamGyors::Cella0(b), b1 = TSzamGyors::Cella1(b);
+    const int32_t kb = b.Kitevo();
+    const bool eb = b.Elojel();
+    for (int i = 0; i < n; ++i) {
+      const TSzam& ai = *p[i]++;
+      if (!o[i].FHosszu && TSzamGyors::Rovid(ai)) [[likely]] {
+        o[i].F = TSzamGyors::OsszeadNullaval<S>(
+            o[i].F, TSzamGyors::Szoroz<S>(TSzamGyors::Cella0(ai), TSzamGyors::Cella1(ai), ai.Kitevo(),
+                                          ai.Elojel(), b0, b1, kb, eb));
+      } else {
+        o[i].LassanHozzaad(ai, b);
+      }
+    }
+  }
+  void LassanHozzaad(const TSzam& a, const TSzam& b);
+  void LassanKivon(TSzam& c) const;
+
+  TRovidSzam F{0, 0, true};  // the sum while FHosszu is false
+  bool FHosszu = false;      // the sum is longer than two cells and lives in FSzam
+  TSzam FSzam;
+};
