@@ -4,6 +4,7 @@
 // free row operations and products, and three helpers on 2D arrays of reals.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstddef>
@@ -144,11 +145,18 @@ struct TBurkoltSor {
       Elso = oszlop;
       E.resize(1);
     } else if (oszlop < Elso) {
+      Foglal(E.size() + size_t(Elso - oszlop));
       E.insert(E.begin(), size_t(Elso - oszlop), T{});
       Elso = oszlop;
     } else if (oszlop > Utolso()) {
+      Foglal(size_t(oszlop - Elso + 1));
       E.resize(size_t(oszlop - Elso + 1));
     }
+  }
+  // Room for n cells. A row of a decomposition widens many times; growing by an
+  // eighth instead of doubling keeps the spare room of the whole envelope small.
+  void Foglal(size_t n) {
+    if (n > E.capacity()) E.reserve(std::max(n, E.capacity() + E.capacity() / 8));
   }
   void Felszabadit() { std::vector<T>().swap(E); }
 };
