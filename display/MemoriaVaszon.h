@@ -43,9 +43,6 @@ class TMemoriaVaszon : public TVaszon {
   bool Benne(int X, int Y) const { return X >= 0 && Y >= 0 && X < W && Y < H; }
   // A pixel of the pen, in the pen mode.
   void TollPixel(int X, int Y);
-  // A pen line; Iras decides what each pixel gets.
-  template <class Iras>
-  void VonalPixelei(int X0, int Y0, int X1, int Y1, Iras Ir);
   void Sorkitoltes(int Y, int X0, int X1, std::uint32_t Szin);
 
   int W = 0;

@@ -77,3 +77,27 @@ class TVaszon {
   std::uint32_t BetuSzin = 0x000000;
   int BetuMagassag = 13;
 };
+
+// The pixels of a pen line from (X0, Y0) to (X1, Y1): Bresenham, both ends, each
+// pixel once, handed to Ir(x, y). Every canvas draws its pen lines with this one walk,
+// so an XOR line drawn twice erases exactly what it drew on any of them.
+template <class Iras>
+void VonalPixelei(int X0, int Y0, int X1, int Y1, Iras Ir) {
+  const long dx = X1 > X0 ? long(X1) - X0 : long(X0) - X1;
+  const long dy = -(Y1 > Y0 ? long(Y1) - Y0 : long(Y0) - Y1);
+  const int sx = X0 < X1 ? 1 : -1, sy = Y0 < Y1 ? 1 : -1;
+  long Hiba = dx + dy;
+  for (;;) {
+    Ir(X0, Y0);
+    if (X0 == X1 && Y0 == Y1) break;
+    const long e2 = 2 * Hiba;
+    if (e2 >= dy) {
+      Hiba += dy;
+      X0 += sx;
+    }
+    if (e2 <= dx) {
+      Hiba += dx;
+      Y0 += sy;
+    }
+  }
+}

@@ -38,26 +38,6 @@ void TQtVaszon::TollPixel(int X, int Y) {
   p = TollMod == tmXor ? (p ^ (QRgbSzin(TollSzin) & 0x00FFFFFFu)) : QRgbSzin(TollSzin);
 }
 
-template <class Iras>
-void TQtVaszon::VonalPixelei(int X0, int Y0, int X1, int Y1, Iras Ir) {
-  const long dx = std::labs(long(X1) - X0), dy = -std::labs(long(Y1) - Y0);
-  const int sx = X0 < X1 ? 1 : -1, sy = Y0 < Y1 ? 1 : -1;
-  long Hiba = dx + dy;
-  for (;;) {
-    Ir(X0, Y0);
-    if (X0 == X1 && Y0 == Y1) break;
-    const long e2 = 2 * Hiba;
-    if (e2 >= dy) {
-      Hiba += dy;
-      X0 += sx;
-    }
-    if (e2 <= dx) {
-      Hiba += dx;
-      Y0 += sy;
-    }
-  }
-}
-
 void TQtVaszon::Vonal(int X0, int Y0, int X1, int Y1) {
   VonalPixelei(X0, Y0, X1, Y1, [this](int x, int y) { TollPixel(x, y); });
 }

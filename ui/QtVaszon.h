@@ -53,9 +53,6 @@ class TQtVaszon : public TVaszon {
   QRgb* Sor(int Y) { return reinterpret_cast<QRgb*>(Kepe.scanLine(Y)); }
   // One pixel of the pen, in the pen mode.
   void TollPixel(int X, int Y);
-  // The pixels of a pen line (Bresenham, both ends, each pixel once), handed to Ir.
-  template <class Iras>
-  static void VonalPixelei(int X0, int Y0, int X1, int Y1, Iras Ir);
   // Columns X0 … X1 of row Y (clipped) set to the image colour Szin.
   void Sorkitoltes(int Y, int X0, int X1, QRgb Szin);
   // The font for the current font height (kept until the height changes).
