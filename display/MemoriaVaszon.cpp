@@ -104,30 +104,15 @@ void TMemoriaVaszon::Poligon(std::span<const TPixelPont> Csucsok) {
     }
   }
 
-  // The outline, so that the pixels on the polygon's edges belong to it as well.
-  for (std::size_t i = 0; i < n; ++i) {
-    const TPixelPont& a = Csucsok[i];
-    const TPixelPont& b = Csucsok[(i + 1) % n];
-    if (a.Y == b.Y) {
-      Sorkitoltes(a.Y, std::min(a.X, b.X), std::max(a.X, b.X), TollSzin);
-    } else {
-      VonalPixelei(a.X, a.Y, b.X, b.Y, [this](int x, int y) {
+  PoligonKeruletPixelei(
+      Csucsok, [this](int y, int x0, int x1) { Sorkitoltes(y, x0, x1, TollSzin); },
+      [this](int x, int y) {
         if (Benne(x, y)) Kep[static_cast<std::size_t>(y) * W + x] = TollSzin;
       });
-    }
-  }
 }
 
 void TMemoriaVaszon::Teglalap(int X0, int Y0, int X1, int Y1) {
-  if (X0 > X1) std::swap(X0, X1);
-  if (Y0 > Y1) std::swap(Y0, Y1);
-  for (int x = X0; x <= X1; ++x) TollPixel(x, Y0);
-  if (Y1 != Y0)
-    for (int x = X0; x <= X1; ++x) TollPixel(x, Y1);
-  for (int y = Y0 + 1; y < Y1; ++y) {
-    TollPixel(X0, y);
-    if (X1 != X0) TollPixel(X1, y);
-  }
+  TeglalapPixelei(X0, Y0, X1, Y1, [this](int x, int y) { TollPixel(x, y); });
 }
 
 void TMemoriaVaszon::KitoltottTeglalap(int X0, int Y0, int X1, int Y1) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 
 // A pixel position (column X, row Y), or a width and height.
 struct TPixelPont {
@@ -99,5 +100,35 @@ void VonalPixelei(int X0, int Y0, int X1, int Y1, Iras Ir) {
       Hiba += dx;
       Y0 += sy;
     }
+  }
+}
+
+// The outline pixels of the rectangle with corners (X0, Y0) and (X1, Y1), both
+// included, each pixel once, handed to Ir(x, y).
+template <class Iras>
+void TeglalapPixelei(int X0, int Y0, int X1, int Y1, Iras Ir) {
+  if (X0 > X1) std::swap(X0, X1);
+  if (Y0 > Y1) std::swap(Y0, Y1);
+  for (int x = X0; x <= X1; ++x) Ir(x, Y0);
+  if (Y1 != Y0)
+    for (int x = X0; x <= X1; ++x) Ir(x, Y1);
+  for (int y = Y0 + 1; y < Y1; ++y) {
+    Ir(X0, y);
+    if (X1 != X0) Ir(X1, y);
+  }
+}
+
+// The outline of a polygon, so that the pixels on its edges belong to it as well:
+// a horizontal edge goes to Sor(y, x0, x1), every other edge pixel by pixel to Pont(x, y).
+template <class SorIras, class PontIras>
+void PoligonKeruletPixelei(std::span<const TPixelPont> Csucsok, SorIras Sor, PontIras Pont) {
+  const std::size_t n = Csucsok.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const TPixelPont& a = Csucsok[i];
+    const TPixelPont& b = Csucsok[(i + 1) % n];
+    if (a.Y == b.Y)
+      Sor(a.Y, a.X < b.X ? a.X : b.X, a.X < b.X ? b.X : a.X);
+    else
+      VonalPixelei(a.X, a.Y, b.X, b.Y, Pont);
   }
 }
