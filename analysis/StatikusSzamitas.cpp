@@ -14,7 +14,9 @@
 #include "analysis/StatikusSzamitas.h"
 
 #include <algorithm>
+#include <exception>
 #include <new>
+#include <thread>
 #include <utility>
 
 #include "elements/VElemek.h"
@@ -388,10 +390,12 @@ void TFutas::MerevsegOdaVissza() {
   GlobMerevs = MerevsegiMatrixLetrehozasa(n);
   ElemekOsszeallitasa(*GlobMerevs);
   HaladasSorokban(n);
-  for (int r = 1; r <= n; ++r) {
-    for (double& x : GlobMerevs->Sor(r).E) x = SzamValosba(MerevsegiSzam(x));
-    HaladasKesz.store(r);
-  }
+  ReszekbenFuttat(n, 256, [&](int Eleje, int Vege) {
+    for (int r = Eleje; r <= Vege; ++r) {
+      for (double& x : GlobMerevs->Sor(r).E) x = SzamValosba(MerevsegiSzam(x));
+      HaladasKesz.fetch_add(1);
+    }
+  });
 }
 
 void TFutas::CsomopontHelyek() {
@@ -520,11 +524,12 @@ void TFutas::Vegrehajt() {
   Muvelet(muMerevsegiMatrixBontasa);
   Nyom("Lépés kijelez");
   M.ProbaJobbOldal = std::make_unique<TSzamMatrix>(n, 1);
-  for (int o = 1; o <= n; ++o) {
-    TSzam s;
-    for (const TSzam& x : M.SzmModMerevs->Sor(o).E) SzamHozzaad(s, x);
-    M.ProbaJobbOldal->SzamIr(o, 1, s);
-  }
+  std::vector<TSzam> Osszegek(static_cast<std::size_t>(n));
+  ReszekbenFuttat(n, 256, [&](int Eleje, int Vege) {
+    for (int o = Eleje; o <= Vege; ++o)
+      for (const TSzam& x : M.SzmModMerevs->Sor(o).E) SzamHozzaad(Osszegek[static_cast<std::size_t>(o - 1)], x);
+  });
+  for (int o = 1; o <= n; ++o) M.ProbaJobbOldal->SzamIr(o, 1, Osszegek[static_cast<std::size_t>(o - 1)]);
   M.ProbaMegoldas = TSzamMatrix::CreateNullakkal(n, 1);
   HaladasBe(HaladasFazis, HaladasFazisokSzama);
   M.SzmModMerevs->LUbont();
@@ -545,12 +550,25 @@ void TFutas::Vegrehajt() {
     }
     Er.Figyelmeztetesek.insert(Er.Figyelmeztetesek.begin(), SzingularisSzoveg(D));
   }
-  M.SzmModMerevs->LUold(*M.ProbaMegoldas, *M.ProbaJobbOldal);
+  // The check solution and the solution of step 12 read only the finished factors:
+  // they run side by side (each on its own, so every digit is what one after the
+  // other gives).
+  std::exception_ptr ProbaHiba;
+  {
+    std::jthread Proba([&] {
+      try {
+        M.SzmModMerevs->LUold(*M.ProbaMegoldas, *M.ProbaJobbOldal);
+      } catch (...) {
+        ProbaHiba = std::current_exception();
+      }
+    });
 
-  // 12.
-  Muvelet(muEgyenletrendszerMegoldasa);
-  Nyom("Lépés kijelez");
-  M.SzmModMerevs->LUold(*SzmSzf, *M.SzmModTeher);
+    // 12.
+    Muvelet(muEgyenletrendszerMegoldasa);
+    Nyom("Lépés kijelez");
+    M.SzmModMerevs->LUold(*SzmSzf, *M.SzmModTeher);
+  }
+  if (ProbaHiba) std::rethrow_exception(ProbaHiba);
   Nyom("LUold");
   M.ProbaJobbOldal.reset();
 

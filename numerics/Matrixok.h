@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,12 @@ extern std::atomic<int> HaladasOsszes;
 // Threads used inside one column of LUbont: 0 = one per hardware thread, 1 = the
 // calling thread only. Small matrices always run on one thread.
 extern std::atomic<int> SzalakSzama;
+
+// Runs munka(eleje, vege) over the items 1 .. db cut into contiguous runs, on the
+// threads SzalakSzama allows (the calling thread included), for work whose items
+// are independent; fewer than kuszob items stay on the calling thread. Returns when
+// all runs are done; the first exception of a run is passed on.
+void ReszekbenFuttat(int db, int kuszob, const std::function<void(int, int)>& munka);
 
 // The largest row and column count: counts are 16-bit.
 inline constexpr int MaxMatrixMeret = 65535;

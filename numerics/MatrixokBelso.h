@@ -30,6 +30,10 @@ void SzetosztvaFuttat(int szalak, int reszek, const std::function<void(int)>& mu
 // a column over threads; 0 gives every thread a part however small the step (tests).
 extern std::atomic<long> ParhuzamosKuszob;
 
+// How many columns LUbont takes together: the rows below are read once per block of
+// columns instead of once per column. Any width gives the same digits (tests vary it).
+extern std::atomic<int> LUBlokkSzelesseg;
+
 // The exchange method on the row-major n × n array a (cell (i, j) at (i−1)·n + j−1):
 // a becomes its inverse. Returns false, with a partly exchanged, when no pivot can
 // be found; callers work on a copy.

@@ -19,13 +19,25 @@
 // swap, between the current position and an active one, so the active positions are
 // kept in a small sorted list and each column scans only the band.
 //
-// Threads. The sums of different rows of column j and of different columns of row
-// j's upper part are independent; each is formed whole by one thread in its own
-// order, so the result is the same on any number of threads. To need one handover
-// per column, the rest of column j − 1 (row j − 1's upper part beyond column j, and
-// the divisions of column j − 1) runs in the same step as the lower sums of column
-// j: those need of row j − 1 only U(j − 1, j), which is formed first. The pivot
-// search stays sequential, in row order.
+// Blocks of columns. Column by column, every column would read the whole band of
+// the rows below it once more, and a band of extended numbers does not stay in the
+// caches. So the columns are taken in blocks j0 .. j1 (LUBlokkSzelesseg of them):
+//  1. every row that takes part in the block forms, for all of the block's columns
+//     at once, its sums over the finished columns k < j0, reading its own cells
+//     once (and divides its cell of column j0 − 1, the last finished column);
+//  2. the block's columns one by one: the sums go on with the terms of the block's
+//     finished rows, the pivot is chosen, and the pivot row's upper cells within the
+//     block are completed;
+//  3. the upper parts of the block's rows beyond j1, reading each row above once
+//     for all of them.
+// A sum that is interrupted between two terms keeps its running value unchanged,
+// and every sum still takes its terms in the order k = 1, 2, ..., so the block
+// width changes no digit.
+//
+// Threads. The sums of different rows (in steps 1 and 2) and of different columns
+// (in step 3) are independent; each is formed whole by one thread in its own order,
+// so the result is the same on any number of threads. The pivot search stays
+// sequential, in row order.
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
@@ -36,6 +48,7 @@
 #include "numerics/MatrixokBelso.h"
 
 std::atomic<long> ParhuzamosKuszob{10000};
+std::atomic<int> LUBlokkSzelesseg{32};
 
 int HasznalandoSzalak() {
   int n = SzalakSzama.load(std::memory_order_relaxed);
@@ -70,6 +83,17 @@ void Futtat(int szalak, const std::vector<long>& kum, long koltseg, F&& f) {
     const int eleje = std::min(hatar[size_t(resz)], db), vege = std::min(hatar[size_t(resz) + 1], db);
     if (eleje < vege) f(eleje, vege);
   });
+}
+
+// o[i] += a·b[i] for i < h, each sum on its own.
+template <class T>
+void SorraHozzaad(typename TSzamMuveletek<T>::TOsszeg* o, const T& a, const T* b, int h) {
+  using M = TSzamMuveletek<T>;
+  if constexpr (M::OsszefontOsszegek) {
+    M::SorraHozzaad(o, a, b, h);
+  } else {
+    for (int i = 0; i < h; ++i) M::SzorzatotHozzaad(o[i], a, b[i]);
+  }
 }
 
 }  // namespace
@@ -129,214 +153,253 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt)
 
   HaladasBeallit(5, 5, 0, n);
   const int szalak = HasznalandoSzalak();
+  const int blokk = std::max(1, LUBlokkSzelesseg.load(std::memory_order_relaxed));
   static const T nulla{};
+  using O = typename M::TOsszeg;
+
   std::vector<int> aktiv, ujak, osszefesult;  // positions ≥ j of active rows, ascending
-  std::vector<const T*> u;                    // column j of U: u[k − lo] = a(k, j)
   std::vector<T> q;                           // a(p, j)·v(p) of the active rows
   std::vector<long> kum;
   std::vector<int> kulonbseg;
+  // The rows that take part in a block (input row numbers), and where each one's
+  // sums live: rekesz[input row] = its slot, S[slot·bw + c − j0] the sum of column c.
+  std::vector<int> resztvevok;
+  std::vector<int> rekesz(size_t(n) + 1, -1);
+  std::vector<O> S;
+  // Rows k < j0 in the block's columns: from panel[k − lo] on, panelHossz[k − lo] cells.
+  std::vector<const T*> panel;
+  std::vector<int> panelHossz;
+  std::vector<const T*> u;           // column j of the block's rows: u[k − j0] = a(k, j)
+  std::vector<int> bElso, bUtolso;   // first column and last upper column of the block's rows
+  std::vector<O> felso;              // the upper-part sums right of the block, by column
+  std::vector<T> blokkOszlopok;      // the block rows' lower cells, column by column
 
-  // The previous column jp is finished together with the lower part of column j:
-  // the rest of row jp's upper part (columns j + 1 .. utolsoP) and the division of
-  // its column. Only U(jp, j) is needed first, by every sum of column j.
-  int jp = 0, fp = 0, utolsoP = 0;
+  // The last finished column, whose division by its pivot is still to be done.
+  int jp = 0;
   T pivotP{};
 
-  for (int j = 1; j <= n; ++j) {
-    ujak.clear();
-    while (kovetkezoKezdo < kezdok.size() && kezdok[kovetkezoKezdo].first == j)
-      ujak.push_back(hely[size_t(kezdok[kovetkezoKezdo++].second)]);
-    if (!ujak.empty()) {
-      std::sort(ujak.begin(), ujak.end());
-      osszefesult.clear();
-      std::merge(aktiv.begin(), aktiv.end(), ujak.begin(), ujak.end(), std::back_inserter(osszefesult));
-      aktiv.swap(osszefesult);
+  // The rest of the upper parts of the block's rows j0 .. jUtolso: columns beyond
+  // j1. Row k's cells beyond j1 are read once for all the block's rows: with the
+  // block's column k side by side (L[k − kMin][x] = a(j0 + x, k)), one product row
+  // per cell a(k, c) feeds the sums of column c of all the block's rows, and every sum
+  // still takes its terms in the order k = first column, ..., its row − 1. A block row
+  // that does not reach column c, or has no term at k, gets an unused sum or a zero
+  // product. Row k's own cells are final when k is reached.
+  auto FelsoReszek = [&](int j0, int j1, int jUtolso) {
+    const int db = jUtolso - j0 + 1;
+    if (db <= 0) return;
+    int cMax = j1, kMin = jUtolso;
+    for (int x = 0; x < db; ++x) {
+      cMax = std::max(cMax, bUtolso[size_t(x)]);
+      kMin = std::min(kMin, bElso[size_t(x)]);
     }
-    const bool jAktiv = !aktiv.empty() && aktiv.front() == j;
-
-    // U(jp, j) := a(jp, j) − Σ_{k<jp} a(jp, k)·a(k, j).
-    TBurkoltSor<T>* sjp = jp ? &sorok[size_t(jp - 1)] : nullptr;
-    if (jp && utolsoP >= j) {
-      typename M::TOsszeg s{};
-      M::OsszegNullaz(s);
-      for (int k = fp; k < jp; ++k) {
-        const T& ajk = sjp->E[size_t(k - fp)];
-        if (M::NullaE(ajk)) continue;
-        const TBurkoltSor<T>& sk = sorok[size_t(k - 1)];
-        if (sk.Utolso() < j) continue;
-        M::SzorzatotHozzaad(s, ajk, sk.E[size_t(j - sk.Elso)]);
-      }
-      M::OsszegetKivon(sjp->E[size_t(j - fp)], s);
+    const int szel = cMax - j1;
+    if (szel <= 0) return;
+    felso.resize(size_t(db) * size_t(szel));
+    blokkOszlopok.assign(size_t(jUtolso - kMin) * size_t(db), nulla);
+    for (int x = 0; x < db; ++x) {
+      const TBurkoltSor<T>& sx = sorok[size_t(j0 + x - 1)];
+      for (int k = bElso[size_t(x)]; k < j0 + x; ++k)
+        blokkOszlopok[size_t(k - kMin) * size_t(db) + size_t(x)] = sx.E[size_t(k - sx.Elso)];
     }
-
-    // Column j of the finished rows above: rows lo .. j − 1 can meet an active row.
-    int lo = j;
-    for (int p : aktiv) lo = std::min(lo, sorok[size_t(p - 1)].Elso);
-    u.resize(size_t(j - lo));
-    for (int k = lo; k < j; ++k) {
-      const TBurkoltSor<T>& sk = sorok[size_t(k - 1)];
-      u[size_t(k - lo)] = sk.Tarolja(j) ? &sk.E[size_t(j - sk.Elso)] : &nulla;
-    }
-
-    // One parallel step. Items 0 .. mU − 1: the columns j + 1 .. utolsoP of row jp,
-    // weighted by their terms; then one item per active row: its division at column
-    // jp, then its sum at column j and its scaled pivot candidate.
-    const int mU = jp ? std::max(0, utolsoP - j) : 0;
-    const size_t na = aktiv.size();
-    q.resize(na);
-    kum.assign(size_t(mU) + na + 1, 0);
-    if (mU > 0) {
-      kulonbseg.assign(size_t(mU) + 1, 0);
-      for (int k = fp; k < jp; ++k) {
-        const int h = std::min(sorok[size_t(k - 1)].Utolso(), utolsoP);
-        if (h > j) {
-          ++kulonbseg[0];
-          --kulonbseg[size_t(h - j)];
-        }
-      }
-      long w = 0;
-      for (int x = 0; x < mU; ++x) {
-        w += kulonbseg[size_t(x)];
-        kum[size_t(x) + 1] = kum[size_t(x)] + w + 1;
+    // Work of a column: the rows k that reach it.
+    kulonbseg.assign(size_t(szel) + 1, 0);
+    for (int k = kMin; k < jUtolso; ++k) {
+      const int h = std::min(sorok[size_t(k - 1)].Utolso(), cMax);
+      if (h > j1) {
+        ++kulonbseg[0];
+        --kulonbseg[size_t(h - j1)];
       }
     }
-    for (size_t idx = 0; idx < na; ++idx)
-      kum[size_t(mU) + idx + 1] = kum[size_t(mU) + idx] + (j - sorok[size_t(aktiv[idx] - 1)].Elso) + 2;
-
+    kum.assign(size_t(szel) + 1, 0);
+    long w = 0;
+    for (int x = 0; x < szel; ++x) {
+      w += kulonbseg[size_t(x)];
+      kum[size_t(x) + 1] = kum[size_t(x)] + w * db + 1;
+    }
     Futtat(szalak, kum, M::Koltseg, [&](int eleje, int vege) {
-      typename M::TOsszeg s{};
-      const int i0 = j + 1 + eleje, i1 = j + std::min(vege, mU);
-      if (i0 <= i1) {
-        // The part's own sums: parts of a few columns would otherwise share cache lines.
-        static thread_local std::vector<typename M::TOsszeg> osszegek;
-        osszegek.resize(size_t(i1 - i0 + 1));
-        for (auto& o : osszegek) M::OsszegNullaz(o);
-        for (int k = fp; k < jp; ++k) {
-          const T& ajk = sjp->E[size_t(k - fp)];
-          if (M::NullaE(ajk)) continue;
-          const TBurkoltSor<T>& sk = sorok[size_t(k - 1)];
-          const int hatar = std::min(i1, sk.Utolso());
-          if constexpr (M::OsszefontOsszegek) {
-            if (hatar >= i0) M::SorraHozzaad(osszegek.data(), ajk, &sk.E[size_t(i0 - sk.Elso)], hatar - i0 + 1);
-          } else {
-            for (int i = i0; i <= hatar; ++i)
-              M::SzorzatotHozzaad(osszegek[size_t(i - i0)], ajk, sk.E[size_t(i - sk.Elso)]);
-          }
+      const int c0 = j1 + 1 + eleje, c1 = j1 + vege;
+      O* const oszlopSzum = &felso[size_t(eleje) * size_t(db)];  // column c0's sums first
+      for (size_t i = 0, h = size_t(vege - eleje) * size_t(db); i < h; ++i) M::OsszegNullaz(oszlopSzum[i]);
+      for (int k = kMin; k <= jUtolso; ++k) {
+        TBurkoltSor<T>& sk = sorok[size_t(k - 1)];
+        const int x0 = std::max(0, k + 1 - j0);
+        if (k >= j0) {
+          const int hatar = std::min(c1, bUtolso[size_t(k - j0)]);
+          for (int c = c0; c <= hatar; ++c)
+            M::OsszegetKivon(sk.E[size_t(c - sk.Elso)], oszlopSzum[size_t(c - c0) * size_t(db) + size_t(k - j0)]);
+          if (k == jUtolso) break;
         }
-        for (int i = i0; i <= i1; ++i) M::OsszegetKivon(sjp->E[size_t(i - fp)], osszegek[size_t(i - i0)]);
+        const int hatar = std::min(c1, sk.Utolso());
+        const T* lk = &blokkOszlopok[size_t(k - kMin) * size_t(db) + size_t(x0)];
+        for (int c = c0; c <= hatar; ++c) {
+          const T& akc = sk.E[size_t(c - sk.Elso)];
+          if (M::NullaE(akc)) continue;
+          SorraHozzaad<T>(&oszlopSzum[size_t(c - c0) * size_t(db) + size_t(x0)], akc, lk, db - x0);
+        }
       }
-      if constexpr (M::OsszefontOsszegek) {
-        // The part's row sums side by side, each still in its own order k = first
-        // column .. j − 1: the factor u(k) is read once for all the rows, and the
-        // sums do not wait on one another. Rows ordered by their first column: at
-        // column k the rows that have a term there are a prefix; mutatok[x] points
-        // at row x's cell in column k.
-        struct TSorKezdet {
-          const T* E;
-          int Elso;
-          size_t Idx;
-        };
-        static thread_local std::vector<TSorKezdet> kezdetek;
-        static thread_local std::vector<typename M::TOsszeg> sorOsszegek;
-        static thread_local std::vector<const T*> mutatok;
-        kezdetek.clear();
-        for (int elem = std::max(eleje, mU); elem < vege; ++elem) {
-          const size_t idx = size_t(elem - mU);
-          TBurkoltSor<T>& sp = sorok[size_t(aktiv[idx] - 1)];
-          if (jp && sp.Tarolja(jp)) M::Oszt(sp.E[size_t(jp - sp.Elso)], pivotP);
-          if (sp.Utolso() < j) sp.Kiterjeszt(j);
-          kezdetek.push_back({sp.E.data(), sp.Elso, idx});
+    });
+  };
+
+  for (int j0 = 1; j0 <= n; j0 += blokk) {
+    const int j1 = std::min(n, j0 + blokk - 1), bw = j1 - j0 + 1;
+
+    // The rows of the block: the active ones and those joining within it.
+    resztvevok.clear();
+    for (int p : aktiv) resztvevok.push_back(csere[size_t(p - 1)]);
+    for (size_t x = kovetkezoKezdo; x < kezdok.size() && kezdok[x].first <= j1; ++x)
+      resztvevok.push_back(kezdok[x].second);
+    for (size_t x = 0; x < resztvevok.size(); ++x) rekesz[size_t(resztvevok[x])] = int(x);
+    S.resize(resztvevok.size() * size_t(bw));
+    bElso.resize(size_t(bw));
+    bUtolso.resize(size_t(bw));
+
+    // The finished rows above that reach into the block's columns.
+    int lo = j0;
+    for (int p : aktiv) lo = std::min(lo, sorok[size_t(p - 1)].Elso);
+    panel.assign(size_t(j0 - lo), nullptr);
+    panelHossz.assign(size_t(j0 - lo), 0);
+    for (int k = lo; k < j0; ++k) {
+      const TBurkoltSor<T>& sk = sorok[size_t(k - 1)];
+      const int h = std::min(j1, sk.Utolso()) - j0 + 1;
+      if (h > 0) {
+        panel[size_t(k - lo)] = &sk.E[size_t(j0 - sk.Elso)];
+        panelHossz[size_t(k - lo)] = h;
+      }
+    }
+
+    // One parallel step: each row of the block divides its cell of column j0 − 1 and
+    // forms its sums over the finished columns k < j0 for all the block's columns,
+    // each sum in the order k = first column, ..., j0 − 1.
+    kum.assign(resztvevok.size() + 1, 0);
+    for (size_t x = 0; x < resztvevok.size(); ++x) {
+      const TBurkoltSor<T>& sp = sorok[size_t(hely[size_t(resztvevok[x])] - 1)];
+      kum[x + 1] = kum[x] + long(std::max(0, j0 - sp.Elso)) * bw + 1;
+    }
+    Futtat(szalak, kum, M::Koltseg, [&](int eleje, int vege) {
+      for (int x = eleje; x < vege; ++x) {
+        TBurkoltSor<T>& sp = sorok[size_t(hely[size_t(resztvevok[size_t(x)])] - 1)];
+        O* s = &S[size_t(x) * size_t(bw)];
+        for (int c = 0; c < bw; ++c) M::OsszegNullaz(s[c]);
+        if (jp && sp.Tarolja(jp)) M::Oszt(sp.E[size_t(jp - sp.Elso)], pivotP);
+        for (int k = std::max(lo, sp.Elso); k < j0; ++k) {
+          const int h = panelHossz[size_t(k - lo)];
+          if (h == 0) continue;
+          const T& apk = sp.E[size_t(k - sp.Elso)];
+          if (M::NullaE(apk)) continue;
+          SorraHozzaad<T>(s, apk, panel[size_t(k - lo)], h);
         }
-        std::stable_sort(kezdetek.begin(), kezdetek.end(),
-                         [](const TSorKezdet& a, const TSorKezdet& b) { return a.Elso < b.Elso; });
-        const size_t db = kezdetek.size();
-        sorOsszegek.resize(db);
-        mutatok.resize(db);
-        for (size_t x = 0; x < db; ++x) {
-          M::OsszegNullaz(sorOsszegek[x]);
-          mutatok[x] = kezdetek[x].E;
-        }
-        size_t resztvevok = 0;
-        const int kMin = db == 0 ? j : kezdetek.front().Elso;
-        for (int k = kMin; k < j; ++k) {
-          while (resztvevok < db && kezdetek[resztvevok].Elso <= k) ++resztvevok;
-          const T* uk = u[size_t(k - lo)];
-          if (uk == &nulla) {
-            for (size_t x = 0; x < resztvevok; ++x) ++mutatok[x];
-            continue;
-          }
-          M::MutatokkalHozzaad(sorOsszegek.data(), mutatok.data(), *uk, int(resztvevok));
-        }
-        for (size_t x = 0; x < db; ++x) {
-          const int p = aktiv[kezdetek[x].Idx];
+      }
+    });
+
+    for (int j = j0; j <= j1; ++j) {
+      ujak.clear();
+      while (kovetkezoKezdo < kezdok.size() && kezdok[kovetkezoKezdo].first == j)
+        ujak.push_back(hely[size_t(kezdok[kovetkezoKezdo++].second)]);
+      if (!ujak.empty()) {
+        std::sort(ujak.begin(), ujak.end());
+        osszefesult.clear();
+        std::merge(aktiv.begin(), aktiv.end(), ujak.begin(), ujak.end(), std::back_inserter(osszefesult));
+        aktiv.swap(osszefesult);
+      }
+      const bool jAktiv = !aktiv.empty() && aktiv.front() == j;
+
+      // Column j of the block's finished rows.
+      u.resize(size_t(j - j0));
+      for (int k = j0; k < j; ++k) {
+        const TBurkoltSor<T>& sk = sorok[size_t(k - 1)];
+        u[size_t(k - j0)] = sk.Tarolja(j) ? &sk.E[size_t(j - sk.Elso)] : &nulla;
+      }
+
+      // Each active row: its division at column j − 1 (done above for the block's first
+      // column), then the block's terms of its sum at column j, the subtraction and
+      // its scaled pivot candidate.
+      const size_t na = aktiv.size();
+      q.resize(na);
+      kum.assign(na + 1, 0);
+      for (size_t idx = 0; idx < na; ++idx)
+        kum[idx + 1] = kum[idx] + std::max(0, j - std::max(j0, sorok[size_t(aktiv[idx] - 1)].Elso)) + 2;
+      Futtat(szalak, kum, M::Koltseg, [&](int eleje, int vege) {
+        for (int idx = eleje; idx < vege; ++idx) {
+          const int p = aktiv[size_t(idx)];
           TBurkoltSor<T>& sp = sorok[size_t(p - 1)];
-          T& apj = sp.E[size_t(j - sp.Elso)];
-          M::OsszegetKivon(apj, sorOsszegek[x]);
-          M::Szorzat(q[kezdetek[x].Idx], apj, v[size_t(p - 1)]);
-        }
-      } else {
-        for (int elem = std::max(eleje, mU); elem < vege; ++elem) {
-          const size_t idx = size_t(elem - mU);
-          const int p = aktiv[idx];
-          TBurkoltSor<T>& sp = sorok[size_t(p - 1)];
-          if (jp && sp.Tarolja(jp)) M::Oszt(sp.E[size_t(jp - sp.Elso)], pivotP);
+          if (j > j0 && sp.Tarolja(jp)) M::Oszt(sp.E[size_t(jp - sp.Elso)], pivotP);
           if (sp.Utolso() < j) sp.Kiterjeszt(j);
           const int e0 = sp.Elso;
-          M::OsszegNullaz(s);
-          for (int k = e0; k < j; ++k) {
-            const T* uk = u[size_t(k - lo)];
+          O& s = S[size_t(rekesz[size_t(csere[size_t(p - 1)])]) * size_t(bw) + size_t(j - j0)];
+          for (int k = std::max(j0, e0); k < j; ++k) {
+            const T* uk = u[size_t(k - j0)];
             if (uk == &nulla) continue;
             M::SzorzatotHozzaad(s, sp.E[size_t(k - e0)], *uk);
           }
           T& apj = sp.E[size_t(j - e0)];
           M::OsszegetKivon(apj, s);
-          M::Szorzat(q[idx], apj, v[size_t(p - 1)]);
+          M::Szorzat(q[size_t(idx)], apj, v[size_t(p - 1)]);
         }
-      }
-    });
-    HaladasKesz.store(j - 1);
+      });
+      HaladasKesz.store(j - 1);
 
-    // Pivot: the first of the largest, in row order; rows outside the list give 0.
-    int r = j;
-    size_t ridx = 0;
-    const T* qr = &nulla;
-    size_t idx0 = 0;
-    if (jAktiv) {
-      qr = &q[0];
-      idx0 = 1;
-    }
-    for (size_t idx = idx0; idx < na; ++idx)
-      if (M::AbszNagyobb(q[idx], *qr)) {
-        r = aktiv[idx];
-        qr = &q[idx];
-        ridx = idx;
+      // Pivot: the first of the largest, in row order; rows outside the list give 0.
+      int r = j;
+      size_t ridx = 0;
+      const T* qr = &nulla;
+      size_t idx0 = 0;
+      if (jAktiv) {
+        qr = &q[0];
+        idx0 = 1;
       }
-    if (M::NullaE(*qr)) {
-      elojel = 0;
-      if (megallt) *megallt = j;
-      return elojel;
-    }
-    if (r != j) {
-      elojel = -elojel;
-      std::swap(sorok[size_t(j - 1)], sorok[size_t(r - 1)]);
-      std::swap(v[size_t(j - 1)], v[size_t(r - 1)]);
-      std::swap(csere[size_t(j - 1)], csere[size_t(r - 1)]);
-      hely[size_t(csere[size_t(j - 1)])] = j;
-      hely[size_t(csere[size_t(r - 1)])] = r;
-      // A row that was not active yet leaves the list with its new position; it
-      // joins again at its first column.
-      if (!jAktiv) aktiv.erase(aktiv.begin() + std::ptrdiff_t(ridx));
-    }
-    if (jAktiv) aktiv.erase(aktiv.begin());
+      for (size_t idx = idx0; idx < na; ++idx)
+        if (M::AbszNagyobb(q[idx], *qr)) {
+          r = aktiv[idx];
+          qr = &q[idx];
+          ridx = idx;
+        }
+      if (M::NullaE(*qr)) {
+        // The finished rows are left whole, as a column-by-column elimination leaves them.
+        FelsoReszek(j0, j1, j - 1);
+        elojel = 0;
+        if (megallt) *megallt = j;
+        return elojel;
+      }
+      if (r != j) {
+        elojel = -elojel;
+        std::swap(sorok[size_t(j - 1)], sorok[size_t(r - 1)]);
+        std::swap(v[size_t(j - 1)], v[size_t(r - 1)]);
+        std::swap(csere[size_t(j - 1)], csere[size_t(r - 1)]);
+        hely[size_t(csere[size_t(j - 1)])] = j;
+        hely[size_t(csere[size_t(r - 1)])] = r;
+        // A row that was not active yet leaves the list with its new position; it
+        // joins again at its first column.
+        if (!jAktiv) aktiv.erase(aktiv.begin() + std::ptrdiff_t(ridx));
+      }
+      if (jAktiv) aktiv.erase(aktiv.begin());
 
-    // Row j's upper part reaches the last column of the rows it meets.
-    TBurkoltSor<T>& sj = sorok[size_t(j - 1)];
-    jp = j;
-    fp = sj.Elso;
-    utolsoP = sj.Utolso();
-    for (int k = fp; k < j; ++k) utolsoP = std::max(utolsoP, sorok[size_t(k - 1)].Utolso());
-    if (utolsoP > sj.Utolso()) sj.Kiterjeszt(utolsoP);
-    pivotP = sj.E[size_t(j - fp)];
+      // Row j's upper part reaches the last column of the rows it meets.
+      TBurkoltSor<T>& sj = sorok[size_t(j - 1)];
+      const int fp = sj.Elso;
+      int utolsoP = sj.Utolso();
+      for (int k = fp; k < j; ++k) utolsoP = std::max(utolsoP, sorok[size_t(k - 1)].Utolso());
+      if (utolsoP > sj.Utolso()) sj.Kiterjeszt(utolsoP);
+      bElso[size_t(j - j0)] = fp;
+      bUtolso[size_t(j - j0)] = utolsoP;
+      // Its upper cells within the block: the sums over k < j0 go on with the block's rows.
+      O* sajat = &S[size_t(rekesz[size_t(csere[size_t(j - 1)])]) * size_t(bw)];
+      for (int c = j + 1; c <= std::min(j1, utolsoP); ++c) {
+        O& s = sajat[c - j0];
+        for (int k = std::max(j0, fp); k < j; ++k) {
+          const T& ajk = sj.E[size_t(k - fp)];
+          if (M::NullaE(ajk)) continue;
+          const TBurkoltSor<T>& sk = sorok[size_t(k - 1)];
+          if (sk.Tarolja(c)) M::SzorzatotHozzaad(s, ajk, sk.E[size_t(c - sk.Elso)]);
+        }
+        M::OsszegetKivon(sj.E[size_t(c - fp)], s);
+      }
+      jp = j;
+      pivotP = sj.E[size_t(j - fp)];
+    }
+
+    FelsoReszek(j0, j1, j1);
+    for (int id : resztvevok) rekesz[size_t(id)] = -1;
   }
   // Column n has neither an upper part beyond it nor rows below.
   HaladasKesz.store(n);

@@ -6,6 +6,7 @@
 // works on it too and then waits (polling) for the helpers.
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -141,4 +142,18 @@ void SzetosztvaFuttat(int szalak, int reszek, const std::function<void(int)>& mu
     return;
   }
   Keszlet().Futtat(szalak, reszek, munka);
+}
+
+void ReszekbenFuttat(int db, int kuszob, const std::function<void(int, int)>& munka) {
+  if (db <= 0) return;
+  const int szalak = db < kuszob ? 1 : HasznalandoSzalak();
+  if (szalak <= 1) {
+    munka(1, db);
+    return;
+  }
+  const int reszek = std::min(db, 4 * szalak);
+  SzetosztvaFuttat(szalak, reszek, [&](int resz) {
+    const int eleje = 1 + int(int64_t(db) * resz / reszek), vege = int(int64_t(db) * (resz + 1) / reszek);
+    if (eleje <= vege) munka(eleje, vege);
+  });
 }

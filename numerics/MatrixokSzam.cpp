@@ -30,17 +30,30 @@ void Atalakit(F& forras, C& cel, Konv konv) {
     const size_t cellak = forras.CellakSzama();
     const bool cellankent = CellakbanSzamolhato(cellak);
     HaladasBeallit(1, 1, 0, cellankent ? int(cellak) : sorok);
-    size_t kesz = 0;
-    for (int r = 1; r <= sorok; ++r) {
-      auto& fs = forras.Sor(r);
-      auto& cs = cel.Sor(r);
-      cs.Elso = fs.Elso;
-      cs.E.clear();
-      cs.E.reserve(fs.E.size());
-      for (const auto& x : fs.E) cs.E.push_back(konv(x));
-      kesz += fs.E.size();
-      fs.Felszabadit();
-      HaladasKesz.store(cellankent ? int(kesz) : r);
+    // Rows are independent and are converted on the threads, a batch at a time. The
+    // rows are allocated and released here, on the calling thread: memory freed by one
+    // thread's rows then serves the next rows at once, and a batch is all that is ever
+    // held twice.
+    const int szalak = sorok < 256 ? 1 : HasznalandoSzalak();
+    const int koteg = szalak == 1 ? 1 : 16 * szalak;
+    for (int k0 = 1; k0 <= sorok; k0 += koteg) {
+      const int k1 = std::min(sorok, k0 + koteg - 1);
+      for (int r = k0; r <= k1; ++r) {
+        auto& cs = cel.Sor(r);
+        cs.Elso = forras.Sor(r).Elso;
+        cs.E.clear();
+        cs.E.resize(forras.Sor(r).E.size());
+      }
+      SzetosztvaFuttat(szalak, k1 - k0 + 1, [&](int x) {
+        auto& fs = forras.Sor(k0 + x);
+        auto& cs = cel.Sor(k0 + x);
+        for (size_t i = 0; i < fs.E.size(); ++i) cs.E[i] = konv(fs.E[i]);
+      });
+      for (int r = k0; r <= k1; ++r) {
+        auto& fs = forras.Sor(r);
+        HaladasKesz.fetch_add(cellankent ? int(fs.E.size()) : 1);
+        fs.Felszabadit();
+      }
     }
   }
   forras.Meretez(0, 0);

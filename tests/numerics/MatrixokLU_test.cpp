@@ -351,17 +351,27 @@ std::vector<double> JobbOldal(const TMinta& m, int melyik) {
 }
 
 struct TSzalBeallitas {
-  TSzalBeallitas(int szalak) : FSzalak(SzalakSzama.load()), FKuszob(ParhuzamosKuszob.load()) {
+  TSzalBeallitas(int szalak, int blokk = 0)
+      : FSzalak(SzalakSzama.load()), FKuszob(ParhuzamosKuszob.load()), FBlokk(LUBlokkSzelesseg.load()) {
     SzalakSzama = szalak;
     if (szalak > 1) ParhuzamosKuszob = 0;  // every column runs threaded
+    if (blokk > 0) LUBlokkSzelesseg = blokk;
   }
   ~TSzalBeallitas() {
     SzalakSzama = FSzalak;
     ParhuzamosKuszob = FKuszob;
+    LUBlokkSzelesseg = FBlokk;
   }
   int FSzalak;
   long FKuszob;
+  int FBlokk;
 };
+
+// Threads and block widths the agreement tests run on, as threads·100 + width: the
+// usual width, a column at a time, and widths that cut the samples' bands unevenly.
+const auto Futasok = ::testing::Values(132, 332, 101, 305, 107, 313);
+TSzalBeallitas FutasBeallitas(int kod) { return TSzalBeallitas(kod / 100, kod % 100); }
+std::string FutasNev(int kod) { return "szal" + std::to_string(kod / 100) + "_blokk" + std::to_string(kod % 100); }
 
 template <class T, class Olvaso>
 void FaktorokEgyeznek(TSuruLU<T>& suru, Olvaso olvas, const std::string& hol) {
@@ -383,7 +393,7 @@ class ValosEgyezes : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(ValosEgyezes, EnvelopeLUEqualsDenseLU) {
   const TMinta& m = MintaLista()[size_t(std::get<0>(GetParam()))];
-  TSzalBeallitas szalak(std::get<1>(GetParam()));
+  const TSzalBeallitas szalak = FutasBeallitas(std::get<1>(GetParam()));
   TSuruLU<double> suru;
   suru.n = m.n;
   suru.a = m.a;
@@ -412,10 +422,10 @@ TEST_P(ValosEgyezes, EnvelopeLUEqualsDenseLU) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mintak, ValosEgyezes,
-                         ::testing::Combine(::testing::Range(0, MintakSzama), ::testing::Values(1, 3)),
+                         ::testing::Combine(::testing::Range(0, MintakSzama), Futasok),
                          [](const auto& i) {
-                           return MintaLista()[size_t(std::get<0>(i.param))].nev + "_szal" +
-                                  std::to_string(std::get<1>(i.param));
+                           return MintaLista()[size_t(std::get<0>(i.param))].nev + "_" +
+                                  FutasNev(std::get<1>(i.param));
                          });
 
 class SzamEgyezes : public ::testing::TestWithParam<std::tuple<int, int, int>> {
@@ -429,7 +439,7 @@ TEST_P(SzamEgyezes, EnvelopeLUEqualsDenseLU) {
   // length must be rounded by the decomposition exactly where the dense one rounds.
   const int szohossz = std::get<1>(GetParam());
   SzoHossz = szohossz == 16 ? 30 : szohossz;
-  TSzalBeallitas szalak(std::get<2>(GetParam()));
+  const TSzalBeallitas szalak = FutasBeallitas(std::get<2>(GetParam()));
   TSuruLU<TSzam> suru;
   suru.n = m.n;
   for (double x : m.a) suru.a.push_back(ValosbolSzam(x));
@@ -469,11 +479,10 @@ TEST_P(SzamEgyezes, EnvelopeLUEqualsDenseLU) {
 
 INSTANTIATE_TEST_SUITE_P(Mintak, SzamEgyezes,
                          ::testing::Combine(::testing::Range(0, MintakSzama), ::testing::Values(16, 18, 30),
-                                            ::testing::Values(1, 3)),
+                                            Futasok),
                          [](const auto& i) {
                            return MintaLista()[size_t(std::get<0>(i.param))].nev + "_" +
-                                  std::to_string(std::get<1>(i.param)) + "jegy_szal" +
-                                  std::to_string(std::get<2>(i.param));
+                                  std::to_string(std::get<1>(i.param)) + "jegy_" + FutasNev(std::get<2>(i.param));
                          });
 
 TEST(Mintak, CountIsRight) { EXPECT_EQ(int(MintaLista().size()), MintakSzama); }
