@@ -60,15 +60,16 @@ namespace {
 
 // Runs f(eleje, vege) over the items [0, db) cut into contiguous parts of equal
 // work (kum: the running total of the items' work, kum[0] = 0, db + 1 entries): up
-// to three parts per thread, taken in turn so that uneven parts even out, each worth
-// at least the threshold's time, so that small steps stay on the calling thread.
-// Contiguous parts keep threads from writing into the same cache lines.
+// to reszPerSzal parts per thread, taken in turn so that uneven parts and threads
+// slowed by other work even out, each worth at least the threshold's time, so that
+// small steps stay on the calling thread. Contiguous parts keep threads from writing
+// into the same cache lines.
 template <class F>
-void Futtat(int szalak, const std::vector<long>& kum, long koltseg, F&& f) {
+void Futtat(int szalak, const std::vector<long>& kum, long koltseg, int reszPerSzal, F&& f) {
   const int db = int(kum.size()) - 1;
   const long osszes = kum.back();
   const long kuszob = ParhuzamosKuszob.load(std::memory_order_relaxed);
-  long reszek = std::min<long>(3L * szalak, db);
+  long reszek = std::min<long>(long(reszPerSzal) * szalak, db);
   if (kuszob > 0) reszek = std::min(reszek, osszes * koltseg / kuszob);
   if (reszek <= 1 || szalak <= 1) {
     if (db > 0) f(0, db);
@@ -84,6 +85,11 @@ void Futtat(int szalak, const std::vector<long>& kum, long koltseg, F&& f) {
     if (eleje < vege) f(eleje, vege);
   });
 }
+
+// Parts per thread: many for the block-wide steps, where a thread held up by other
+// work on the machine must not hold up the step; few for the short per-column steps.
+constexpr int NagyLepesReszei = 8;
+constexpr int OszlopLepesReszei = 3;
 
 // o[i] += a·b[i] for i < h, each sum on its own.
 template <class T>
@@ -217,7 +223,7 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt)
       w += kulonbseg[size_t(x)];
       kum[size_t(x) + 1] = kum[size_t(x)] + w * db + 1;
     }
-    Futtat(szalak, kum, M::Koltseg, [&](int eleje, int vege) {
+    Futtat(szalak, kum, M::Koltseg, NagyLepesReszei, [&](int eleje, int vege) {
       const int c0 = j1 + 1 + eleje, c1 = j1 + vege;
       O* const oszlopSzum = &felso[size_t(eleje) * size_t(db)];  // column c0's sums first
       for (size_t i = 0, h = size_t(vege - eleje) * size_t(db); i < h; ++i) M::OsszegNullaz(oszlopSzum[i]);
@@ -276,7 +282,7 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt)
       const TBurkoltSor<T>& sp = sorok[size_t(hely[size_t(resztvevok[x])] - 1)];
       kum[x + 1] = kum[x] + long(std::max(0, j0 - sp.Elso)) * bw + 1;
     }
-    Futtat(szalak, kum, M::Koltseg, [&](int eleje, int vege) {
+    Futtat(szalak, kum, M::Koltseg, NagyLepesReszei, [&](int eleje, int vege) {
       for (int x = eleje; x < vege; ++x) {
         TBurkoltSor<T>& sp = sorok[size_t(hely[size_t(resztvevok[size_t(x)])] - 1)];
         O* s = &S[size_t(x) * size_t(bw)];
@@ -319,7 +325,7 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt)
       kum.assign(na + 1, 0);
       for (size_t idx = 0; idx < na; ++idx)
         kum[idx + 1] = kum[idx] + std::max(0, j - std::max(j0, sorok[size_t(aktiv[idx] - 1)].Elso)) + 2;
-      Futtat(szalak, kum, M::Koltseg, [&](int eleje, int vege) {
+      Futtat(szalak, kum, M::Koltseg, OszlopLepesReszei, [&](int eleje, int vege) {
         for (int idx = eleje; idx < vege; ++idx) {
           const int p = aktiv[size_t(idx)];
           TBurkoltSor<T>& sp = sorok[size_t(p - 1)];

@@ -42,12 +42,13 @@ void Atalakit(F& forras, C& cel, Konv konv) {
         auto& cs = cel.Sor(r);
         cs.Elso = forras.Sor(r).Elso;
         cs.E.clear();
-        cs.E.resize(forras.Sor(r).E.size());
+        cs.E.reserve(forras.Sor(r).E.size());
       }
+      // Within the reserved room: the threads write the cells and allocate nothing.
       SzetosztvaFuttat(szalak, k1 - k0 + 1, [&](int x) {
         auto& fs = forras.Sor(k0 + x);
         auto& cs = cel.Sor(k0 + x);
-        for (size_t i = 0; i < fs.E.size(); ++i) cs.E[i] = konv(fs.E[i]);
+        for (const auto& c : fs.E) cs.E.push_back(konv(c));
       });
       for (int r = k0; r <= k1; ++r) {
         auto& fs = forras.Sor(r);

@@ -188,11 +188,12 @@ struct TSzamGyors {
     // c = 1 or 0 for a sum and 0 or −1 for a difference (more cancellation is
     // rare). ⌊v / 10^(s−1)⌋ = 10x ± y1 (minus one when a remainder of y is
     // subtracted) with y1 = ⌊10y / 10^s⌋, and likewise for one digit more or less.
-    uint64_t y1 = y * 10, r1 = 0;
-    if (s != 0) {
-      y1 = Oszt10(y, int(s) - 1);
-      r1 = y1 * Tablak.Tiz64[s - 1] != y;
-    }
+    // Without a jump on s = 0 (equal exponents, as common as any other distance):
+    // then t = 0 gives q = y and no remainder, and y1 takes y·10.
+    const int t = int(s) - (s != 0);
+    const uint64_t q = Oszt10(y, t);
+    const uint64_t r1 = q * Tablak.Tiz64[t] != y;
+    const uint64_t y1 = Valaszt(s == 0, y * 10, q);
     const uint64_t y0 = y1 / 10;
     const uint64_t osszeg = x + y0, kulonbseg1 = x * 10 - y1 - r1;
     const bool atvitel = osszeg >= E18;
