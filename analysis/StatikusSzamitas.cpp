@@ -205,7 +205,16 @@ std::unique_ptr<TNegyzetesMatrix> MerevsegiMatrixLetrehozasa(int n) {
 
 // Every element's stiffness into K, in list order; then the rows lose their zero ends.
 void ElemekOsszeallitasa(TNegyzetesMatrix& K) {
-  for (int h = 0; h < VElemLista.Darab(); ++h) TeljesVElem(VElemLista[h])->GlobMerevsegiMatrixba(K);
+  // The elements' blocks are formed on the threads and added one after the other in
+  // the list's order, so every cell takes its terms in the order of the elements.
+  const int Db = VElemLista.Darab();
+  std::vector<TVElemTeljes::TGlobalisMerevseg> Blokkok(static_cast<std::size_t>(Db));
+  ReszekbenFuttat(Db, 64, [&](int Eleje, int Vege) {
+    for (int h = Eleje; h <= Vege; ++h)
+      Blokkok[static_cast<std::size_t>(h - 1)] = TeljesVElem(VElemLista[h - 1])->GlobalisMerevseg();
+  });
+  for (const auto& B : Blokkok) TVElemTeljes::MerevsegetHozzaad(B, K);
+  Blokkok.clear();
   for (int r = 1; r <= K.SorokSzama(); ++r) {
     TBurkoltSor<double>& S = K.Sor(r);
     std::size_t Eleje = 0, Vege = S.E.size();
@@ -582,7 +591,10 @@ void TFutas::Vegrehajt() {
   // 15.
   Muvelet(muElemSajatMatrixok);
   Nyom("Lépés kijelez");
-  for (int h = 0; h < VElemLista.Darab(); ++h) TeljesVElem(VElemLista[h])->SajatMatrixokatToltt(*SzmSzf);
+  // Each element fills its own results from the shared solution: side by side.
+  ReszekbenFuttat(VElemLista.Darab(), 64, [&](int Eleje, int Vege) {
+    for (int h = Eleje; h <= Vege; ++h) TeljesVElem(VElemLista[h - 1])->SajatMatrixokatToltt(*SzmSzf);
+  });
   Nyom("Ve saját mátrixokat tölt");
 
   // 16. Back to reals, each source consumed as it is converted.

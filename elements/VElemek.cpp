@@ -175,8 +175,9 @@ std::vector<int> TVElemTeljes::GlobalisSzabadsagFokok() const {
   return d;
 }
 
-void TVElemTeljes::GlobMerevsegiMatrixba(TNegyzetesMatrix& GlobMerevsegiMatrix) const {
-  if (!SzamitasbaVehetoE()) return;
+TVElemTeljes::TGlobalisMerevseg TVElemTeljes::GlobalisMerevseg() const {
+  TGlobalisMerevseg Blokk;
+  if (!SzamitasbaVehetoE()) return Blokk;
   auto T = TranszformaciosMatrix();
   auto Kl = TSzimmetrikusMatrix::CreateNullakkal(TRS);
   MerevsegiMatrixToltt(*Kl);
@@ -185,18 +186,32 @@ void TVElemTeljes::GlobMerevsegiMatrixba(TNegyzetesMatrix& GlobMerevsegiMatrix) 
   T->Transzponal();
   TMatrix Ke(TRO, TRO);
   MatrixSzorzas(*T, M, Ke);
+  Blokk.Szabadsagfokok = GlobalisSzabadsagFokok();
+  Blokk.K.resize(static_cast<std::size_t>(TRO) * TRO);
+  for (int i = 1; i <= TRO; ++i)
+    for (int c = 1; c <= TRO; ++c) Blokk.K[static_cast<std::size_t>(i - 1) * TRO + (c - 1)] = Ke.SzamOlv(i, c);
+  return Blokk;
+}
 
-  const std::vector<int> d = GlobalisSzabadsagFokok();
-  const int n = GlobMerevsegiMatrix.SorokSzama();
+void TVElemTeljes::MerevsegetHozzaad(const TGlobalisMerevseg& Blokk, TNegyzetesMatrix& GlobMerevsegiMatrix) {
+  const std::vector<int>& d = Blokk.Szabadsagfokok;
+  const int n = GlobMerevsegiMatrix.SorokSzama(), m = static_cast<int>(d.size());
   // A freedom number outside the matrix means the numbering and the matrix disagree.
   for (int x : d) ELLENORIZ(x >= 1 && x <= n);
-  for (int i = 1; i <= TRO; ++i) {
+  for (int i = 1; i <= m; ++i) {
     const int r = d[static_cast<std::size_t>(i - 1)];
-    for (int c = 1; c <= TRO; ++c) {
+    for (int c = 1; c <= m; ++c) {
       const int s = d[static_cast<std::size_t>(c - 1)];
-      GlobMerevsegiMatrix.SzamIrr(r, s, GlobMerevsegiMatrix.SzamOlv(r, s) + Ke.SzamOlv(i, c));
+      GlobMerevsegiMatrix.SzamIrr(r, s,
+                                  GlobMerevsegiMatrix.SzamOlv(r, s) +
+                                      Blokk.K[static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(m) +
+                                              static_cast<std::size_t>(c - 1)]);
     }
   }
+}
+
+void TVElemTeljes::GlobMerevsegiMatrixba(TNegyzetesMatrix& GlobMerevsegiMatrix) const {
+  MerevsegetHozzaad(GlobalisMerevseg(), GlobMerevsegiMatrix);
 }
 
 void TVElemTeljes::SajatMatrixokatToltt(const TSzamMatrix& SzmSzf) {

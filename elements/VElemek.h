@@ -79,7 +79,18 @@ class TVElemTeljes : public TVElem {
   // Adds the element's stiffness, turned into the node systems, into the global matrix
   // at the nodes' freedom numbers (every cell of the TRO × TRO block). Nothing when a
   // node position is not attached.
-  virtual void GlobMerevsegiMatrixba(TNegyzetesMatrix& GlobMerevsegiMatrix) const;
+  void GlobMerevsegiMatrixba(TNegyzetesMatrix& GlobMerevsegiMatrix) const;
+  // What GlobMerevsegiMatrixba adds: the element's stiffness in the node systems
+  // (TRO × TRO, row after row) and the global freedom of each of its rows; both empty
+  // when the element takes no part in the calculation. It reads the element only, so
+  // the elements of a model may form theirs side by side.
+  struct TGlobalisMerevseg {
+    std::vector<int> Szabadsagfokok;
+    std::vector<double> K;
+  };
+  virtual TGlobalisMerevseg GlobalisMerevseg() const;
+  // Adds such a block into the global matrix, cell by cell in row order.
+  static void MerevsegetHozzaad(const TGlobalisMerevseg& Blokk, TNegyzetesMatrix& GlobMerevsegiMatrix);
   // The distinct-value list of parameter Index, or null.
   virtual TErtekLista* GetParameterLista(int Index) const = 0;
 

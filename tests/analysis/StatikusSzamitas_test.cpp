@@ -443,9 +443,9 @@ TEST_F(SzamitasTeszt, AMomentWithoutARotationGroupIsReportedNotTurnedIntoAForce)
 class THibasRud : public TD1C2S2 {
  public:
   explicit THibasRud(int Hol) : Hol(Hol) {}
-  void GlobMerevsegiMatrixba(TNegyzetesMatrix& K) const override {
+  TGlobalisMerevseg GlobalisMerevseg() const override {
     if (Hol == 1) throw std::runtime_error("hiba az osszeallitasban");
-    TD1C2S2::GlobMerevsegiMatrixba(K);
+    return TD1C2S2::GlobalisMerevseg();
   }
   void SajatMatrixokatToltt(const TSzamMatrix& u) override {
     if (Hol == 2) throw std::runtime_error("hiba az eredmenyekben");
