@@ -412,6 +412,89 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt)
   return elojel;
 }
 
+namespace {
+
+// The forward substitution runs on the threads from this many rows on, when its rows
+// hold this many terms on average: each row hands over to the next, and the handover
+// must cost little against a row's sum.
+constexpr int PipaKuszob = 2048;
+constexpr long PipaTagok = 64;
+
+inline void Var() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
+
+// Forward: x(i) −= Σ_{k<i} a(i,k)·x(k). On several threads the rows are taken in
+// order, one at a time, and each row's sum is formed whole by the thread that took it,
+// term by term as the x(k) it needs are finished, so the digits are those of one
+// thread; a row is published (kesz) only after all rows above it.
+template <class T>
+void EloreHelyettesit(const TBurkoltMatrix<T>& A, std::vector<T>& x) {
+  using M = TSzamMuveletek<T>;
+  const int n = A.SorokSzama();
+  int szalak = 1;
+  if (n >= PipaKuszob) {
+    long tagok = 0;
+    for (int i = 1; i <= n; ++i) tagok += std::max(0, std::min(i - 1, A.Sor(i).Utolso()) - A.Sor(i).Elso + 1);
+    if (tagok >= PipaTagok * n) szalak = HasznalandoSzalak();
+  }
+  auto Sor = [&](int i, typename M::TOsszeg& s, auto&& Varj) {
+    const TBurkoltSor<T>& si = A.Sor(i);
+    M::OsszegNullaz(s);
+    const int vege = std::min(i - 1, si.Utolso());
+    for (int k = si.Elso; k <= vege; ++k) {
+      if (!Varj(k)) return false;
+      M::SzorzatotHozzaad(s, si.E[size_t(k - si.Elso)], x[size_t(k - 1)]);
+    }
+    M::OsszegetKivon(x[size_t(i - 1)], s);
+    return true;
+  };
+  if (szalak <= 1) {
+    typename M::TOsszeg s{};
+    for (int i = 1; i <= n; ++i) Sor(i, s, [](int) { return true; });
+    return;
+  }
+  std::atomic<int> kesz{0}, kovetkezo{1};
+  std::atomic<bool> leallt{false};
+  SzetosztvaFuttat(szalak, szalak, [&](int) {
+    typename M::TOsszeg s{};
+    int lathato = 0;
+    // Waits until x(1 .. k) are final; false when another thread has failed.
+    // Gives the processor away now and then: the row waited for may be on a thread
+    // that is not running.
+    auto Varj = [&](int k) {
+      for (int proba = 1; k > lathato; ++proba) {
+        if (leallt.load(std::memory_order_relaxed)) return false;
+        lathato = kesz.load(std::memory_order_acquire);
+        if (k > lathato) {
+          if ((proba & 63) == 0)
+            std::this_thread::yield();
+          else
+            Var();
+        }
+      }
+      return true;
+    };
+    for (;;) {
+      const int i = kovetkezo.fetch_add(1);
+      if (i > n) return;
+      try {
+        if (!Sor(i, s, Varj) || !Varj(i - 1)) return;
+      } catch (...) {
+        leallt = true;
+        throw;
+      }
+      kesz.store(i, std::memory_order_release);
+    }
+  });
+}
+
+}  // namespace
+
 template <class T>
 void BurkoltLUMegoldas(const TBurkoltMatrix<T>& A, const std::vector<int>& csere, const std::vector<T>& b,
                        std::vector<T>& x) {
@@ -419,16 +502,10 @@ void BurkoltLUMegoldas(const TBurkoltMatrix<T>& A, const std::vector<int>& csere
   const int n = A.SorokSzama();
   x.assign(size_t(n), T{});
   for (int i = 0; i < n; ++i) x[size_t(i)] = b[size_t(csere[size_t(i)] - 1)];
+  EloreHelyettesit(A, x);
+  // Backward: x(i) := (x(i) − Σ_{k>i} a(i,k)·x(k)) ÷ a(i,i). Each sum starts with the
+  // x just found, so the rows go one after the other.
   typename M::TOsszeg s{};
-  // Forward: x(i) −= Σ_{k<i} a(i,k)·x(k).
-  for (int i = 1; i <= n; ++i) {
-    const TBurkoltSor<T>& si = A.Sor(i);
-    M::OsszegNullaz(s);
-    const int vege = std::min(i - 1, si.Utolso());
-    for (int k = si.Elso; k <= vege; ++k) M::SzorzatotHozzaad(s, si.E[size_t(k - si.Elso)], x[size_t(k - 1)]);
-    M::OsszegetKivon(x[size_t(i - 1)], s);
-  }
-  // Backward: x(i) := (x(i) − Σ_{k>i} a(i,k)·x(k)) ÷ a(i,i).
   for (int i = n; i >= 1; --i) {
     const TBurkoltSor<T>& si = A.Sor(i);
     M::OsszegNullaz(s);

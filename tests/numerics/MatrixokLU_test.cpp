@@ -621,6 +621,46 @@ TEST(NagyMatrix, TridiagonalOf65535RowsInExtendedNumbers) {
   EXPECT_NEAR(xv->SzamOlv(n, 1), 1.0, 1e-14);
 }
 
+// A long solution runs its forward substitution on the threads: every digit must be
+// the one-thread result, with rows whose first cell lies far left and rows of one
+// cell among them.
+TEST(NagyMatrix, ThreadedSolutionEqualsTheOneThreadSolution) {
+  SzoHossz = 18;
+  const int n = 2100;  // long enough, with rows of more than 64 terms on average
+  auto k = TNegyzetesMatrix::CreateNullakkal(n);
+  std::mt19937_64 g(7);
+  for (int i = 1; i <= n; ++i) {
+    k->SzamIrr(i, i, Jegyes(g, 50.0) + 100.0);
+    if (i % 11 == 5) continue;  // a row of one cell
+    for (int j = std::max(1, i - 80); j <= std::min(n, i + 80); ++j)
+      if (j != i) k->SzamIrr(i, j, Jegyes(g, 1.0));
+    if (i % 97 == 3 && i > 200) k->SzamIrr(i, i - 160, Jegyes(g, 1.0));  // reaches far back
+  }
+  auto sk = TSzamNegyzetesMatrix::CreateMatrixbol(std::move(k));
+  {
+    const TSzalBeallitas egy(1);
+    sk->LUbont();
+  }
+  ASSERT_NE(sk->Elojel, 0);
+  auto b = TSzamMatrix::CreateNullakkal(n, 1);
+  for (int i = 1; i <= n; ++i) b->SzamIr(i, 1, ValosbolSzam(Jegyes(g, 10.0)));
+  auto x1 = TSzamMatrix::CreateNullakkal(n, 1), x4 = TSzamMatrix::CreateNullakkal(n, 1);
+  {
+    const TSzalBeallitas egy(1);
+    sk->LUold(*x1, *b);
+  }
+  {
+    const TSzalBeallitas negy(4);
+    sk->LUold(*x4, *b);
+  }
+  int elteres = 0;
+  for (int i = 1; i <= n && elteres < 5; ++i)
+    if (!Azonos(x1->SzamOlv(i, 1), x4->SzamOlv(i, 1))) {
+      ++elteres;
+      ADD_FAILURE() << "x(" << i << ") differs on four threads";
+    }
+}
+
 TEST(NagyMatrix, PivotingBandOf65535RowsInRealsStaysBanded) {
   const int n = 65535;
   TNegyzetesMatrix k(n);
