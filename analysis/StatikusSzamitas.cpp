@@ -207,14 +207,19 @@ std::unique_ptr<TNegyzetesMatrix> MerevsegiMatrixLetrehozasa(int n) {
 void ElemekOsszeallitasa(TNegyzetesMatrix& K) {
   // The elements' blocks are formed on the threads and added one after the other in
   // the list's order, so every cell takes its terms in the order of the elements.
+  // A batch of elements at a time keeps the blocks' memory small.
+  constexpr int Koteg = 4096;
   const int Db = VElemLista.Darab();
-  std::vector<TVElemTeljes::TGlobalisMerevseg> Blokkok(static_cast<std::size_t>(Db));
-  ReszekbenFuttat(Db, 64, [&](int Eleje, int Vege) {
-    for (int h = Eleje; h <= Vege; ++h)
-      Blokkok[static_cast<std::size_t>(h - 1)] = TeljesVElem(VElemLista[h - 1])->GlobalisMerevseg();
-  });
-  for (const auto& B : Blokkok) TVElemTeljes::MerevsegetHozzaad(B, K);
-  Blokkok.clear();
+  std::vector<TVElemTeljes::TGlobalisMerevseg> Blokkok;
+  for (int h0 = 0; h0 < Db; h0 += Koteg) {
+    const int h1 = std::min(Db, h0 + Koteg);
+    Blokkok.assign(static_cast<std::size_t>(h1 - h0), {});
+    ReszekbenFuttat(h1 - h0, 64, [&](int Eleje, int Vege) {
+      for (int x = Eleje; x <= Vege; ++x)
+        Blokkok[static_cast<std::size_t>(x - 1)] = TeljesVElem(VElemLista[h0 + x - 1])->GlobalisMerevseg();
+    });
+    for (const auto& B : Blokkok) TVElemTeljes::MerevsegetHozzaad(B, K);
+  }
   for (int r = 1; r <= K.SorokSzama(); ++r) {
     TBurkoltSor<double>& S = K.Sor(r);
     std::size_t Eleje = 0, Vege = S.E.size();
