@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 std::uint32_t HatterSzin = 0x000000;
@@ -28,6 +29,7 @@ std::vector<float> MelysegPuffer;
 std::vector<std::uint32_t> SzinPuffer;
 std::vector<TAlapOsszetevo*> GazdaPuffer;
 std::vector<void*> ElPuffer;
+std::vector<std::uint64_t> ElJelzok;
 std::vector<T3DVektor> PontPuffer;
 
 std::vector<std::int32_t> SorBalHatar, SorJobbHatar;
@@ -38,10 +40,6 @@ TAlapOsszetevo* KiemeltOsszetevo = nullptr;
 TBelsoElTeszt BelsoElLathato = nullptr;
 
 namespace {
-
-// Whether an edge operation wrote ElPuffer since it was last cleared: a picture without
-// shaded triangles spares the clearing of the largest buffer but one.
-bool ElPufferIrva = true;
 
 // The polygon tracer's lists, sized once per image: the cells that start the interior
 // runs of a region (one list of cell indices in place of an x list and a y list), and
@@ -102,8 +100,8 @@ void ElSzinMelysegMunka(TAlapOsszetevo*, void* El, std::int32_t V, float M, std:
   MelysegPuffer[i] = M;
   SzinPuffer[i] = Kirajzolhato(Szin);
   ElPuffer[i] = El;
+  ElJeloles(i);
   PontPuffer[i] = Vek;
-  ElPufferIrva = true;
 }
 
 void ElSzinMelysegGazdaMunka(TAlapOsszetevo* Elem, void* El, std::int32_t V, float M,
@@ -113,16 +111,16 @@ void ElSzinMelysegGazdaMunka(TAlapOsszetevo* Elem, void* El, std::int32_t V, flo
   MelysegPuffer[i] = M;
   SzinPuffer[i] = Kirajzolhato(Szin);
   ElPuffer[i] = El;
+  ElJeloles(i);
   PontPuffer[i] = Vek;
   GazdaPuffer[i] = Elem;
-  ElPufferIrva = true;
 }
 
 void BelsoElMunka(TAlapOsszetevo*, void* El, std::int32_t V, float M, std::int32_t F,
                   const T3DVektor&, std::uint32_t Szin) {
   std::size_t i;
   if (!Cella(V, F, i) || !(M > MelysegPuffer[i])) return;
-  void* Tarolt = ElPuffer[i];
+  void* Tarolt = ElJelolt(i) ? ElPuffer[i] : nullptr;
   if (Tarolt && BelsoElLathato && !BelsoElLathato(Tarolt, PontPuffer[i], El)) return;
   MelysegPuffer[i] = M;
   SzinPuffer[i] = Kirajzolhato(Szin);
@@ -234,6 +232,7 @@ void PufferekLetrehozasa() {
   SzinPuffer.assign(N, HatterSzin);
   GazdaPuffer.assign(N, nullptr);
   ElPuffer.assign(N, nullptr);
+  ElJelzok.assign((N + 63) / 64, 0);
   PontPuffer.assign(N, NullVektor);
   if (N > 0) {
     for (int V = 0; V < W; ++V) {
@@ -245,10 +244,8 @@ void PufferekLetrehozasa() {
       SzinPuffer[PufferIndex(W - 1, F)] = KeszSzin;
     }
   }
-  FutamKezdetek.clear();
-  FutamKezdetek.reserve(N);
-  PoligonCsucsok.clear();
-  PoligonCsucsok.reserve(N);
+  FutamKezdetek.assign(N + 1, 0);
+  PoligonCsucsok.assign(N + 1, TPixelPont{});
   RajzAblak = {1, 1, W - 2, H - 2};
   const std::size_t Sorok = static_cast<std::size_t>(H);
   SorBalHatar.assign(Sorok, 0);
@@ -265,8 +262,14 @@ void PufferekLetrehozasa() {
 void PufferekTorlese() {
   std::fill(GazdaPuffer.begin(), GazdaPuffer.end(), nullptr);
   std::fill(MelysegPuffer.begin(), MelysegPuffer.end(), TorloltMelyseg);
-  if (ElPufferIrva) std::fill(ElPuffer.begin(), ElPuffer.end(), nullptr);
-  ElPufferIrva = false;
+  // Only the marked cells hold an edge (whoever wrote them: the operations here or the
+  // shading's own loops).
+  for (std::size_t w = 0; w < ElJelzok.size(); ++w) {
+    if (ElJelzok[w] == 0) continue;
+    for (std::uint64_t b = ElJelzok[w]; b != 0; b &= b - 1)
+      ElPuffer[64 * w + static_cast<std::size_t>(std::countr_zero(b))] = nullptr;
+    ElJelzok[w] = 0;
+  }
   if (!RajzAblak.Ures())
     for (int F = RajzAblak.Felso; F <= RajzAblak.Also; ++F) {
       auto Eleje = SzinPuffer.begin() + static_cast<std::ptrdiff_t>(PufferIndex(RajzAblak.Bal, F));
@@ -283,33 +286,47 @@ void PoligonKimenet() {
   if (!RajzVaszon || RajzAblak.Ures()) return;
   const int W = PufferSzelesseg;
   std::uint32_t* const S = SzinPuffer.data();
-  // Steps of the directions 1 right, 2 down, 3 left, 4 up (index 0 unused). The border
-  // ring is KeszSzin, so no step from a window cell leaves the buffer.
-  const std::ptrdiff_t Lepes[5] = {0, 1, W, -1, -W};
-  // (incoming, outgoing) pairs whose pixel starts an interior run: the pixel lies on the
-  // region's left boundary.
-  bool FutamKezdo[5][5] = {};
-  FutamKezdo[2][4] = FutamKezdo[3][1] = FutamKezdo[3][4] = true;
-  FutamKezdo[4][1] = FutamKezdo[4][2] = FutamKezdo[4][4] = true;
-  // The step rule as a table: for the incoming direction and the set of neighbours of
-  // the region's colour (bit d − 1 for direction d), the first of a − 1, a, a + 1, a + 2
-  // (cyclic in 1 … 4) that is in the set. Looked up instead of tried one by one, the
-  // walk has no branch to mispredict.
-  static constexpr auto Kovetkezo = [] {
-    std::array<std::array<std::uint8_t, 16>, 5> t{};
+  // The walk's step rule as a table: for the incoming direction a (1 right, 2 down,
+  // 3 left, 4 up) and the set of neighbours of the region's colour (bit d − 1 for
+  // direction d), the first of a − 1, a, a + 1, a + 2 (cyclic in 1 … 4: turn left
+  // first, then straight, right, back) that is in the set; whether the pixel starts an
+  // interior run (it lies on the region's left boundary: the pairs (down, up),
+  // (left, right), (left, up), (up, right), (up, down), (up, up)); and whether the
+  // direction changes there (a polygon vertex). Looked up, the walk has no branch to
+  // mispredict but its end.
+  struct TLepes {
+    std::uint8_t Uj = 0, Futam = 0, Csucs = 0;
+  };
+  static constexpr auto Szabaly = [] {
+    bool FutamKezdo[5][5] = {};
+    FutamKezdo[2][4] = FutamKezdo[3][1] = FutamKezdo[3][4] = true;
+    FutamKezdo[4][1] = FutamKezdo[4][2] = FutamKezdo[4][4] = true;
+    std::array<std::array<TLepes, 16>, 5> t{};
     for (int a = 1; a <= 4; ++a)
       for (unsigned m = 1; m < 16; ++m)
         for (int Proba : {a - 1, a, a + 1, a + 2}) {
           const int d = (Proba + 3) % 4 + 1;
           if (m & (1u << (d - 1))) {
-            t[a][m] = static_cast<std::uint8_t>(d);
+            t[a][m] = {static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(FutamKezdo[a][d]),
+                       static_cast<std::uint8_t>(d != a)};
             break;
           }
         }
     return t;
   }();
+  // Steps of the directions (index 0 unused). The border ring is KeszSzin, so no step
+  // from a window cell leaves the buffer.
+  const std::ptrdiff_t Lepes[5] = {0, 1, W, -1, -W};
+  static constexpr std::int32_t LepesX[5] = {0, 1, 0, -1, 0}, LepesY[5] = {0, 0, 1, 0, -1};
 
   const std::uint32_t* const Utolso = S + SzinPuffer.size();
+  // Every list entry is written before it is known whether it counts (the count then
+  // grows by 0 or 1). The lists hold W·H entries; a walk takes at most four steps per
+  // cell of its region, so a region made of one-pixel lines could need more: the
+  // lists then grow (the one allocation of a redraw, and only for such pictures).
+  std::size_t* Futamok = FutamKezdetek.data();
+  TPixelPont* Csucsok = PoligonCsucsok.data();
+  std::size_t Kapacitas = std::min(FutamKezdetek.size(), PoligonCsucsok.size());
   const std::uint32_t Toll = RajzVaszon->GetTollSzin(), Ecset = RajzVaszon->GetEcsetSzin();
   const TTollMod Mod = RajzVaszon->GetTollMod();
   RajzVaszon->SetTollMod(tmMasolas);
@@ -330,36 +347,45 @@ void PoligonKimenet() {
         S[Kezdo] = KeszSzin;
         continue;
       }
-      // The outer boundary, left hand on the wall: turn left first, then straight,
-      // right, back. The walk may pass the start pixel before it has gone round (when
+      auto Szomszedok = [S, W, c](std::size_t Hely) {
+        const std::uint32_t* const p = S + Hely;
+        return unsigned(p[1] == c) | unsigned(p[W] == c) << 1 | unsigned(p[-1] == c) << 2 |
+               unsigned(p[-W] == c) << 3;
+      };
+      // The outer boundary, left hand on the wall, from the start pixel with incoming
+      // direction up. The walk may pass the start pixel before it has gone round (when
       // the start has a neighbour to the right and one below, but not the one between):
       // it ends only where it would take its first step again, so that the whole outer
       // boundary becomes one polygon. (The step rule is one-to-one on the states that
       // arrive from a region pixel, so that state always comes back.)
-      FutamKezdetek.clear();
-      PoligonCsucsok.clear();
-      FutamKezdetek.push_back(Kezdo);
+      std::size_t Fdb = 0, Cdb = 0;
+      Futamok[Fdb++] = Kezdo;
       std::size_t Hely = Kezdo;
-      int a = 4;
-      int ElsoIrany = 0;
+      TPixelPont P{V, F};
+      TLepes L = Szabaly[4][Szomszedok(Hely)];
+      const std::uint8_t ElsoIrany = L.Uj;
       for (;;) {
-        const std::uint32_t* const p = S + Hely;
-        const unsigned Szomszedok = unsigned(p[1] == c) | unsigned(p[W] == c) << 1 |
-                                    unsigned(p[-1] == c) << 2 | unsigned(p[-W] == c) << 3;
-        const int Uj = Kovetkezo[a][Szomszedok];
-        if (ElsoIrany == 0)
-          ElsoIrany = Uj;
-        else if (Hely == Kezdo && Uj == ElsoIrany)
-          break;
-        if (FutamKezdo[a][Uj]) FutamKezdetek.push_back(Hely);
-        if (Uj != a)
-          PoligonCsucsok.push_back({static_cast<std::int32_t>(Hely % static_cast<std::size_t>(W)),
-                                    static_cast<std::int32_t>(Hely / static_cast<std::size_t>(W))});
-        Hely = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(Hely) + Lepes[Uj]);
-        a = Uj;
+        if (Fdb + 1 >= Kapacitas || Cdb + 1 >= Kapacitas) {
+          Kapacitas = 2 * Kapacitas + 16;
+          FutamKezdetek.resize(Kapacitas);
+          PoligonCsucsok.resize(Kapacitas);
+          Futamok = FutamKezdetek.data();
+          Csucsok = PoligonCsucsok.data();
+        }
+        Futamok[Fdb] = Hely;
+        Fdb += L.Futam;
+        Csucsok[Cdb] = P;
+        Cdb += L.Csucs;
+        const int a = L.Uj;
+        Hely = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(Hely) + Lepes[a]);
+        P.X += LepesX[a];
+        P.Y += LepesY[a];
+        L = Szabaly[a][Szomszedok(Hely)];
+        if (Hely == Kezdo && L.Uj == ElsoIrany) break;
       }
-      for (std::size_t p : FutamKezdetek) {
-        std::uint32_t* const Eleje = S + p;
+      // The interior runs from the left boundary.
+      for (std::size_t k = 0; k < Fdb; ++k) {
+        std::uint32_t* const Eleje = S + Futamok[k];
         std::uint32_t* Vege = Eleje;
         // The border ring ends every run; the blocks of eight stay inside the buffer.
         while (Vege + 8 <= Utolso && MindEgyenlo8(Vege, c)) Vege += 8;
@@ -368,7 +394,7 @@ void PoligonKimenet() {
       }
       RajzVaszon->SetTollSzin(c);
       RajzVaszon->SetEcsetSzin(c);
-      RajzVaszon->Poligon(PoligonCsucsok);
+      RajzVaszon->Poligon(std::span<const TPixelPont>(Csucsok, Cdb));
     }
   }
   RajzVaszon->SetTollSzin(Toll);

@@ -69,12 +69,18 @@ extern std::vector<float> MelysegPuffer;          // larger is nearer
 extern std::vector<std::uint32_t> SzinPuffer;     // colour of the nearest pixel
 extern std::vector<TAlapOsszetevo*> GazdaPuffer;  // owner, for picking; not owning
 // Outer edge of the stored pixel. Written only by the edge operations (MuvElSzinMelyseg,
-// MuvElSzinMelysegGazda): the clearing skips it while they have not run.
+// MuvElSzinMelysegGazda), which also set the cell's bit in ElJelzok: a cell whose bit
+// is clear holds null, so readers test the bit first (a small array that stays in the
+// cache, where the large one would not) and the clearing empties only marked cells.
 extern std::vector<void*> ElPuffer;
+extern std::vector<std::uint64_t> ElJelzok;  // one bit per cell, W·H bits
+inline bool ElJelolt(std::size_t i) { return (ElJelzok[i >> 6] >> (i & 63)) & 1u; }
+inline void ElJeloles(std::size_t i) { ElJelzok[i >> 6] |= std::uint64_t{1} << (i & 63); }
 extern std::vector<T3DVektor> PontPuffer;  // its exact image point; not cleared
 
 // Per-row spans of the triangle filler (H entries each): the limits of the row and the
-// depth and colour parameter at the limits.
+// depth and colour parameter at the limits. While a triangle is filled its right limits
+// are held negated (−column), so that a boundary pixel raises either limit alike.
 extern std::vector<std::int32_t> SorBalHatar, SorJobbHatar;
 extern std::vector<float> SorBalMelyseg, SorJobbMelyseg;
 extern std::vector<float> SorBalSzin, SorJobbSzin;

@@ -44,6 +44,9 @@ class TMemoriaVaszon : public TVaszon {
   // A pixel of the pen, in the pen mode.
   void TollPixel(int X, int Y);
   void Sorkitoltes(int Y, int X0, int X1, std::uint32_t Szin);
+  // Poligon for a polygon of horizontal and vertical sides only (at most 64 vertical
+  // ones); false, with nothing drawn, for any other.
+  bool DerekszoguPoligon(std::span<const TPixelPont> Csucsok);
 
   int W = 0;
   int H = 0;

@@ -12,6 +12,7 @@
 #include "display/Arnyalas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -53,12 +54,11 @@ inline std::uint32_t Rgb(int r, int g, int b) {
 inline std::uint32_t Tarolhato(std::uint32_t Szin) { return Szin == KeszSzin ? 0u : Szin; }
 // Round to nearest, ties to even, without a library call: adding 1.5·2^23 (1.5·2^52)
 // pushes the fraction bits out. Pixel values are far below 2^22; anything beyond a
-// billion is clamped first (a vertex far off the screen).
+// billion is clamped first (a vertex far off the screen), except where the value is
+// known to lie in the window (KerekitKozeli).
 inline int KerekitF(float x) { return static_cast<int>((x + 12582912.0f) - 12582912.0f); }
-inline int Kerekit(double x) {
-  x = std::clamp(x, -1e9, 1e9);
-  return static_cast<int>((x + 6755399441055744.0) - 6755399441055744.0);
-}
+inline int KerekitKozeli(double x) { return static_cast<int>((x + 6755399441055744.0) - 6755399441055744.0); }
+inline int Kerekit(double x) { return KerekitKozeli(std::clamp(x, -1e9, 1e9)); }
 
 // The factor of brightness q: max(q, 30)/128 (30 is the least brightness).
 inline double Arnyalat(int q) { return std::max(q, 30) / 128.0; }
@@ -125,14 +125,17 @@ inline void Pixel(TInterfeszFuggveny Muv, TAlapOsszetevo* Gazda, TEll* El, int V
     const std::size_t i = PufferIndex(V, F);
     if (!(M > MelysegPuffer[i])) return;
     if constexpr (I == irBelsoEl) {
-      void* Tarolt = ElPuffer[i];
-      if (Tarolt && BelsoElLathato && !BelsoElLathato(Tarolt, PontPuffer[i], El)) return;
+      if (ElJelolt(i)) {
+        void* Tarolt = ElPuffer[i];
+        if (Tarolt && BelsoElLathato && !BelsoElLathato(Tarolt, PontPuffer[i], El)) return;
+      }
     }
     MelysegPuffer[i] = M;
     SzinPuffer[i] = Szin;
     if constexpr (I == irSzinMelysegGazda || I == irElSzinMelysegGazda) GazdaPuffer[i] = Gazda;
     if constexpr (I == irElSzinMelyseg || I == irElSzinMelysegGazda) {
       ElPuffer[i] = El;
+      ElJeloles(i);
       PontPuffer[i] = Vek;
     }
   }
@@ -289,46 +292,82 @@ bool ElElsoVagasa(TEll& e) {
   auto Tarol = [](const T3DVektor& v) {
     return TKepPontF{static_cast<float>(v.A), static_cast<float>(v.B), static_cast<float>(v.C)};
   };
-  T3DVektor K = P, V = Q;
-  e.KezdSzorzo = 0.0f;
-  e.VegSzorzo = 1.0f;
-  e.Vagott = false;
-  if (!(P.A >= A.Bal && P.A <= A.Jobb && P.C >= A.Felso && P.C <= A.Also && Q.A >= A.Bal &&
-        Q.A <= A.Jobb && Q.C >= A.Felso && Q.C <= A.Also)) {
-    TVagottSzakasz v;
-    if (!VonalVagas(P, Q, v)) return false;
-    K = v.Kezd;
-    V = v.Vege;
-    e.KezdSzorzo = v.KezdSzorzo;
-    e.VegSzorzo = v.VegSzorzo;
-    e.Vagott = true;
+  const double Bal = A.Bal, Jobb = A.Jobb, Felso = A.Felso, Also = A.Also;
+  if ((P.A >= Bal) & (P.A <= Jobb) & (P.C >= Felso) & (P.C <= Also) & (Q.A >= Bal) & (Q.A <= Jobb) &
+      (Q.C >= Felso) & (Q.C <= Also)) {
+    // Both ends inside (most edges): nothing to clip, and the rounding needs no bound.
+    e.KezdSzorzo = 0.0f;
+    e.VegSzorzo = 1.0f;
+    e.Vagott = false;
+    e.VagottKezd = Tarol(P);
+    e.VagottVege = Tarol(Q);
+    e.KezdAInt = KerekitKozeli(P.A);
+    e.KezdCInt = KerekitKozeli(P.C);
+    e.VegeAInt = KerekitKozeli(Q.A);
+    e.VegeCInt = KerekitKozeli(Q.C);
+    e.KepbeVagasEredmenye = true;
+    return true;
   }
-  e.VagottKezd = Tarol(K);
-  e.VagottVege = Tarol(V);
-  e.KezdAInt = Kerekit(K.A);
-  e.KezdCInt = Kerekit(K.C);
-  e.VegeAInt = Kerekit(V.A);
-  e.VegeCInt = Kerekit(V.C);
+  TVagottSzakasz v;
+  if (!VonalVagas(P, Q, v)) return false;
+  e.KezdSzorzo = v.KezdSzorzo;
+  e.VegSzorzo = v.VegSzorzo;
+  e.Vagott = true;
+  e.VagottKezd = Tarol(v.Kezd);
+  e.VagottVege = Tarol(v.Vege);
+  e.KezdAInt = Kerekit(v.Kezd.A);
+  e.KezdCInt = Kerekit(v.Kezd.C);
+  e.VegeAInt = Kerekit(v.Vege.A);
+  e.VegeCInt = Kerekit(v.Vege.C);
   e.KepbeVagasEredmenye = true;
   return true;
 }
 inline bool ElVagas(TEll& e) { return e.Kor == ElKor ? e.KepbeVagasEredmenye : ElElsoVagasa(e); }
 
 // The pixels of a clipped edge from its start to its end, n = max(|Δcolumn|, |Δrow|)
-// steps: f(step, column, row). The fill's limits and the edge's drawing walk the same.
+// steps: f(step, n, column, row), the step's coordinates being round(end + step·Δ/n) in
+// single precision. The fill's limits and the edge's drawing walk the same. Along the
+// longer axis Δ/n is exactly ±1, so that coordinate is counted in integers.
 template <class F>
 inline void ElPixelei(const TEll& e, F f) {
   const int x0 = e.KezdAInt, y0 = e.KezdCInt, x1 = e.VegeAInt, y1 = e.VegeCInt;
-  const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+  const int ax = std::abs(x1 - x0), ay = std::abs(y1 - y0);
+  const int n = std::max(ax, ay);
   if (n == 0) {
     f(0, 0, x0, y0);
     return;
   }
-  const float dx = static_cast<float>(x1 - x0) / static_cast<float>(n);
-  const float dy = static_cast<float>(y1 - y0) / static_cast<float>(n);
-  for (int i = 0; i <= n; ++i)
-    f(i, n, KerekitF(static_cast<float>(x0) + static_cast<float>(i) * dx),
-      KerekitF(static_cast<float>(y0) + static_cast<float>(i) * dy));
+  if (ay >= ax) {
+    const float dx = static_cast<float>(x1 - x0) / static_cast<float>(n);
+    const int sy = y1 > y0 ? 1 : -1;
+    for (int i = 0, y = y0; i <= n; ++i, y += sy)
+      f(i, n, KerekitF(static_cast<float>(x0) + static_cast<float>(i) * dx), y);
+  } else {
+    const float dy = static_cast<float>(y1 - y0) / static_cast<float>(n);
+    const int sx = x1 > x0 ? 1 : -1;
+    for (int i = 0, x = x0; i <= n; ++i, x += sx)
+      f(i, n, x, KerekitF(static_cast<float>(y0) + static_cast<float>(i) * dy));
+  }
+}
+
+// The row limits that the pixels of a clipped edge set in the fill. The fill keeps the
+// right limit negated (−column in SorJobbHatar while it runs), so that a boundary pixel
+// raises either limit alike: Hatar is the left or the right array, Elojel +1 or −1, and
+// each row's limit rises to the edge's rightmost pixel in it (left boundary) or falls to
+// its leftmost (right boundary). Rows outside Elso … Utolso are left alone.
+inline void ElHatarai(const TEll& e, std::int32_t* Hatar, int Elojel, int Elso, int Utolso) {
+  auto Tesz = [Hatar, Elojel](int, int, int x, int y) {
+    const std::int32_t h = Hatar[y], v = Elojel * x;
+    Hatar[y] = v > h ? v : h;
+  };
+  // The rounded ends bound the rows of every pixel between them.
+  if (std::min(e.KezdCInt, e.VegeCInt) >= Elso && std::max(e.KezdCInt, e.VegeCInt) <= Utolso) {
+    ElPixelei(e, Tesz);
+    return;
+  }
+  ElPixelei(e, [&](int i, int n, int x, int y) {
+    if (y >= Elso && y <= Utolso) Tesz(i, n, x, y);
+  });
 }
 
 inline int ParameterSor(float c, float Also, float Felso) {
@@ -337,15 +376,16 @@ inline int ParameterSor(float c, float Also, float Felso) {
 
 // Draws a clipped edge: depth and colour parameter along it, the end pixels nudged a
 // tenth of a step inward in depth, the image point of the end pixels the clipped end.
+// The end pixels are drawn apart from the loop over the ones between (the walk of
+// ElPixelei, its longer axis counted in integers).
 template <TIras I>
 void ElRajzolasa(TEll& e, TInterfeszFuggveny Muv) {
   if (!ElVagas(e)) return;
   const int x0 = e.KezdAInt, y0 = e.KezdCInt, x1 = e.VegeAInt, y1 = e.VegeCInt;
-  const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+  const int ax = std::abs(x1 - x0), ay = std::abs(y1 - y0);
+  const int n = std::max(ax, ay);
   const double d0 = e.VagottKezd.B, d1 = e.VagottVege.B;
   const double dd = n > 0 ? (d1 - d0) / n : 0.0;
-  const float dx = n > 0 ? static_cast<float>(x1 - x0) / static_cast<float>(n) : 0.0f;
-  const float dy = n > 0 ? static_cast<float>(y1 - y0) / static_cast<float>(n) : 0.0f;
   const std::uint32_t* Sor = SzinTabla + std::min<int>(e.Fenyem, FenyessegekSzama - 1);
   const float c0 = e.KezdSzinn, c1 = e.VegeSzinn;
   const float dc = n > 0 ? (c1 - c0) / static_cast<float>(n) : 0.0f;
@@ -358,22 +398,35 @@ void ElRajzolasa(TEll& e, TInterfeszFuggveny Muv) {
   const std::uint32_t Egyszin = Szine(c0);
   TEll* El = &e;
   TAlapOsszetevo* Gazda = e.Elemmm;
-  for (int i = 0; i <= n; ++i) {
-    const int x = KerekitF(static_cast<float>(x0) + static_cast<float>(i) * dx);
-    const int y = KerekitF(static_cast<float>(y0) + static_cast<float>(i) * dy);
+  auto Veg = [&](int i, int x, int y) {
     const std::uint32_t Szin = Egyszinu ? Egyszin : Szine(c0 + static_cast<float>(i) * dc);
-    if (i == 0 || i == n) {
-      // The end pixels lie a tenth of a step inside the edge, at the clipped ends.
-      const float M = static_cast<float>(i == 0 ? d0 + 0.1 * dd : d1 - 0.1 * dd);
-      const TKepPontF& v = i == 0 ? e.VagottKezd : e.VagottVege;
-      Pixel<I>(Muv, Gazda, El, x, M, y, T3DVektor{v.A, v.B, v.C}, Szin);
-    } else {
-      const float M = static_cast<float>(d0 + i * dd);
-      if constexpr (I == irSzinMelyseg || I == irSzinMelysegGazda || I == irBelsoEl)
-        Pixel<I>(Muv, Gazda, El, x, M, y, NullVektor, Szin);
-      else
-        Pixel<I>(Muv, Gazda, El, x, M, y, T3DVektor{double(x), double(M), double(y)}, Szin);
-    }
+    // The end pixels lie a tenth of a step inside the edge, at the clipped ends.
+    const float M = static_cast<float>(i == 0 ? d0 + 0.1 * dd : d1 - 0.1 * dd);
+    const TKepPontF& v = i == 0 ? e.VagottKezd : e.VagottVege;
+    Pixel<I>(Muv, Gazda, El, x, M, y, T3DVektor{v.A, v.B, v.C}, Szin);
+  };
+  auto Kozbulso = [&](int i, int x, int y) {
+    const std::uint32_t Szin = Egyszinu ? Egyszin : Szine(c0 + static_cast<float>(i) * dc);
+    const float M = static_cast<float>(d0 + i * dd);
+    if constexpr (I == irSzinMelyseg || I == irSzinMelysegGazda || I == irBelsoEl)
+      Pixel<I>(Muv, Gazda, El, x, M, y, NullVektor, Szin);
+    else
+      Pixel<I>(Muv, Gazda, El, x, M, y, T3DVektor{double(x), double(M), double(y)}, Szin);
+  };
+  Veg(0, x0, y0);
+  if (n == 0) return;
+  if (ay >= ax) {
+    const float dx = static_cast<float>(x1 - x0) / static_cast<float>(n);
+    const int sy = y1 > y0 ? 1 : -1;
+    for (int i = 1, y = y0 + sy; i < n; ++i, y += sy)
+      Kozbulso(i, KerekitF(static_cast<float>(x0) + static_cast<float>(i) * dx), y);
+    Veg(n, KerekitF(static_cast<float>(x0) + static_cast<float>(n) * dx), y1);
+  } else {
+    const float dy = static_cast<float>(y1 - y0) / static_cast<float>(n);
+    const int sx = x1 > x0 ? 1 : -1;
+    for (int i = 1, x = x0 + sx; i < n; ++i, x += sx)
+      Kozbulso(i, x, KerekitF(static_cast<float>(y0) + static_cast<float>(i) * dy));
+    Veg(n, x1, KerekitF(static_cast<float>(y0) + static_cast<float>(n) * dy));
   }
 }
 
@@ -582,8 +635,7 @@ const auto FenyHatarai = [] {
   for (int q = 1; q <= 128; ++q) h[static_cast<std::size_t>(q)] = 1.0 / std::tan((q - 0.5) * Pi / 256.0);
   return h;
 }();
-int FenyessegMeredeksegbol(float g) {
-  if (!(g > 0.0f)) return 128;
+int FenyessegKereses(float g) {
   // The largest q whose limit is not below g (limits fall with q).
   int Also = 0, Felso = 128;
   while (Also < Felso) {
@@ -595,6 +647,26 @@ int FenyessegMeredeksegbol(float g) {
   }
   return Also;
 }
+// The search once per slice of the positive singles (the sign, the exponent and the top
+// FenySzeletBitek bits of the fraction): the brightness of the slice's smallest value,
+// which no value of the slice exceeds. A slice holds at most a few limits, so a short
+// walk down from there replaces the search of every triangle.
+constexpr int FenySzeletBitek = 5;
+constexpr int FenySzeletEltolas = 23 - FenySzeletBitek;
+const auto FenySzeletek = [] {
+  std::vector<std::uint8_t> t((0x7F800000u >> FenySzeletEltolas) + 1);
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    const float g = std::bit_cast<float>(static_cast<std::uint32_t>(k << FenySzeletEltolas));
+    t[k] = static_cast<std::uint8_t>(g > 0.0f ? FenyessegKereses(g) : 128);
+  }
+  return t;
+}();
+int FenyessegMeredeksegbol(float g) {
+  if (!(g > 0.0f)) return 128;
+  int q = FenySzeletek[std::bit_cast<std::uint32_t>(g) >> FenySzeletEltolas];
+  while (double(g) > FenyHatarai[static_cast<std::size_t>(q)]) --q;
+  return q;
+}
 
 // Point (x, y) of the screen plane in triangle P0 P1 P2 (edges included, either winding).
 bool SikbanHaromszogben(const T3DVektor& P0, const T3DVektor& P1, const T3DVektor& P2, double x, double y) {
@@ -605,8 +677,8 @@ bool SikbanHaromszogben(const T3DVektor& P0, const T3DVektor& P1, const T3DVekto
   return (s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0);
 }
 
-inline bool ElIlleszkedik(const TEll* e, TVektorParMutato a, TVektorParMutato b) {
-  return e && ((e->Kezd == a && e->Vege == b) || (e->Kezd == b && e->Vege == a));
+inline bool ElIlleszkedik(const TEll& e, TVektorParMutato a, TVektorParMutato b) {
+  return ((e.Kezd == a) & (e.Vege == b)) | ((e.Kezd == b) & (e.Vege == a));
 }
 
 template <TIras I>
@@ -620,7 +692,7 @@ void SorokKitoltese(TInterfeszFuggveny Muv, TAlapOsszetevo* Gazda, int Elso, int
       Sor[static_cast<std::size_t>(ParameterSor(static_cast<float>(C0), cAlso, cFelso) - SzinParameterMin) *
           FenyessegekSzama];
   for (int y = Elso; y <= Utolso; ++y) {
-    const int xb = std::max(Bal[y] + 1, A.Bal), xj = std::min(Jobb[y] - 1, A.Jobb);
+    const int xb = std::max(Bal[y] + 1, A.Bal), xj = std::min(-Jobb[y] - 1, A.Jobb);
     if (xb > xj) continue;
     const float d = static_cast<float>(D0 + double(xb) * MeroX + double(y) * MeroZ);
     if constexpr (I == irSzinMelyseg || I == irSzinMelysegGazda) {
@@ -671,10 +743,10 @@ class TArnyalo : public THaromszogKijelzo {
     if (!Muv || RajzAblak.Ures() || SorBalHatar.size() < static_cast<std::size_t>(PufferMagassag)) return;
     const TVektorParMutato V0 = H.CsucsPontok[0], V1 = H.CsucsPontok[1], V2 = H.CsucsPontok[2];
     if (!V0 || !V1 || !V2) return;
-    for (int k = 0; k < 3; ++k)
-      if (!ElIlleszkedik(H.Elekk[static_cast<std::size_t>(k)], H.CsucsPontok[static_cast<std::size_t>(k)],
-                         H.CsucsPontok[static_cast<std::size_t>(k + 1)]))
-        return;
+    TEll* const E[3] = {H.Elekk[0], H.Elekk[1], H.Elekk[2]};
+    if (!E[0] || !E[1] || !E[2]) return;
+    if (!(ElIlleszkedik(*E[0], V0, V1) & ElIlleszkedik(*E[1], V1, V2) & ElIlleszkedik(*E[2], V2, H.CsucsPontok[3])))
+      return;
     const T3DVektor &P0 = V0->Kep, &P1 = V1->Kep, &P2 = V2->Kep;
     const double m = (P1.C - P0.C) * (P2.A - P1.A) - (P1.A - P0.A) * (P2.C - P1.C);
     H.SetOldal(m > 0.0);
@@ -699,35 +771,34 @@ class TArnyalo : public THaromszogKijelzo {
     const TRajzAblak& Ab = RajzAblak;
     const int W = PufferSzelesseg;
     const int r0 = Kerekit(P0.C), r1 = Kerekit(P1.C), r2 = Kerekit(P2.C);
-    const int ymin = std::max(Ab.Felso, std::min({r0, r1, r2}));
-    const int ymax = std::min(Ab.Also, std::max({r0, r1, r2}));
+    const int ymin = std::max(Ab.Felso, std::min(r0, std::min(r1, r2)));
+    const int ymax = std::min(Ab.Also, std::max(r0, std::max(r1, r2)));
     if (ymin > ymax) return;
-    std::int32_t* Bal = SorBalHatar.data();
-    std::int32_t* Jobb = SorJobbHatar.data();
+    std::int32_t* const Bal = SorBalHatar.data();
+    std::int32_t* const Jobb = SorJobbHatar.data();  // negated while the fill runs
     for (int y = ymin; y <= ymax; ++y) {
       Bal[y] = 0;
-      Jobb[y] = W - 1;
+      Jobb[y] = -(W - 1);
     }
     int Elso = std::numeric_limits<int>::max(), Utolso = std::numeric_limits<int>::min();
+    const T3DVektor* const K[4] = {&P0, &P1, &P2, &P0};
     for (int k = 0; k < 3; ++k) {
-      TEll& e = *H.Elekk[static_cast<std::size_t>(k)];
+      TEll& e = *E[k];
       if (!ElVagas(e)) continue;
-      Elso = std::min({Elso, e.KezdCInt, e.VegeCInt});
-      Utolso = std::max({Utolso, e.KezdCInt, e.VegeCInt});
-      const T3DVektor& Ka = H.CsucsPontok[static_cast<std::size_t>(k)]->Kep;
-      const T3DVektor& Kb = H.CsucsPontok[static_cast<std::size_t>(k + 1)]->Kep;
-      const bool BalOldal = m > 0.0 ? Ka.C < Kb.C : Ka.C > Kb.C;
-      ElPixelei(e, [&](int, int, int x, int y) {
-        if (y < ymin || y > ymax) return;
-        if (BalOldal) {
-          if (x > Bal[y]) Bal[y] = x;
-        } else if (x < Jobb[y]) {
-          Jobb[y] = x;
-        }
-      });
+      Elso = std::min(Elso, std::min(e.KezdCInt, e.VegeCInt));
+      Utolso = std::max(Utolso, std::max(e.KezdCInt, e.VegeCInt));
+      // Side k is a left boundary when it runs downward on a face of positive
+      // orientation (upward on the other side).
+      const double Ca = K[k]->C, Cb = K[k + 1]->C;
+      const bool BalOldal = ((m > 0.0) & (Ca < Cb)) | ((m < 0.0) & (Ca > Cb));
+      // Picked by a mask: which side an edge is follows no pattern a branch could learn.
+      const std::uintptr_t Maszk = 0 - static_cast<std::uintptr_t>(BalOldal);
+      auto* Hatar = reinterpret_cast<std::int32_t*>((reinterpret_cast<std::uintptr_t>(Bal) & Maszk) |
+                                                     (reinterpret_cast<std::uintptr_t>(Jobb) & ~Maszk));
+      ElHatarai(e, Hatar, 2 * static_cast<int>(BalOldal) - 1, ymin, ymax);
     }
     // The window's left corners can be inside only when the triangle reaches its left column.
-    if (std::min({P0.A, P1.A, P2.A}) <= Ab.Bal) {
+    if (std::min(P0.A, std::min(P1.A, P2.A)) <= Ab.Bal) {
       if (SikbanHaromszogben(P0, P1, P2, Ab.Bal, Ab.Felso)) Elso = Ab.Felso;
       if (SikbanHaromszogben(P0, P1, P2, Ab.Bal, Ab.Also)) Utolso = Ab.Also;
     }
@@ -738,8 +809,8 @@ class TArnyalo : public THaromszogKijelzo {
     const double D0 = P0.B - P0.A * double(H.MeroX) - P0.C * double(H.MeroZ);
     const double C0 = c0 - P0.A * double(H.SzinX) - P0.C * double(H.SzinZ);
     const bool Egyszinu = c0 == c1 && c1 == c2;
-    const float cAlso = static_cast<float>(std::max(std::min({c0, c1, c2}), double(SzinParameterMin)));
-    const float cFelso = static_cast<float>(std::min(std::max({c0, c1, c2}), double(SzinParameterMax)));
+    const float cAlso = static_cast<float>(std::max(std::min(c0, std::min(c1, c2)), double(SzinParameterMin)));
+    const float cFelso = static_cast<float>(std::min(std::max(c0, std::max(c1, c2)), double(SzinParameterMax)));
     const std::uint32_t* Sor = SzinTabla + H.Fenyesseg;
     TAlapOsszetevo* G = Gazdaja(H);
     const double C0Egy = Egyszinu ? c0 : C0;
@@ -877,8 +948,11 @@ void OsszesElRajzolasa(TInterfeszFuggveny Muvelet) {
   }
   if (!A.CBFelulett || !SzinMelyseg) return;
   const TIras IB = IrasFajtaja(MuvBelsoEl);
-  for (TBelsoElBlokk* B : BelsoBlokkok) {
-    TElBelso* E = B->begin();
+  const std::vector<TBelsoElBlokk*>& Bl = BelsoBlokkok;
+  for (std::size_t j = 0; j < Bl.size(); ++j) {
+    // The buffers under the next subdivided triangle are asked for while this one's
+    // grid lines are drawn.
+    TElBelso* E = Bl[j]->begin();
     for (int h = 0; h < BelsoElekSzamaEgyben; ++h) {
       if (h + 8 < BelsoElekSzamaEgyben) ElPixeleiElore(E[h + 8], IB);
       ElRajzol(E[h], MuvBelsoEl, IB);

@@ -1,9 +1,16 @@
 // The shaded triangles: the colour tables, the fill (edge-on faces, brightness, no gaps,
-// depth, the window covered, contours), the front faces of shared edges, the edge
-// records of flat and subdivided triangles, the inner-edge visibility, the stress
-// contours with their scale values and legend, and reference pictures of small models.
+// depth, the window covered, contours, agreement with the plain rules), the front faces
+// of shared edges, the edge records of flat and subdivided triangles, the inner-edge
+// visibility and the edge buffer between redraws, the stress contours with their scale
+// values and legend, and reference pictures of small models.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <climits>
 #include <cmath>
+#include <memory>
 #include <sstream>
+#include <vector>
 
 #include "MegjelenitesProba.h"
 #include "display/Alakzatok.h"
@@ -161,6 +168,20 @@ TEST_F(ArnyalasTeszt, InclinedFaceTakesTheBrightnessOfItsSlope) {
   EXPECT_FLOAT_EQ(MelysegPuffer[PufferIndex(20, 20)], 20.0f);
 }
 
+TEST_F(ArnyalasTeszt, BrightnessIsTheArcTangentOfTheSlopeOverTheWholeRange) {
+  // Slopes from almost flat to almost edge-on, spaced closer than the brightness steps.
+  TVektorPar P[] = {Kp(10, 0, 10), Kp(50, 0, 10), Kp(10, 0, 40)};
+  TKepHaromszog T(&P[0], &P[1], &P[2]);
+  for (int k = 0; k <= 3000; ++k) {
+    const double g = std::pow(10.0, -3.0 + 6.0 * k / 3000.0);
+    P[1].Kep.B = 40.0 * g;
+    T.H.Rajzol(MuvSzinMelyseg);
+    const float Mx = T.H.MeroX;
+    ASSERT_EQ(T.H.MeroZ, 0.0f);
+    ASSERT_EQ(T.H.Fenyesseg, std::lround(std::atan(1.0 / Mx) / 3.14159265358979323846 * 256.0)) << g;
+  }
+}
+
 TEST_F(ArnyalasTeszt, NeighboursLeaveNoGapAndShareTheirEdge) {
   TVektorPar P[] = {Kp(10, 0, 10), Kp(50, 0, 10), Kp(50, 0, 40), Kp(10, 0, 40)};
   TKepHaromszog A(&P[0], &P[1], &P[2]);
@@ -243,6 +264,198 @@ TEST_P(ElolapTeszt, SharedEdgeTakesTheFrontFace) {
 }
 INSTANTIATE_TEST_SUITE_P(Sorrend, ElolapTeszt, ::testing::Bool());
 
+// The fill against a plain one written from the rules directly: every pixel of every
+// clipped edge walked alike, the row limits kept as they are, brightness from the arc
+// tangent. The triangles of a case are drawn in order on shared vertex pairs, so shared
+// edges and equal depths (the first drawn keeps the pixel) take part. The fill is run
+// twice: writing the buffers itself, and through an operation it does not know (a
+// forwarder), which it then calls pixel by pixel.
+struct TKitoltesEset {
+  const char* Nev;
+  std::vector<std::array<double, 3>> Pontok;    // image points (A, B, C)
+  std::vector<std::array<int, 6>> Haromszogek;  // three points, three colour parameters
+};
+
+struct TSimaEredmeny {
+  float MeroX = 0, MeroZ = 0, SzinX = 0, SzinZ = 0;
+  int Fenyesseg = 128;
+};
+
+int SimaKerekites(double x) { return static_cast<int>(std::nearbyint(std::clamp(x, -1e9, 1e9))); }
+int SimaKerekitesF(float x) { return static_cast<int>(std::nearbyint(x)); }
+
+bool SimaBenne(const T3DVektor& a, const T3DVektor& b, const T3DVektor& c, double x, double y) {
+  auto Oldal = [&](const T3DVektor& p, const T3DVektor& q) {
+    return (q.A - p.A) * (y - p.C) - (q.C - p.C) * (x - p.A);
+  };
+  const double s0 = Oldal(a, b), s1 = Oldal(b, c), s2 = Oldal(c, a);
+  return (s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0);
+}
+
+void SimaKitoltes(const TOsztatlanHaromszog& T, std::vector<float>& Z, std::vector<std::uint32_t>& S,
+                  TSimaEredmeny& E) {
+  const T3DVektor &P0 = T.CsucsPontok[0]->Kep, &P1 = T.CsucsPontok[1]->Kep, &P2 = T.CsucsPontok[2]->Kep;
+  const double m = (P1.C - P0.C) * (P2.A - P1.A) - (P1.A - P0.A) * (P2.C - P1.C);
+  if (m == 0.0 || !std::isfinite(m)) {
+    E.Fenyesseg = 0;
+    return;
+  }
+  const int s = m > 0.0 ? 0 : 1;
+  const double c0 = T.CsucsSzinek[3 * s], c1 = T.CsucsSzinek[3 * s + 1], c2 = T.CsucsSzinek[3 * s + 2];
+  E.MeroX = static_cast<float>(-((P1.B - P0.B) * (P2.C - P1.C) - (P1.C - P0.C) * (P2.B - P1.B)) / m);
+  E.MeroZ = static_cast<float>(-((P1.A - P0.A) * (P2.B - P1.B) - (P1.B - P0.B) * (P2.A - P1.A)) / m);
+  E.SzinX = static_cast<float>(-((P2.C - P1.C) * (c1 - c0) - (P1.C - P0.C) * (c2 - c1)) / m);
+  E.SzinZ = static_cast<float>(-((P1.A - P0.A) * (c2 - c1) - (P2.A - P1.A) * (c1 - c0)) / m);
+  const float g = std::sqrt(E.MeroX * E.MeroX + E.MeroZ * E.MeroZ);
+  E.Fenyesseg = g != 0.0f ? static_cast<int>(std::lround(std::atan(1.0 / g) / 3.14159265358979323846 * 256.0)) : 128;
+
+  const TRajzAblak& A = RajzAblak;
+  const int W = PufferSzelesseg;
+  const int r0 = SimaKerekites(P0.C), r1 = SimaKerekites(P1.C), r2 = SimaKerekites(P2.C);
+  const int ymin = std::max(A.Felso, std::min({r0, r1, r2})), ymax = std::min(A.Also, std::max({r0, r1, r2}));
+  if (ymin > ymax) return;
+  const auto Sorok = static_cast<std::size_t>(PufferMagassag);
+  std::vector<int> Bal(Sorok, 0), Jobb(Sorok, W - 1);
+  int Elso = INT_MAX, Utolso = INT_MIN;
+  for (int k = 0; k < 3; ++k) {
+    const TEll& e = *T.Elekk[static_cast<std::size_t>(k)];
+    TVagottSzakasz v;
+    if (!VonalVagas(e.Kezd->Kep, e.Vege->Kep, v)) continue;
+    const int x0 = SimaKerekites(v.Kezd.A), y0 = SimaKerekites(v.Kezd.C);
+    const int x1 = SimaKerekites(v.Vege.A), y1 = SimaKerekites(v.Vege.C);
+    Elso = std::min({Elso, y0, y1});
+    Utolso = std::max({Utolso, y0, y1});
+    const double Ca = T.CsucsPontok[static_cast<std::size_t>(k)]->Kep.C;
+    const double Cb = T.CsucsPontok[static_cast<std::size_t>(k + 1)]->Kep.C;
+    const bool BalOldal = m > 0.0 ? Ca < Cb : Ca > Cb;
+    const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    const float dx = n ? static_cast<float>(x1 - x0) / static_cast<float>(n) : 0.0f;
+    const float dy = n ? static_cast<float>(y1 - y0) / static_cast<float>(n) : 0.0f;
+    for (int i = 0; i <= n; ++i) {
+      const int x = SimaKerekitesF(static_cast<float>(x0) + static_cast<float>(i) * dx);
+      const int y = SimaKerekitesF(static_cast<float>(y0) + static_cast<float>(i) * dy);
+      if (y < ymin || y > ymax) continue;
+      if (BalOldal)
+        Bal[static_cast<std::size_t>(y)] = std::max(Bal[static_cast<std::size_t>(y)], x);
+      else
+        Jobb[static_cast<std::size_t>(y)] = std::min(Jobb[static_cast<std::size_t>(y)], x);
+    }
+  }
+  if (std::min({P0.A, P1.A, P2.A}) <= A.Bal) {
+    if (SimaBenne(P0, P1, P2, A.Bal, A.Felso)) Elso = A.Felso;
+    if (SimaBenne(P0, P1, P2, A.Bal, A.Also)) Utolso = A.Also;
+  }
+  Elso = std::max(Elso, ymin);
+  Utolso = std::min(Utolso, ymax);
+  const double D0 = P0.B - P0.A * double(E.MeroX) - P0.C * double(E.MeroZ);
+  const bool Egyszinu = c0 == c1 && c1 == c2;
+  const double C0 = Egyszinu ? c0 : c0 - P0.A * double(E.SzinX) - P0.C * double(E.SzinZ);
+  const float cAlso = static_cast<float>(std::max(std::min({c0, c1, c2}), -2.0));
+  const float cFelso = static_cast<float>(std::min(std::max({c0, c1, c2}), 240.0));
+  auto Szin = [&](float c) {
+    return SzinTabla[SzinTablaIndex(SimaKerekitesF(std::clamp(c, cAlso, cFelso)), E.Fenyesseg)];
+  };
+  for (int y = Elso; y <= Utolso; ++y) {
+    const int xb = std::max(Bal[static_cast<std::size_t>(y)] + 1, A.Bal);
+    const int xj = std::min(Jobb[static_cast<std::size_t>(y)] - 1, A.Jobb);
+    const float d = static_cast<float>(D0 + double(xb) * E.MeroX + double(y) * E.MeroZ);
+    const float c = static_cast<float>(C0 + double(xb) * E.SzinX + double(y) * E.SzinZ);
+    for (int x = xb; x <= xj; ++x) {
+      const float M = d + static_cast<float>(x - xb) * E.MeroX;
+      const std::size_t i = PufferIndex(x, y);
+      if (!(M > Z[i])) continue;
+      Z[i] = M;
+      S[i] = Egyszinu ? Szin(static_cast<float>(c0)) : Szin(c + static_cast<float>(x - xb) * E.SzinX);
+    }
+  }
+}
+
+TInterfeszFuggveny TovabbitottMunka = nullptr;
+void Tovabbito(TAlapOsszetevo* Elem, void* El, std::int32_t V, float M, std::int32_t F, const T3DVektor& Vek,
+               std::uint32_t Szin) {
+  TovabbitottMunka(Elem, El, V, M, F, Vek, Szin);
+}
+
+class KitoltesTeszt : public ArnyalasTeszt, public ::testing::WithParamInterface<TKitoltesEset> {};
+TEST_P(KitoltesTeszt, FillAgreesWithThePlainRules) {
+  const TKitoltesEset& e = GetParam();
+  std::vector<TVektorPar> P;
+  for (const auto& p : e.Pontok) P.push_back(Kp(p[0], p[1], p[2]));
+  std::vector<std::unique_ptr<TKepHaromszog>> T;
+  for (const auto& h : e.Haromszogek) {
+    T.push_back(std::make_unique<TKepHaromszog>(&P[static_cast<std::size_t>(h[0])], &P[static_cast<std::size_t>(h[1])],
+                                                &P[static_cast<std::size_t>(h[2])]));
+    T.back()->H.CsucsSzinek = {h[3], h[4], h[5], h[3], h[4], h[5]};
+  }
+  // The plain fill on buffers cleared as the redraw clears them.
+  PufferekTorlese();
+  std::vector<float> Z = MelysegPuffer;
+  std::vector<std::uint32_t> S = SzinPuffer;
+  std::vector<TSimaEredmeny> Vart(T.size());
+  for (std::size_t k = 0; k < T.size(); ++k) SimaKitoltes(T[k]->H, Z, S, Vart[k]);
+
+  for (const bool Helyben : {true, false}) {
+    SCOPED_TRACE(Helyben ? "buffers written in place" : "through an unknown operation");
+    TovabbitottMunka = RajzMuveletMegvalositas[rmSzinMelysegGazda];
+    if (!Helyben) RajzMuveletMegvalositas[rmSzinMelysegGazda] = Tovabbito;
+    PufferekTorlese();
+    ElekAlaphelyzet();
+    for (auto& t : T) t->H.Rajzol(MuvSzinMelysegGazda);
+    RajzMuveletMegvalositas[rmSzinMelysegGazda] = TovabbitottMunka;
+    for (std::size_t k = 0; k < T.size(); ++k) {
+      const TOsztatlanHaromszog& H = T[k]->H;
+      EXPECT_EQ(H.Fenyesseg, Vart[k].Fenyesseg) << k;
+      if (Vart[k].Fenyesseg == 0) continue;  // seen edge-on: the slopes are not set
+      EXPECT_EQ(H.MeroX, Vart[k].MeroX) << k;
+      EXPECT_EQ(H.MeroZ, Vart[k].MeroZ) << k;
+      EXPECT_EQ(H.SzinX, Vart[k].SzinX) << k;
+      EXPECT_EQ(H.SzinZ, Vart[k].SzinZ) << k;
+    }
+    int Elteres = 0;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        const std::size_t i = PufferIndex(x, y);
+        const bool Egyezik = std::bit_cast<std::uint32_t>(MelysegPuffer[i]) == std::bit_cast<std::uint32_t>(Z[i]) &&
+                             SzinPuffer[i] == S[i];
+        if (!Egyezik && Elteres++ < 3) ADD_FAILURE() << e.Nev << ": pixel " << x << ", " << y;
+      }
+    EXPECT_EQ(Elteres, 0);
+  }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Haromszogek, KitoltesTeszt,
+    ::testing::Values(
+        TKitoltesEset{"Small", {{10.3, 0, 10.7}, {14.2, 1, 12.9}, {11.6, 2, 15.1}}, {{0, 1, 2, -1, -1, -1}}},
+        TKitoltesEset{"SmallOtherSide", {{10.3, 0, 10.7}, {14.2, 1, 12.9}, {11.6, 2, 15.1}}, {{0, 2, 1, 30, 60, 90}}},
+        TKitoltesEset{"Sliver", {{5, 0, 5}, {58, 3, 40}, {58.4, 3.1, 40.6}}, {{0, 1, 2, 0, 240, 120}}},
+        TKitoltesEset{"NearlyEdgeOn", {{10, 0, 10}, {50, 40, 30}, {30, 20, 20.05}}, {{0, 1, 2, 10, 200, 100}}},
+        TKitoltesEset{"EdgeOn", {{10, 0, 10}, {30, 5, 20}, {50, 10, 30}}, {{0, 1, 2, -1, -1, -1}}},
+        TKitoltesEset{"OffScreen", {{-40, 0, -30}, {-10, 0, -35}, {-20, 0, -5}}, {{0, 1, 2, -1, -1, -1}}},
+        TKitoltesEset{"TopLeftCornerInside", {{-30, 0, -30}, {40, 5, -30}, {-30, -5, 40}}, {{0, 1, 2, 0, 120, 240}}},
+        TKitoltesEset{"BottomLeftCornerInside", {{-20, 0, 70}, {30, 2, 70}, {-20, -2, 10}}, {{0, 1, 2, -1, -1, -1}}},
+        TKitoltesEset{"RightAndBottom", {{40, 0, 30}, {90, 10, 35}, {50, 5, 80}}, {{0, 1, 2, 50, 60, 70}}},
+        TKitoltesEset{"LargerThanTheWindow",
+                      {{-1000, 0, -1000}, {3000, 7, -1000}, {-1000, -3, 3000}},
+                      {{0, 1, 2, 0, 240, 0}}},
+        TKitoltesEset{"OnTheBorder", {{1, 0, 1}, {62, 0, 1}, {1, 0, 46}}, {{0, 1, 2, -1, -1, -1}}},
+        TKitoltesEset{"HalfPixelsSharedEdge",
+                      {{10.5, 0, 10.5}, {20.5, 0, 10.5}, {10.5, 0, 20.5}, {20.5, 0, 20.5}},
+                      {{0, 1, 2, 0, 0, 0}, {1, 3, 2, 240, 240, 240}}},
+        TKitoltesEset{"CoplanarOverlapFirstKeeps",
+                      {{10, 0, 10}, {40, 0, 10}, {10, 0, 40}, {20, 0, 5}, {50, 0, 20}, {15, 0, 35}},
+                      {{0, 1, 2, 0, 0, 0}, {3, 4, 5, 240, 240, 240}}},
+        TKitoltesEset{"FanAroundAPoint",
+                      {{30, 0, 24}, {45, 3, 24}, {38, 5, 37}, {22, -2, 37}, {15, 1, 24}, {22, 4, 11}, {38, -3, 11}},
+                      {{0, 1, 2, 0, 40, 80}, {0, 2, 3, 0, 80, 120}, {0, 3, 4, 0, 120, 160}, {0, 4, 5, 0, 160, 200},
+                       {0, 5, 6, 0, 200, 240}, {0, 6, 1, 0, 240, 40}}},
+        TKitoltesEset{"LongEdges", {{2, 0, 2}, {61, 20, 4}, {3, -10, 45}}, {{0, 1, 2, 0, 240, 120}}},
+        TKitoltesEset{"ColoursBeyondTheTable", {{12, 0, 8}, {50, 10, 20}, {20, -5, 40}}, {{0, 1, 2, -5, 120, 300}}},
+        TKitoltesEset{"ShallowEdges", {{5, 0, 20}, {60, 3, 22}, {6, 2, 25}}, {{0, 1, 2, 20, 220, 20}}},
+        TKitoltesEset{"TinyOnes",
+                      {{30, 0, 30}, {31.2, 0.5, 30.4}, {30.6, 1, 31.5}, {31.9, 0.2, 31.1}, {32.4, 0.7, 29.8}},
+                      {{0, 1, 2, 0, 60, 120}, {1, 3, 2, 60, 180, 120}, {1, 4, 3, 60, 240, 180}}}),
+    [](const auto& i) { return std::string(i.param.Nev); });
+
 // ---- Edge records of the elements ----
 
 TEST_F(ArnyalasTeszt, EdgeRecordsAreSharedAndFreedWithTheirTriangles) {
@@ -320,6 +533,30 @@ TEST_F(ArnyalasTeszt, InnerEdgeTestKeepsTheOwnOutlineOnly) {
   EXPECT_TRUE(BelsoElLathatoE(IdegenKulso, {Pont.A, Pont.B - 10.0, Pont.C}, Belso)) << "an outline behind gives way";
   EXPECT_FALSE(BelsoElLathatoE(IdegenKulso, {Pont.A, Pont.B + 0.2, Pont.C}, Belso)) << "an outline on the face stays";
   EXPECT_TRUE(BelsoElLathatoE(IdegenKulso, {Pont.A + 30, Pont.B, Pont.C + 20}, Belso)) << "away from its triangles";
+}
+
+// The outer edges drawn in the last picture must not linger in the edge buffer: an
+// inner edge meeting such a cell would test itself against an outline that is no longer
+// there (or an edge record freed since).
+TEST_F(ArnyalasTeszt, RedrawForgetsTheOutlineCellsOfTheLastPicture) {
+  MegjVezAllapot.CBCsomoPontok = false;
+  Haromszog<TD2C3S15>({4, 0, -4}, {44, 0, -4}, {44, 0, -40});
+  Haromszog<TD2C3S15>({4, 0, -4}, {44, 0, -40}, {4, 0, -40});
+  Haromszog<TD2C3S15>({20, 8, -10}, {60, 8, -10}, {20, 8, -44});
+  Rajz();
+  int Tarolt = 0;
+  for (void* e : ElPuffer) Tarolt += e != nullptr;
+  ASSERT_GT(Tarolt, 0) << "the wireframe stores its outline";
+  PufferekTorlese();
+  for (void* e : ElPuffer) ASSERT_EQ(e, nullptr);
+  // After a turn of the view the picture is the one that fresh buffers give.
+  NezetBeallitas({0.4, -1.0, 0.7}, {0.0, 0.0, 1.0});
+  TeljesKepLetrehozas();
+  Rajz();
+  const std::vector<std::uint32_t> Masodik = Vaszon.Pixelek();
+  PufferekLetrehozasa();
+  Rajz();
+  EXPECT_EQ(Vaszon.Pixelek(), Masodik);
 }
 
 // ---- Stress contours ----

@@ -1,9 +1,11 @@
-// The memory canvas: polygons cover their outline, the rectangle shortcut agrees with the
-// general fill, XOR figures erase themselves, text extents and clipping, rectangle copy.
+// The memory canvas: polygons cover their outline, the rectangle shortcut and the fill of
+// horizontal and vertical sides agree with the general fill, XOR figures erase
+// themselves, text extents and clipping, rectangle copy.
 #include "display/MemoriaVaszon.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace {
@@ -41,6 +43,45 @@ TEST(MemoriaVaszon, PenOutlinesAndBrushFillsInBothPaths) {
     v.Poligon(Cs);
     EXPECT_EQ(Szinu(v, 1).size(), 12u);
     EXPECT_EQ(Szinu(v, 2), (std::vector<TPixelPont>{{2, 2}, {3, 2}, {2, 3}, {3, 3}}));
+  }
+}
+
+// The polygon output's regions have horizontal and vertical sides only, which have a
+// fill of their own; it must give what the general fill gives. Random closed paths of
+// such sides (crossing and retracing themselves, partly outside the image) are drawn
+// as they are, and once more followed by a spike that goes up and down one pixel at the
+// first vertex many times: more vertical sides than the own fill takes, so the general
+// fill draws that one, and the spike changes no pixel but its own two.
+TEST(MemoriaVaszon, PolygonOfHorizontalAndVerticalSidesFillsAsTheGeneralFill) {
+  std::mt19937 g(2024);
+  for (int Kor = 0; Kor < 2000; ++Kor) {
+    const int W = 4 + int(g() % 24), H = 4 + int(g() % 24);
+    std::vector<TPixelPont> P;
+    int x = int(g() % static_cast<unsigned>(W + 4)) - 2, y = int(g() % static_cast<unsigned>(H + 4)) - 2;
+    P.push_back({x, y});
+    // Moves along either axis, so that sides also meet end to end and turn back.
+    for (int i = 0, n = 1 + int(g() % 12); i < n; ++i) {
+      const bool Fuggoleges = g() % 2;
+      (Fuggoleges ? y : x) = int(g() % static_cast<unsigned>((Fuggoleges ? H : W) + 4)) - 2;
+      P.push_back({x, y});
+    }
+    P.push_back({P[0].X, y});
+    std::vector<TPixelPont> Tuskes = P;
+    for (int n = 0; n < 40; ++n) {
+      Tuskes.push_back({P[0].X, P[0].Y + 1});
+      Tuskes.push_back(P[0]);
+    }
+    for (const bool Egyszinu : {true, false}) {
+      TMemoriaVaszon a(W, H, 3), b(W, H, 3);
+      for (TMemoriaVaszon* v : {&a, &b}) {
+        v->SetTollSzin(Egyszinu ? 7 : 5);
+        v->SetEcsetSzin(7);
+      }
+      a.Poligon(P);
+      a.Poligon(std::vector<TPixelPont>{P[0], {P[0].X, P[0].Y + 1}});
+      b.Poligon(Tuskes);
+      ASSERT_EQ(a.Pixelek(), b.Pixelek()) << "round " << Kor << (Egyszinu ? ", pen = brush" : "");
+    }
   }
 }
 
