@@ -31,7 +31,8 @@ void SzetosztvaFuttat(int szalak, int reszek, const std::function<void(int)>& mu
 extern std::atomic<long> ParhuzamosKuszob;
 
 // How many columns LUbont takes together: the rows below are read once per block of
-// columns instead of once per column. Any width gives the same digits (tests vary it).
+// columns instead of once per column; 0 chooses by the band's width. Any width gives
+// the same digits (tests vary it).
 extern std::atomic<int> LUBlokkSzelesseg;
 
 // The exchange method on the row-major n × n array a (cell (i, j) at (i−1)·n + j−1):

@@ -48,7 +48,7 @@
 #include "numerics/MatrixokBelso.h"
 
 std::atomic<long> ParhuzamosKuszob{10000};
-std::atomic<int> LUBlokkSzelesseg{32};
+std::atomic<int> LUBlokkSzelesseg{0};
 
 int HasznalandoSzalak() {
   int n = SzalakSzama.load(std::memory_order_relaxed);
@@ -159,7 +159,15 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt)
 
   HaladasBeallit(5, 5, 0, n);
   const int szalak = HasznalandoSzalak();
-  const int blokk = std::max(1, LUBlokkSzelesseg.load(std::memory_order_relaxed));
+  int blokk = LUBlokkSzelesseg.load(std::memory_order_relaxed);
+  if (blokk <= 0) {
+    // A wider band pays for wider blocks: a block costs one pass over the band, and
+    // each of its columns a short step whose work grows with the block's width.
+    long szelesseg = 0;
+    for (int i = 1; i <= n; ++i)
+      if (!sorok[size_t(i - 1)].E.empty()) szelesseg += std::max(0, i - sorok[size_t(i - 1)].Elso);
+    blokk = int(std::clamp<long>(szelesseg / std::max(1, n) / 12, 8, 64));
+  }
   static const T nulla{};
   using O = typename M::TOsszeg;
 

@@ -355,7 +355,7 @@ struct TSzalBeallitas {
       : FSzalak(SzalakSzama.load()), FKuszob(ParhuzamosKuszob.load()), FBlokk(LUBlokkSzelesseg.load()) {
     SzalakSzama = szalak;
     if (szalak > 1) ParhuzamosKuszob = 0;  // every column runs threaded
-    if (blokk > 0) LUBlokkSzelesseg = blokk;
+    LUBlokkSzelesseg = blokk;
   }
   ~TSzalBeallitas() {
     SzalakSzama = FSzalak;
@@ -368,8 +368,9 @@ struct TSzalBeallitas {
 };
 
 // Threads and block widths the agreement tests run on, as threads·100 + width: the
-// usual width, a column at a time, and widths that cut the samples' bands unevenly.
-const auto Futasok = ::testing::Values(132, 332, 101, 305, 107, 313);
+// width chosen by the band (0), wide blocks, a column at a time, and widths that cut
+// the samples' bands unevenly.
+const auto Futasok = ::testing::Values(100, 300, 132, 332, 101, 305, 107, 313);
 TSzalBeallitas FutasBeallitas(int kod) { return TSzalBeallitas(kod / 100, kod % 100); }
 std::string FutasNev(int kod) { return "szal" + std::to_string(kod / 100) + "_blokk" + std::to_string(kod % 100); }
 
