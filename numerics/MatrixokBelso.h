@@ -23,7 +23,7 @@ int HasznalandoSzalak();
 
 // Runs munka(0) .. munka(reszek − 1) on up to szalak threads, the calling thread
 // included, and returns when all have finished. The first exception thrown by a
-// part is rethrown here. Parts must not call it themselves.
+// part is rethrown here. Called from within a part, it runs its parts in place.
 void SzetosztvaFuttat(int szalak, int reszek, const std::function<void(int)>& munka);
 
 // The least estimated work (nanoseconds) of one part when LUbont spreads a step of

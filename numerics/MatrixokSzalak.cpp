@@ -17,6 +17,16 @@
 
 namespace {
 
+// True on a thread while it works on a job of the pool: a part that asks for threads
+// itself (a conversion, a product) then runs its work in place instead of waiting
+// for the pool it is part of.
+thread_local bool MunkabanVan = false;
+
+struct TMunkaban {
+  TMunkaban() { MunkabanVan = true; }
+  ~TMunkaban() { MunkabanVan = false; }
+};
+
 inline void Pihen() {
 #if defined(__x86_64__) || defined(__i386__)
   __builtin_ia32_pause();
@@ -59,7 +69,10 @@ public:
       { std::lock_guard<std::mutex> z(FZar); }
       FJel.notify_all();
     }
-    Dolgozik(gen);
+    {
+      const TMunkaban munkaban;
+      Dolgozik(gen);
+    }
     for (int i = 0; FKesz.load() < reszek; ++i) {
       if ((i & 63) == 63)
         std::this_thread::yield();
@@ -96,6 +109,7 @@ private:
       }
       if (FLeall.load()) return;
       lattam = most;
+      const TMunkaban munkaban;
       Dolgozik(most);
     }
   }
@@ -137,7 +151,7 @@ TSzalKeszlet& Keszlet() {
 }  // namespace
 
 void SzetosztvaFuttat(int szalak, int reszek, const std::function<void(int)>& munka) {
-  if (szalak <= 1 || reszek <= 1) {
+  if (szalak <= 1 || reszek <= 1 || MunkabanVan) {
     for (int i = 0; i < reszek; ++i) munka(i);
     return;
   }

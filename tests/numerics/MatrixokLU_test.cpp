@@ -742,6 +742,13 @@ TEST(SzalKeszlet, RunsEveryPartOnceAndPassesExceptionsOn) {
   int egyben = 0;
   SzetosztvaFuttat(1, 5, [&](int) { ++egyben; });
   EXPECT_EQ(egyben, 5);
+  // A part that asks for threads again gets its work done in place, not a deadlock.
+  std::vector<std::atomic<int>> belso(8 * 6);
+  SzetosztvaFuttat(4, 8, [&](int i) {
+    SzetosztvaFuttat(4, 6, [&](int k) { belso[size_t(i * 6 + k)]++; });
+    ReszekbenFuttat(300, 1, [](int, int) {});
+  });
+  for (auto& x : belso) EXPECT_EQ(x.load(), 1);
   SzalakSzama = 0;
   EXPECT_GE(HasznalandoSzalak(), 1);
   SzalakSzama = 2;
