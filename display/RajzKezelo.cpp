@@ -8,6 +8,7 @@
 #include <exception>
 #include <span>
 
+#include "display/Alakzatok.h"
 #include "display/Vaszon.h"
 #include "elements/Igenybevetelek.h"
 #include "elements/VElemek.h"
@@ -566,28 +567,7 @@ void TengelyHarmas() {
   const T3DVektor Hely = ModellPontja({Szinskala ? 120.0 : 38.0, 0.0, double(H - 68)});
   T3DKoordinataRendszer& R = JelmagyarazatRendszer;
   R.SetOrigo(Minusz(Hely, Minden(10.0 * AL)));
-  const T3DVektor Kezd = KepPontja(R.GetOrigo());
-  const T3DVektor j = NezetRendszer.GetjEgysegVektor();
-
-  // The letters x, y, z as strokes in screen pixels, y up.
-  struct TVonas {
-    int x0, y0, x1, y1;
-  };
-  static constexpr TVonas BetuX[] = {{-4, -4, 4, 4}, {4, -4, -4, 4}};
-  static constexpr TVonas BetuY[] = {{0, 0, 4, 4}, {0, 0, -4, 4}, {0, 0, 0, -4}};
-  static constexpr TVonas BetuZ[] = {{3, 4, -3, 4}, {-3, -4, 3, 4}, {3, -4, -3, -4}};
-  const std::span<const TVonas> Betuk[3] = {BetuX, BetuY, BetuZ};
-  const T3DVektor Tengelyek[3] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
-  for (int n = 0; n < 3; ++n) {
-    const T3DVektor& e = Tengelyek[n];
-    VonalRajzolas(Kezd, KepPontja(R.PontomAlapRendszeremben(Szor(e, 24.0))), MuvVaszon, TengelySzin,
-                  nullptr);
-    if (!(std::abs(SkalarSzorzat(e, j)) < 0.75)) continue;
-    const T3DVektor C = KepPontja(R.PontomAlapRendszeremben(Szor(e, 38.0)));
-    for (const TVonas& v : Betuk[n])
-      VonalRajzolas({C.A + v.x0, C.B, C.C - v.y0}, {C.A + v.x1, C.B, C.C - v.y1}, MuvVaszon,
-                    TengelySzin, nullptr);
-  }
+  TengelyHarmasRajz(R, MuvVaszon, nullptr, TengelySzin);
 }
 
 void RajzKezeloBekotese() {
