@@ -1,12 +1,17 @@
 // The example models of the examples folder: built here through the parameter protocol
-// (with FENODAR_PELDAK_IRASA=1 in the environment the files are written anew), and
-// checked on every run: each file reads, writes back byte for byte and calculates
+// (with FENODAR_PELDAK_IRASA=1 in the environment the files are written anew, each with
+// an oblique view that shows the whole model in a 1280 × 800 image), and checked on
+// every run: each file reads, writes back byte for byte and calculates
 // without a singular system.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
 
+#include "display/Kotes.h"
+#include "display/KepernyoInterfesz.h"
+#include "display/MemoriaVaszon.h"
+#include "display/RajzKezelo.h"
 #include "tests/persistence/PerzisztenciaProba.h"
 
 namespace {
@@ -82,12 +87,26 @@ struct TPelda {
 
 class PeldaTeszt : public FajlTeszt, public ::testing::WithParamInterface<TPelda> {};
 
+// The view stored with an example: from the front, right and above, the whole model in
+// the image the program opens with.
+void PeldaNezete() {
+  TMemoriaVaszon Vaszon;
+  Vaszon.Atmeretezes(1280, 800);
+  RajzVaszon = &Vaszon;
+  MegjelenitesKotese();
+  PufferekLetrehozasa();
+  ASSERT_TRUE(NezetBeallitas({1.0, -2.0, 1.2}, {0.0, 0.0, 1.0}));
+  ASSERT_TRUE(TeljesKepLetrehozas());
+  RajzVaszon = nullptr;
+}
+
 TEST_P(PeldaTeszt, ReadsWritesBackAndCalculates) {
   const std::filesystem::path Nev = std::filesystem::path(FENODAR_SOURCE_DIR) / "examples" / GetParam().Fajl;
   const char* Iras = std::getenv("FENODAR_PELDAK_IRASA");
   if (Iras && std::string(Iras) == "1") {
     GetParam().Epites();
     KijeloltOsszetevok.clear();
+    PeldaNezete();
     ModellFajlIrasa(Nev.string());
     ModellFajlAlaphelyzet();
   }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <random>
 #include <set>
@@ -79,10 +80,12 @@ class RajzolasTeszt : public ::testing::Test {
   fs::path Mappa;
 };
 
-// How much of the picture is not background, outside the legend in the lower-left corner
-// (which is drawn on every picture), and how many colours it has.
+// How much of the picture is not background, outside the legends in the lower-left corner
+// (drawn on every picture), where it lies, and how many colours it has.
 struct TKepTartalom {
   int Rajzolt = 0;
+  // The columns and rows that hold drawn pixels (Bal > Jobb: none).
+  int Bal = 1 << 30, Jobb = -1, Felso = 1 << 30, Also = -1;
   std::size_t Szinek = 0;
   bool VanSzin(QRgb c) const { return Halmaz.count(c & 0xFFFFFFu) > 0; }
   std::set<QRgb> Halmaz;
@@ -90,13 +93,23 @@ struct TKepTartalom {
 
 TKepTartalom Tartalom(const QImage& k) {
   TKepTartalom t;
-  const QRgb Hatter = k.pixel(0, 0);
+  // The background: the commonest colour (a corner pixel may be part of the model).
+  std::map<QRgb, int> Gyakorisag;
+  for (int y = 0; y < k.height(); ++y)
+    for (int x = 0; x < k.width(); ++x) ++Gyakorisag[k.pixel(x, y)];
+  const QRgb Hatter = std::max_element(Gyakorisag.begin(), Gyakorisag.end(), [](const auto& a, const auto& b) {
+                        return a.second < b.second;
+                      })->first;
   for (int y = 0; y < k.height(); ++y)
     for (int x = 0; x < k.width(); ++x) {
-      if (x < 230 && y > k.height() - 100) continue;
+      // The scale legend with the axis triad above it, and the colour strip.
+      if ((x < 230 && y > k.height() - 125) || (x < 90 && y > k.height() - 300)) continue;
       const QRgb p = k.pixel(x, y);
       t.Halmaz.insert(p & 0xFFFFFFu);
-      t.Rajzolt += p != Hatter;
+      if (p == Hatter) continue;
+      ++t.Rajzolt;
+      t.Bal = std::min(t.Bal, x), t.Jobb = std::max(t.Jobb, x);
+      t.Felso = std::min(t.Felso, y), t.Also = std::max(t.Also, y);
     }
   t.Szinek = t.Halmaz.size();
   return t;
@@ -112,8 +125,9 @@ struct TRajzEset {
   // diagram colour.
   std::size_t LegalabbSzin = 2;
   bool Abra = false;
-  // The stored views of the examples are the initial one: a small picture in a corner.
   int LegalabbRajzolt = 150;
+  // The image size; a stored view is shown at the size it was made for.
+  int W = 480, H = 360;
 };
 void PrintTo(const TRajzEset& e, std::ostream* os) { *os << e.Nev; }
 
@@ -121,17 +135,21 @@ class Peldak : public RajzolasTeszt, public ::testing::WithParamInterface<TRajzE
 
 TEST_P(Peldak, GiveAPictureOfTheAskedSizeThatShowsTheModel) {
   const TRajzEset& e = GetParam();
-  std::vector<std::string> a{Pelda(e.Modell), Kep("kep.png"), "--size", "480x360"};
+  std::vector<std::string> a{Pelda(e.Modell), Kep("kep.png"), "--size",
+                             std::to_string(e.W) + "x" + std::to_string(e.H)};
   a.insert(a.end(), e.Kapcsolok.begin(), e.Kapcsolok.end());
   const TFutas f = Futtatas(a);
   ASSERT_EQ(f.Kod, 0) << f.Hibak;
   EXPECT_EQ(f.Hibak, "");
   const QImage k(QString::fromStdString(Kep("kep.png")));
   ASSERT_FALSE(k.isNull());
-  EXPECT_EQ(k.width(), 480);
-  EXPECT_EQ(k.height(), 360);
+  EXPECT_EQ(k.width(), e.W);
+  EXPECT_EQ(k.height(), e.H);
   const TKepTartalom t = Tartalom(k);
   EXPECT_GT(t.Rajzolt, e.LegalabbRajzolt);
+  // The model fills the picture, whether by its stored view or by the total image.
+  EXPECT_TRUE(2 * (t.Jobb - t.Bal) >= k.width() || 2 * (t.Also - t.Felso) >= k.height())
+      << t.Bal << ".." << t.Jobb << " x " << t.Felso << ".." << t.Also;
   EXPECT_GE(t.Szinek, e.LegalabbSzin);
   // The diagram colour 0x646464 (grey 100).
   if (e.Abra) {
@@ -142,17 +160,17 @@ TEST_P(Peldak, GiveAPictureOfTheAskedSizeThatShowsTheModel) {
 INSTANTIATE_TEST_SUITE_P(
     Esetek, Peldak,
     ::testing::Values(
-        TRajzEset{"FrameStoredView", "keret.mdl", {}, 2, false, 50},
+        TRajzEset{"FrameStoredView", "keret.mdl", {}, 2, false, 150, 1280, 800},
         TRajzEset{"FrameTotalImage", "keret.mdl", {"--total-image"}},
         TRajzEset{"FrameDeformed", "keret.mdl", {"--solve", "--deformed", "--multiplier", "50", "--total-image"}},
         TRajzEset{"FrameMomentDiagram", "keret.mdl", {"--solve", "--diagram", "Mz", "--total-image"}, 2, true},
-        TRajzEset{"PlateStoredView", "lemez.mdl", {}, 2, false, 50},
+        TRajzEset{"PlateStoredView", "lemez.mdl", {}, 2, false, 150, 1280, 800},
         TRajzEset{"PlateFromAbove", "lemez.mdl", {"--view", "1,-1.5,1.2", "--total-image"}},
         TRajzEset{"PlateVonMises", "lemez.mdl", {"--solve", "--stress", "HMH", "--view", "1,-1.5,1.2", "--total-image"}, 50},
         TRajzEset{"PlateDeformedPrincipal", "lemez.mdl",
                   {"--solve", "--deformed", "--multiplier", "50", "--stress", "1", "--view", "1,-1.5,1.2", "--total-image"}, 50},
         TRajzEset{"PlateTopViewSigmaX", "lemez.mdl", {"--solve", "--stress", "x", "--view", "0,0,1", "--total-image"}, 20},
-        TRajzEset{"TowerStoredView", "ter_racs.mdl", {}, 2, false, 50},
+        TRajzEset{"TowerStoredView", "ter_racs.mdl", {}, 2, false, 150, 1280, 800},
         TRajzEset{"TowerDeformed", "ter_racs.mdl",
                   {"--solve", "--deformed", "--multiplier", "500", "--view", "1,-1.6,0.8", "--total-image", "--lang", "en"}},
         TRajzEset{"TowerAxialForces", "ter_racs.mdl", {"--solve", "--diagram", "N", "--view", "1,-1.6,0.8", "--total-image"}, 2, true}),
