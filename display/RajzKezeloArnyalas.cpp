@@ -774,6 +774,21 @@ class TArnyalo : public THaromszogKijelzo {
     const int ymin = std::max(Ab.Felso, std::min(r0, std::min(r1, r2)));
     const int ymax = std::min(Ab.Also, std::max(r0, std::max(r1, r2)));
     if (ymin > ymax) return;
+    // Every corner inside the window, off its left column (where the corner test below
+    // looks): no side is clipped, so each side's walk starts and ends at the pixels of
+    // its rounded corners. The sides of one kind (left or right) form one chain from the
+    // topmost corner to the bottommost, the others the other chain between the same two
+    // corners; both walks then hold the top corner's pixel, so the first row has no pixel
+    // between its limits, nor has the last row. A triangle of one or two rows fills
+    // nothing; its sides are still clipped (which starts their round).
+    const bool Belul = std::min(P0.A, std::min(P1.A, P2.A)) > Ab.Bal &&
+                       std::max(P0.A, std::max(P1.A, P2.A)) <= Ab.Jobb &&
+                       std::min(P0.C, std::min(P1.C, P2.C)) >= Ab.Felso &&
+                       std::max(P0.C, std::max(P1.C, P2.C)) <= Ab.Also;
+    if (Belul && ymax - ymin <= 1) {
+      for (TEll* e : E) ElVagas(*e);
+      return;
+    }
     std::int32_t* const Bal = SorBalHatar.data();
     std::int32_t* const Jobb = SorJobbHatar.data();  // negated while the fill runs
     for (int y = ymin; y <= ymax; ++y) {
@@ -802,8 +817,8 @@ class TArnyalo : public THaromszogKijelzo {
       if (SikbanHaromszogben(P0, P1, P2, Ab.Bal, Ab.Felso)) Elso = Ab.Felso;
       if (SikbanHaromszogben(P0, P1, P2, Ab.Bal, Ab.Also)) Utolso = Ab.Also;
     }
-    Elso = std::max(Elso, ymin);
-    Utolso = std::min(Utolso, ymax);
+    Elso = std::max(Elso, ymin + static_cast<int>(Belul));
+    Utolso = std::min(Utolso, ymax - static_cast<int>(Belul));
     if (Elso > Utolso) return;
 
     const double D0 = P0.B - P0.A * double(H.MeroX) - P0.C * double(H.MeroZ);

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <vector>
 
@@ -370,6 +371,22 @@ void SimaKitoltes(const TOsztatlanHaromszog& T, std::vector<float>& Z, std::vect
   }
 }
 
+// Many small triangles inside the window: corners on a quarter-pixel lattice (so that
+// rounding ties and level sides occur), most of them one to three rows high.
+TKitoltesEset AprokSokasaga() {
+  TKitoltesEset e{"ManySmallOnes", {}, {}};
+  std::mt19937 g(20261220);
+  std::uniform_int_distribution<int> Negyed(0, 16), Hely(8, 40), Szin(-2, 240);
+  for (int k = 0; k < 400; ++k) {
+    const double x = Hely(g), y = Hely(g);
+    const int n = static_cast<int>(e.Pontok.size());
+    for (int v = 0; v < 3; ++v)
+      e.Pontok.push_back({x + Negyed(g) / 4.0, 0.01 * Negyed(g), y + (k % 2 ? Negyed(g) / 8.0 : Negyed(g) / 4.0)});
+    e.Haromszogek.push_back({n, n + 1, n + 2, Szin(g), Szin(g), Szin(g)});
+  }
+  return e;
+}
+
 TInterfeszFuggveny TovabbitottMunka = nullptr;
 void Tovabbito(TAlapOsszetevo* Elem, void* El, std::int32_t V, float M, std::int32_t F, const T3DVektor& Vek,
                std::uint32_t Szin) {
@@ -453,7 +470,8 @@ INSTANTIATE_TEST_SUITE_P(
         TKitoltesEset{"ShallowEdges", {{5, 0, 20}, {60, 3, 22}, {6, 2, 25}}, {{0, 1, 2, 20, 220, 20}}},
         TKitoltesEset{"TinyOnes",
                       {{30, 0, 30}, {31.2, 0.5, 30.4}, {30.6, 1, 31.5}, {31.9, 0.2, 31.1}, {32.4, 0.7, 29.8}},
-                      {{0, 1, 2, 0, 60, 120}, {1, 3, 2, 60, 180, 120}, {1, 4, 3, 60, 240, 180}}}),
+                      {{0, 1, 2, 0, 60, 120}, {1, 3, 2, 60, 180, 120}, {1, 4, 3, 60, 240, 180}}},
+        AprokSokasaga()),
     [](const auto& i) { return std::string(i.param.Nev); });
 
 // ---- Edge records of the elements ----
