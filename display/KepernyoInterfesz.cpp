@@ -347,6 +347,23 @@ void PoligonKimenet() {
         S[Kezdo] = KeszSzin;
         continue;
       }
+      // A region of one row (the commonest where the colour changes from pixel to pixel):
+      // no cell of the run has a neighbour of its colour above or below, and the cell
+      // before it is finished or of another colour. The walk would go along the run and
+      // back; its polygon is the run's two end pixels, its one interior run the run.
+      {
+        std::size_t Vege = Kezdo;
+        while (S[Vege] == c && S[Vege - W] != c && S[Vege + W] != c) ++Vege;
+        if (S[Vege] != c) {
+          std::fill(S + Kezdo, S + Vege, KeszSzin);
+          Csucsok[0] = {V, F};
+          Csucsok[1] = {V + static_cast<int>(Vege - Kezdo) - 1, F};
+          RajzVaszon->SetTollSzin(c);
+          RajzVaszon->SetEcsetSzin(c);
+          RajzVaszon->Poligon(std::span<const TPixelPont>(Csucsok, 2));
+          continue;
+        }
+      }
       auto Szomszedok = [S, W, c](std::size_t Hely) {
         const std::uint32_t* const p = S + Hely;
         return unsigned(p[1] == c) | unsigned(p[W] == c) << 1 | unsigned(p[-1] == c) << 2 |

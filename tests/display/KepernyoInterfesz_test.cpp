@@ -383,6 +383,24 @@ TEST_F(Raszter, OnePixelRegionIsDrawnAsOnePixelAndARectangleAsFourVertices) {
   EXPECT_EQ(Vaszon.GetPixel(3, 3), Betuszin('B'));
 }
 
+// A region of one row is the polygon of its two end pixels, left one first; a run that
+// touches a cell of its colour above or below belongs to a larger region.
+TEST_F(Raszter, OneRowRegionIsTheSegmentOfItsEnds) {
+  Rajzol({"..........", ".AAA.CC...", "..BBB..C..", ".....CCC..", ".........."});
+  PoligonKimenet();
+  std::vector<std::vector<TPixelPont>> A, B, C;
+  for (const auto& p : Vaszon.Poligonok) {
+    if (p.Szin == Betuszin('A')) A.push_back(p.Csucsok);
+    if (p.Szin == Betuszin('B')) B.push_back(p.Csucsok);
+    if (p.Szin == Betuszin('C')) C.push_back(p.Csucsok);
+  }
+  EXPECT_EQ(A, (std::vector<std::vector<TPixelPont>>{{{2, 2}, {4, 2}}}));
+  EXPECT_EQ(B, (std::vector<std::vector<TPixelPont>>{{{3, 3}, {5, 3}}}));
+  ASSERT_EQ(C.size(), 2u);
+  EXPECT_EQ(C[0], (std::vector<TPixelPont>{{6, 2}, {7, 2}}));
+  EXPECT_GT(C[1].size(), 2u) << "the column end below a run joins it";
+}
+
 // The canvas must show exactly the picture inside the window and nothing outside, and
 // every window cell must be finished afterwards: for shapes with holes, spikes, cut
 // pixels and diagonal touches alike.
