@@ -398,16 +398,25 @@ void ElRajzolasa(TEll& e, TInterfeszFuggveny Muv) {
   const std::uint32_t Egyszin = Szine(c0);
   TEll* El = &e;
   TAlapOsszetevo* Gazda = e.Elemmm;
+  // Where the buffers are written here, a pixel behind the stored one needs no colour.
+  auto Takart = [](int x, float M, int y) {
+    if constexpr (I == irAltalanos)
+      return false;
+    else
+      return !(M > MelysegPuffer[PufferIndex(x, y)]);
+  };
   auto Veg = [&](int i, int x, int y) {
-    const std::uint32_t Szin = Egyszinu ? Egyszin : Szine(c0 + static_cast<float>(i) * dc);
     // The end pixels lie a tenth of a step inside the edge, at the clipped ends.
     const float M = static_cast<float>(i == 0 ? d0 + 0.1 * dd : d1 - 0.1 * dd);
+    if (Takart(x, M, y)) return;
+    const std::uint32_t Szin = Egyszinu ? Egyszin : Szine(c0 + static_cast<float>(i) * dc);
     const TKepPontF& v = i == 0 ? e.VagottKezd : e.VagottVege;
     Pixel<I>(Muv, Gazda, El, x, M, y, T3DVektor{v.A, v.B, v.C}, Szin);
   };
   auto Kozbulso = [&](int i, int x, int y) {
-    const std::uint32_t Szin = Egyszinu ? Egyszin : Szine(c0 + static_cast<float>(i) * dc);
     const float M = static_cast<float>(d0 + i * dd);
+    if (Takart(x, M, y)) return;
+    const std::uint32_t Szin = Egyszinu ? Egyszin : Szine(c0 + static_cast<float>(i) * dc);
     if constexpr (I == irSzinMelyseg || I == irSzinMelysegGazda || I == irBelsoEl)
       Pixel<I>(Muv, Gazda, El, x, M, y, NullVektor, Szin);
     else
