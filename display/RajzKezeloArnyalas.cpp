@@ -744,113 +744,150 @@ void SorokKitoltese(TInterfeszFuggveny Muv, TAlapOsszetevo* Gazda, int Elso, int
   }
 }
 
+// The fill of a flat or small triangle, its pixels written as I says (the buffers
+// directly, or through Muv). The caller has checked Muv, the window and the row arrays.
+template <TIras I>
+void HaromszogKitoltese(TOsztatlanHaromszog& H, TInterfeszFuggveny Muv) {
+  const TVektorParMutato V0 = H.CsucsPontok[0], V1 = H.CsucsPontok[1], V2 = H.CsucsPontok[2];
+  if (!V0 || !V1 || !V2) return;
+  TEll* const E[3] = {H.Elekk[0], H.Elekk[1], H.Elekk[2]};
+  if (!E[0] || !E[1] || !E[2]) return;
+  if (!(ElIlleszkedik(*E[0], V0, V1) & ElIlleszkedik(*E[1], V1, V2) & ElIlleszkedik(*E[2], V2, H.CsucsPontok[3])))
+    return;
+  const T3DVektor &P0 = V0->Kep, &P1 = V1->Kep, &P2 = V2->Kep;
+  const double m = (P1.C - P0.C) * (P2.A - P1.A) - (P1.A - P0.A) * (P2.C - P1.C);
+  H.SetOldal(m > 0.0);
+  if (m == 0.0 || !std::isfinite(m)) {
+    H.Fenyesseg = 0;  // seen edge-on
+    return;
+  }
+  const int s = m > 0.0 ? 0 : 1;
+  const double c0 = H.CsucsSzinek[static_cast<std::size_t>(3 * s)];
+  const double c1 = H.CsucsSzinek[static_cast<std::size_t>(3 * s + 1)];
+  const double c2 = H.CsucsSzinek[static_cast<std::size_t>(3 * s + 2)];
+  const double MeroX = -((P1.B - P0.B) * (P2.C - P1.C) - (P1.C - P0.C) * (P2.B - P1.B)) / m;
+  const double MeroZ = -((P1.A - P0.A) * (P2.B - P1.B) - (P1.B - P0.B) * (P2.A - P1.A)) / m;
+  const double SzinX = -((P2.C - P1.C) * (c1 - c0) - (P1.C - P0.C) * (c2 - c1)) / m;
+  const double SzinZ = -((P1.A - P0.A) * (c2 - c1) - (P2.A - P1.A) * (c1 - c0)) / m;
+  H.MeroX = static_cast<float>(MeroX);
+  H.MeroZ = static_cast<float>(MeroZ);
+  H.SzinX = static_cast<float>(SzinX);
+  H.SzinZ = static_cast<float>(SzinZ);
+  H.Fenyesseg = FenyessegMeredeksegbol(std::sqrt(H.MeroX * H.MeroX + H.MeroZ * H.MeroZ));
+
+  const TRajzAblak& Ab = RajzAblak;
+  const int W = PufferSzelesseg;
+  const int r0 = Kerekit(P0.C), r1 = Kerekit(P1.C), r2 = Kerekit(P2.C);
+  const int ymin = std::max(Ab.Felso, std::min(r0, std::min(r1, r2)));
+  const int ymax = std::min(Ab.Also, std::max(r0, std::max(r1, r2)));
+  if (ymin > ymax) return;
+  // Every corner inside the window, off its left column (where the corner test below
+  // looks): no side is clipped, so each side's walk starts and ends at the pixels of
+  // its rounded corners. The sides of one kind (left or right) form one chain from the
+  // topmost corner to the bottommost, the others the other chain between the same two
+  // corners; both walks then hold the top corner's pixel, so the first row has no pixel
+  // between its limits, nor has the last row. A triangle of one or two rows fills
+  // nothing; its sides are still clipped (which starts their round).
+  const bool Belul = std::min(P0.A, std::min(P1.A, P2.A)) > Ab.Bal &&
+                     std::max(P0.A, std::max(P1.A, P2.A)) <= Ab.Jobb &&
+                     std::min(P0.C, std::min(P1.C, P2.C)) >= Ab.Felso &&
+                     std::max(P0.C, std::max(P1.C, P2.C)) <= Ab.Also;
+  if (Belul && ymax - ymin <= 1) {
+    for (TEll* e : E) ElVagas(*e);
+    return;
+  }
+  std::int32_t* const Bal = SorBalHatar.data();
+  std::int32_t* const Jobb = SorJobbHatar.data();  // negated while the fill runs
+  for (int y = ymin; y <= ymax; ++y) {
+    Bal[y] = 0;
+    Jobb[y] = -(W - 1);
+  }
+  int Elso = std::numeric_limits<int>::max(), Utolso = std::numeric_limits<int>::min();
+  const T3DVektor* const K[4] = {&P0, &P1, &P2, &P0};
+  for (int k = 0; k < 3; ++k) {
+    TEll& e = *E[k];
+    if (!ElVagas(e)) continue;
+    Elso = std::min(Elso, std::min(e.KezdCInt, e.VegeCInt));
+    Utolso = std::max(Utolso, std::max(e.KezdCInt, e.VegeCInt));
+    // Side k is a left boundary when it runs downward on a face of positive
+    // orientation (upward on the other side).
+    const double Ca = K[k]->C, Cb = K[k + 1]->C;
+    const bool BalOldal = ((m > 0.0) & (Ca < Cb)) | ((m < 0.0) & (Ca > Cb));
+    // Picked by a mask: which side an edge is follows no pattern a branch could learn.
+    const std::uintptr_t Maszk = 0 - static_cast<std::uintptr_t>(BalOldal);
+    auto* Hatar = reinterpret_cast<std::int32_t*>((reinterpret_cast<std::uintptr_t>(Bal) & Maszk) |
+                                                   (reinterpret_cast<std::uintptr_t>(Jobb) & ~Maszk));
+    ElHatarai(e, Hatar, 2 * static_cast<int>(BalOldal) - 1, ymin, ymax);
+  }
+  // The window's left corners can be inside only when the triangle reaches its left column.
+  if (std::min(P0.A, std::min(P1.A, P2.A)) <= Ab.Bal) {
+    if (SikbanHaromszogben(P0, P1, P2, Ab.Bal, Ab.Felso)) Elso = Ab.Felso;
+    if (SikbanHaromszogben(P0, P1, P2, Ab.Bal, Ab.Also)) Utolso = Ab.Also;
+  }
+  Elso = std::max(Elso, ymin + static_cast<int>(Belul));
+  Utolso = std::min(Utolso, ymax - static_cast<int>(Belul));
+  if (Elso > Utolso) return;
+
+  const double D0 = P0.B - P0.A * double(H.MeroX) - P0.C * double(H.MeroZ);
+  const double C0 = c0 - P0.A * double(H.SzinX) - P0.C * double(H.SzinZ);
+  const bool Egyszinu = c0 == c1 && c1 == c2;
+  const float cAlso = static_cast<float>(std::max(std::min(c0, std::min(c1, c2)), double(SzinParameterMin)));
+  const float cFelso = static_cast<float>(std::min(std::max(c0, std::max(c1, c2)), double(SzinParameterMax)));
+  const std::uint32_t* Sor = SzinTabla + H.Fenyesseg;
+  TAlapOsszetevo* G = Gazdaja(H);
+  const double C0Egy = Egyszinu ? c0 : C0;
+  SorokKitoltese<I>(Muv, G, Elso, Utolso, D0, H.MeroX, H.MeroZ, C0Egy, H.SzinX, H.SzinZ, cAlso, cFelso, Sor,
+                    Egyszinu);
+}
+
+// The triangle offered to its three edges as their front face (in wireframe, only to
+// the edges that are not outlines).
+void HaromszogFesulese(TOsztatlanHaromszog& H, bool Drotvaz) {
+  const int s = H.vsyNagyobbMintNullaaa ? 0 : 1;
+  TAlapOsszetevo* G = Gazdaja(H);
+  for (int k = 0; k < 3; ++k) {
+    const auto kk = static_cast<std::size_t>(k);
+    TEll* e = H.Elekk[kk];
+    if (!e || (Drotvaz && e->Hatarel())) continue;
+    const TElLokCsucsok& L = H.ElLokCsucsokk[kk];
+    Ajanlat(*e, H.CsucsPontok[static_cast<std::size_t>((k + 2) % 3)], G,
+            H.CsucsSzinek[static_cast<std::size_t>(3 * s + L.Kezd)],
+            H.CsucsSzinek[static_cast<std::size_t>(3 * s + L.Vege)], H.Fenyesseg);
+  }
+}
+
+// The fill's kind of writing for Muv: the buffers directly, or through Muv.
+TIras KitoltesIrasa(TInterfeszFuggveny Muv) {
+  const TIras I = IrasFajtaja(Muv);
+  return I == irSzinMelyseg || I == irSzinMelysegGazda ? I : irAltalanos;
+}
+bool KitolthetoE(TInterfeszFuggveny Muv) {
+  return Muv && !RajzAblak.Ures() && SorBalHatar.size() >= static_cast<std::size_t>(PufferMagassag);
+}
+
 class TArnyalo : public THaromszogKijelzo {
  public:
   std::uint32_t FeluletSzine() const override { return FeluletSzin; }
 
   void Rajzol(TOsztatlanHaromszog& H, TInterfeszFuggveny Muv) override {
-    if (!Muv || RajzAblak.Ures() || SorBalHatar.size() < static_cast<std::size_t>(PufferMagassag)) return;
-    const TVektorParMutato V0 = H.CsucsPontok[0], V1 = H.CsucsPontok[1], V2 = H.CsucsPontok[2];
-    if (!V0 || !V1 || !V2) return;
-    TEll* const E[3] = {H.Elekk[0], H.Elekk[1], H.Elekk[2]};
-    if (!E[0] || !E[1] || !E[2]) return;
-    if (!(ElIlleszkedik(*E[0], V0, V1) & ElIlleszkedik(*E[1], V1, V2) & ElIlleszkedik(*E[2], V2, H.CsucsPontok[3])))
-      return;
-    const T3DVektor &P0 = V0->Kep, &P1 = V1->Kep, &P2 = V2->Kep;
-    const double m = (P1.C - P0.C) * (P2.A - P1.A) - (P1.A - P0.A) * (P2.C - P1.C);
-    H.SetOldal(m > 0.0);
-    if (m == 0.0 || !std::isfinite(m)) {
-      H.Fenyesseg = 0;  // seen edge-on
-      return;
+    if (!KitolthetoE(Muv)) return;
+    switch (KitoltesIrasa(Muv)) {
+      case irSzinMelyseg: return HaromszogKitoltese<irSzinMelyseg>(H, Muv);
+      case irSzinMelysegGazda: return HaromszogKitoltese<irSzinMelysegGazda>(H, Muv);
+      default: return HaromszogKitoltese<irAltalanos>(H, Muv);
     }
-    const int s = m > 0.0 ? 0 : 1;
-    const double c0 = H.CsucsSzinek[static_cast<std::size_t>(3 * s)];
-    const double c1 = H.CsucsSzinek[static_cast<std::size_t>(3 * s + 1)];
-    const double c2 = H.CsucsSzinek[static_cast<std::size_t>(3 * s + 2)];
-    const double MeroX = -((P1.B - P0.B) * (P2.C - P1.C) - (P1.C - P0.C) * (P2.B - P1.B)) / m;
-    const double MeroZ = -((P1.A - P0.A) * (P2.B - P1.B) - (P1.B - P0.B) * (P2.A - P1.A)) / m;
-    const double SzinX = -((P2.C - P1.C) * (c1 - c0) - (P1.C - P0.C) * (c2 - c1)) / m;
-    const double SzinZ = -((P1.A - P0.A) * (c2 - c1) - (P2.A - P1.A) * (c1 - c0)) / m;
-    H.MeroX = static_cast<float>(MeroX);
-    H.MeroZ = static_cast<float>(MeroZ);
-    H.SzinX = static_cast<float>(SzinX);
-    H.SzinZ = static_cast<float>(SzinZ);
-    H.Fenyesseg = FenyessegMeredeksegbol(std::sqrt(H.MeroX * H.MeroX + H.MeroZ * H.MeroZ));
+  }
 
-    const TRajzAblak& Ab = RajzAblak;
-    const int W = PufferSzelesseg;
-    const int r0 = Kerekit(P0.C), r1 = Kerekit(P1.C), r2 = Kerekit(P2.C);
-    const int ymin = std::max(Ab.Felso, std::min(r0, std::min(r1, r2)));
-    const int ymax = std::min(Ab.Also, std::max(r0, std::max(r1, r2)));
-    if (ymin > ymax) return;
-    // Every corner inside the window, off its left column (where the corner test below
-    // looks): no side is clipped, so each side's walk starts and ends at the pixels of
-    // its rounded corners. The sides of one kind (left or right) form one chain from the
-    // topmost corner to the bottommost, the others the other chain between the same two
-    // corners; both walks then hold the top corner's pixel, so the first row has no pixel
-    // between its limits, nor has the last row. A triangle of one or two rows fills
-    // nothing; its sides are still clipped (which starts their round).
-    const bool Belul = std::min(P0.A, std::min(P1.A, P2.A)) > Ab.Bal &&
-                       std::max(P0.A, std::max(P1.A, P2.A)) <= Ab.Jobb &&
-                       std::min(P0.C, std::min(P1.C, P2.C)) >= Ab.Felso &&
-                       std::max(P0.C, std::max(P1.C, P2.C)) <= Ab.Also;
-    if (Belul && ymax - ymin <= 1) {
-      for (TEll* e : E) ElVagas(*e);
-      return;
-    }
-    std::int32_t* const Bal = SorBalHatar.data();
-    std::int32_t* const Jobb = SorJobbHatar.data();  // negated while the fill runs
-    for (int y = ymin; y <= ymax; ++y) {
-      Bal[y] = 0;
-      Jobb[y] = -(W - 1);
-    }
-    int Elso = std::numeric_limits<int>::max(), Utolso = std::numeric_limits<int>::min();
-    const T3DVektor* const K[4] = {&P0, &P1, &P2, &P0};
-    for (int k = 0; k < 3; ++k) {
-      TEll& e = *E[k];
-      if (!ElVagas(e)) continue;
-      Elso = std::min(Elso, std::min(e.KezdCInt, e.VegeCInt));
-      Utolso = std::max(Utolso, std::max(e.KezdCInt, e.VegeCInt));
-      // Side k is a left boundary when it runs downward on a face of positive
-      // orientation (upward on the other side).
-      const double Ca = K[k]->C, Cb = K[k + 1]->C;
-      const bool BalOldal = ((m > 0.0) & (Ca < Cb)) | ((m < 0.0) & (Ca > Cb));
-      // Picked by a mask: which side an edge is follows no pattern a branch could learn.
-      const std::uintptr_t Maszk = 0 - static_cast<std::uintptr_t>(BalOldal);
-      auto* Hatar = reinterpret_cast<std::int32_t*>((reinterpret_cast<std::uintptr_t>(Bal) & Maszk) |
-                                                     (reinterpret_cast<std::uintptr_t>(Jobb) & ~Maszk));
-      ElHatarai(e, Hatar, 2 * static_cast<int>(BalOldal) - 1, ymin, ymax);
-    }
-    // The window's left corners can be inside only when the triangle reaches its left column.
-    if (std::min(P0.A, std::min(P1.A, P2.A)) <= Ab.Bal) {
-      if (SikbanHaromszogben(P0, P1, P2, Ab.Bal, Ab.Felso)) Elso = Ab.Felso;
-      if (SikbanHaromszogben(P0, P1, P2, Ab.Bal, Ab.Also)) Utolso = Ab.Also;
-    }
-    Elso = std::max(Elso, ymin + static_cast<int>(Belul));
-    Utolso = std::min(Utolso, ymax - static_cast<int>(Belul));
-    if (Elso > Utolso) return;
-
-    const double D0 = P0.B - P0.A * double(H.MeroX) - P0.C * double(H.MeroZ);
-    const double C0 = c0 - P0.A * double(H.SzinX) - P0.C * double(H.SzinZ);
-    const bool Egyszinu = c0 == c1 && c1 == c2;
-    const float cAlso = static_cast<float>(std::max(std::min(c0, std::min(c1, c2)), double(SzinParameterMin)));
-    const float cFelso = static_cast<float>(std::min(std::max(c0, std::max(c1, c2)), double(SzinParameterMax)));
-    const std::uint32_t* Sor = SzinTabla + H.Fenyesseg;
-    TAlapOsszetevo* G = Gazdaja(H);
-    const double C0Egy = Egyszinu ? c0 : C0;
-    switch (IrasFajtaja(Muv)) {
-      case irSzinMelyseg:
-        SorokKitoltese<irSzinMelyseg>(Muv, G, Elso, Utolso, D0, H.MeroX, H.MeroZ, C0Egy, H.SzinX, H.SzinZ, cAlso,
-                                      cFelso, Sor, Egyszinu);
-        break;
-      case irSzinMelysegGazda:
-        SorokKitoltese<irSzinMelysegGazda>(Muv, G, Elso, Utolso, D0, H.MeroX, H.MeroZ, C0Egy, H.SzinX, H.SzinZ,
-                                           cAlso, cFelso, Sor, Egyszinu);
-        break;
-      default:
-        SorokKitoltese<irAltalanos>(Muv, G, Elso, Utolso, D0, H.MeroX, H.MeroZ, C0Egy, H.SzinX, H.SzinZ, cAlso,
-                                    cFelso, Sor, Egyszinu);
-        break;
+  // The small triangles one after the other, the kind of writing chosen once.
+  void OsztottRajzol(TOsztottHaromSzog& O, TInterfeszFuggveny Muv) override {
+    if (!KitolthetoE(Muv)) return;
+    auto Mind = [&O, Muv](auto Kitoltes) {
+      for (auto& K : O.HaromSzogekk) Kitoltes(*K, Muv);
+    };
+    switch (KitoltesIrasa(Muv)) {
+      case irSzinMelyseg: return Mind(HaromszogKitoltese<irSzinMelyseg>);
+      case irSzinMelysegGazda: return Mind(HaromszogKitoltese<irSzinMelysegGazda>);
+      default: return Mind(HaromszogKitoltese<irAltalanos>);
     }
   }
 
@@ -860,19 +897,12 @@ class TArnyalo : public THaromszogKijelzo {
       if (e) ElRajzol(*e, Muv, I);
   }
 
-  void Fesul(TOsztatlanHaromszog& H) override {
-    const int s = H.vsyNagyobbMintNullaaa ? 0 : 1;
+  void Fesul(TOsztatlanHaromszog& H) override { HaromszogFesulese(H, MegjVezAllapot.CBDrotVazz); }
+
+  void OsztottFesul(TOsztottHaromSzog& O) override {
     const bool Drotvaz = MegjVezAllapot.CBDrotVazz;
-    TAlapOsszetevo* G = Gazdaja(H);
-    for (int k = 0; k < 3; ++k) {
-      const auto kk = static_cast<std::size_t>(k);
-      TEll* e = H.Elekk[kk];
-      if (!e || (Drotvaz && e->Hatarel())) continue;
-      const TElLokCsucsok& L = H.ElLokCsucsokk[kk];
-      Ajanlat(*e, H.CsucsPontok[static_cast<std::size_t>((k + 2) % 3)], G,
-              H.CsucsSzinek[static_cast<std::size_t>(3 * s + L.Kezd)],
-              H.CsucsSzinek[static_cast<std::size_t>(3 * s + L.Vege)], H.Fenyesseg);
-    }
+    for (auto& K : O.HaromSzogekk)
+      if (K->CsucsokMegvannak()) HaromszogFesulese(*K, Drotvaz);
   }
 
   void EllekToltt(TOsztatlanHaromszog& H) override {

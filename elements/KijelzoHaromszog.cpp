@@ -16,6 +16,17 @@ using VElemBelso::KiterjedesBovites;
 using VElemBelso::KiterjedesKezdes;
 
 THaromszogKijelzo* HaromszogKijelzo = nullptr;
+
+void THaromszogKijelzo::OsztottRajzol(TOsztottHaromSzog& H, TInterfeszFuggveny Muvelet) {
+  for (auto& K : H.HaromSzogekk)
+    if (K->CsucsokMegvannak()) Rajzol(*K, Muvelet);
+}
+
+void THaromszogKijelzo::OsztottFesul(TOsztottHaromSzog& H) {
+  for (auto& K : H.HaromSzogekk)
+    if (K->CsucsokMegvannak()) Fesul(*K);
+}
+
 std::list<TOsztatlanHaromszog*> OsztatlanHaromszogLista;
 std::list<TOsztottHaromSzog*> OsztottHaromszogLista;
 
@@ -273,7 +284,7 @@ TKiterjedes TOsztottHaromSzog::Kiterjedes() const {
 }
 
 void TOsztottHaromSzog::Rajzol(TInterfeszFuggveny Muvelet) {
-  for (auto& K : HaromSzogekk) K->Rajzol(Muvelet);
+  if (HaromszogKijelzo) HaromszogKijelzo->OsztottRajzol(*this, Muvelet);
 }
 
 void TOsztottHaromSzog::ElekRajzolll(TInterfeszFuggveny Muvelet) {
@@ -281,7 +292,7 @@ void TOsztottHaromSzog::ElekRajzolll(TInterfeszFuggveny Muvelet) {
 }
 
 void TOsztottHaromSzog::Fesul() {
-  for (auto& K : HaromSzogekk) K->Fesul();
+  if (HaromszogKijelzo) HaromszogKijelzo->OsztottFesul(*this);
 }
 
 bool TOsztottHaromSzog::DeformaltNezetben() {

@@ -70,6 +70,11 @@ class THaromszogKijelzo {
   virtual void OsztottEllekBonttt(TOsztottHaromSzog& H) = 0;
   // The edges of a subdivided triangle that its highlight draws.
   virtual void OsztottElekRajzolll(TOsztottHaromSzog& H, TInterfeszFuggveny Muvelet) = 0;
+  // Every small triangle of a subdivided one whose corners are set, in the order of
+  // its list: Rajzol, or Fesul. A display may do the loop at once (it is the redraw's
+  // commonest call).
+  virtual void OsztottRajzol(TOsztottHaromSzog& H, TInterfeszFuggveny Muvelet);
+  virtual void OsztottFesul(TOsztottHaromSzog& H);
 };
 // Not owned; null while no display is installed. The display must stay installed
 // while any triangle holds edge records.
