@@ -115,7 +115,11 @@ bool AutomatikusLeptek(double F, double& Skala) {
     d /= 2.0;
   else if (m >= 5.0)
     d *= 2.0;
-  Skala = (KepernyoPPI / 2.54) / d;
+  // A force so small (below about 4E−307) that its scale would not fit in a double: no
+  // scale could draw it, and an infinite one could not be stored in the model file.
+  const double s = (KepernyoPPI / 2.54) / d;
+  if (!std::isfinite(s)) return false;
+  Skala = s;
   return true;
 }
 

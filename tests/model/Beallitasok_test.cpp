@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "ModellProba.h"
@@ -171,6 +172,20 @@ INSTANTIATE_TEST_SUITE_P(
                       LeptekEset{"Kicsi", 3e-7, 1e-7}, LeptekEset{"Nulla", 0, 0},
                       LeptekEset{"Negativ", -40, 0}),
     [](const auto& i) { return std::string(i.param.Nev); });
+
+// The largest forces whose scale a double cannot hold keep the scale they had, like a
+// rounding at a power of ten; the smallest that still gets one gets a finite one.
+TEST(AutomatikusLeptekHatar, AScaleThatWouldOverflowIsLeftUnchanged) {
+  for (const double F : {3e-308, 1e-307, 2.2250738585072014e-308}) {
+    double Skala = 7;
+    EXPECT_FALSE(AutomatikusLeptek(F, Skala)) << F;
+    EXPECT_EQ(Skala, 7) << F;
+  }
+  double Skala = 7;
+  ASSERT_TRUE(AutomatikusLeptek(3e-306, Skala));
+  EXPECT_TRUE(std::isfinite(Skala));
+  EXPECT_DOUBLE_EQ(Skala, KepernyoPPI / 2.54 / 1e-306);
+}
 
 int JelmagyarazatRajzok = 0;
 
