@@ -200,4 +200,16 @@ void BM_Ujrarajzolas_Plate(benchmark::State& State) {
 }
 BENCHMARK(BM_Ujrarajzolas_Plate)->Unit(benchmark::kMillisecond);
 
+// The same plate as it is redrawn while the mouse drags the view with the stepped colour
+// scale setting on: the banded table, whose equal colours make fewer, larger polygons.
+void BM_Ujrarajzolas_Plate_Stepped(benchmark::State& State) {
+  Lemez();
+  SavosSzinTablaValasztas(true);
+  State.counters["triangles"] = VElemLista.Darab();
+  Ujrarajzolasok(State);
+  SavosSzinTablaValasztas(false);
+  Vege();
+}
+BENCHMARK(BM_Ujrarajzolas_Plate_Stepped)->Unit(benchmark::kMillisecond);
+
 }  // namespace
