@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 std::uint32_t HatterSzin = 0x000000;
 std::uint32_t KijelolesSzin = 0x00FFFF;
@@ -190,11 +191,13 @@ void VisszaallitasMunka(TAlapOsszetevo*, void*, std::int32_t V, float M, std::in
   SzinPuffer[i] = Kirajzolhato(Szin);
 }
 
-// All eight cells from p hold c (written so that the compiler can test them at once).
+// All eight cells from p hold c, tested as four pairs of cells (the compiler does not
+// combine the eight compares of a loop over the cells).
 inline bool MindEgyenlo8(const std::uint32_t* p, std::uint32_t c) {
-  std::uint32_t Elteres = 0;
-  for (int n = 0; n < 8; ++n) Elteres |= p[n] ^ c;
-  return Elteres == 0;
+  std::uint64_t w[4];
+  std::memcpy(w, p, sizeof w);
+  const std::uint64_t cc = std::uint64_t{c} * 0x0000000100000001ull;
+  return ((w[0] ^ cc) | (w[1] ^ cc) | (w[2] ^ cc) | (w[3] ^ cc)) == 0;
 }
 
 void GumiFigura(const TGumi& g, bool Teglalap) {
