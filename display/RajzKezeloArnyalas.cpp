@@ -803,16 +803,17 @@ void HaromszogKitoltese(TOsztatlanHaromszog& H, TInterfeszFuggveny Muv) {
     Jobb[y] = -(W - 1);
   }
   int Elso = std::numeric_limits<int>::max(), Utolso = std::numeric_limits<int>::min();
-  const T3DVektor* const K[4] = {&P0, &P1, &P2, &P0};
+  // Side k is a left boundary when it runs downward on a face of positive orientation
+  // (upward on the other side): bit k of BalOldalak.
+  const unsigned Lefele = unsigned(P0.C < P1.C) | unsigned(P1.C < P2.C) << 1 | unsigned(P2.C < P0.C) << 2;
+  const unsigned Felfele = unsigned(P0.C > P1.C) | unsigned(P1.C > P2.C) << 1 | unsigned(P2.C > P0.C) << 2;
+  const unsigned BalOldalak = m > 0.0 ? Lefele : Felfele;
   for (int k = 0; k < 3; ++k) {
     TEll& e = *E[k];
     if (!ElVagas(e)) continue;
     Elso = std::min(Elso, std::min(e.KezdCInt, e.VegeCInt));
     Utolso = std::max(Utolso, std::max(e.KezdCInt, e.VegeCInt));
-    // Side k is a left boundary when it runs downward on a face of positive
-    // orientation (upward on the other side).
-    const double Ca = K[k]->C, Cb = K[k + 1]->C;
-    const bool BalOldal = ((m > 0.0) & (Ca < Cb)) | ((m < 0.0) & (Ca > Cb));
+    const bool BalOldal = (BalOldalak >> k) & 1u;
     // Picked by a mask: which side an edge is follows no pattern a branch could learn.
     const std::uintptr_t Maszk = 0 - static_cast<std::uintptr_t>(BalOldal);
     auto* Hatar = reinterpret_cast<std::int32_t*>((reinterpret_cast<std::uintptr_t>(Bal) & Maszk) |
