@@ -116,62 +116,13 @@ void TMemoriaVaszon::Poligon(std::span<const TPixelPont> Csucsok) {
 }
 
 bool TMemoriaVaszon::DerekszoguPoligon(std::span<const TPixelPont> Csucsok) {
-  // The polygon output's regions have only horizontal and vertical sides, and the
-  // general fill's pixels follow from those more simply: a vertical side crosses every
-  // row at its own column, so the crossings are whole numbers and need no rounding, and
-  // the vertical sides put in order of column once give every row its crossings in order.
-  constexpr std::size_t LegtobbFuggoleges = 64;
-  struct TFuggoleges {
-    int X, Y0, Y1;  // rows Y0 ≤ y < Y1
-  };
-  std::array<TFuggoleges, LegtobbFuggoleges> Fuggolegesek;
-  std::size_t Db = 0;
-  const std::size_t n = Csucsok.size();
-  int Ymin = 0, Ymax = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const TPixelPont& a = Csucsok[i];
-    const TPixelPont& b = Csucsok[i + 1 == n ? 0 : i + 1];
-    if (a.Y == b.Y) continue;
-    if (a.X != b.X || Db == LegtobbFuggoleges) return false;
-    const auto [y0, y1] = std::minmax(a.Y, b.Y);
-    Ymin = Db == 0 ? y0 : std::min(Ymin, y0);
-    Ymax = Db == 0 ? y1 : std::max(Ymax, y1);
-    Fuggolegesek[Db++] = {a.X, y0, y1};
-  }
-  for (std::size_t k = 1; k < Db; ++k) {
-    const TFuggoleges f = Fuggolegesek[k];
-    std::size_t j = k;
-    for (; j > 0 && Fuggolegesek[j - 1].X > f.X; --j) Fuggolegesek[j] = Fuggolegesek[j - 1];
-    Fuggolegesek[j] = f;
-  }
-  std::array<int, LegtobbFuggoleges> Metszet;
-  const int Utolso = std::min(Ymax - 1, H - 1);
-  for (int y = std::max(Ymin, 0); y <= Utolso && Db > 0; ++y) {
-    // The row's crossings, gathered without a branch per side.
-    std::size_t m = 0;
-    for (std::size_t k = 0; k < Db; ++k) {
-      const TFuggoleges& f = Fuggolegesek[k];
-      Metszet[m] = f.X;
-      m += static_cast<std::size_t>(f.Y0 <= y) & static_cast<std::size_t>(y < f.Y1);
-    }
-    for (std::size_t k = 0; k + 1 < m; k += 2) Sorkitoltes(y, Metszet[k], Metszet[k + 1], EcsetSzin);
-  }
-  // The outline. A closed polygon crosses every row an even number of times, so the
-  // inside already holds each vertical side's pixels but its lowest one: with pen and
-  // brush alike (the polygon output's case) only that one is left to write.
-  const bool Egyszinu = TollSzin == EcsetSzin;
-  for (std::size_t i = 0; i < n; ++i) {
-    const TPixelPont& a = Csucsok[i];
-    const TPixelPont& b = Csucsok[i + 1 == n ? 0 : i + 1];
-    if (a.Y == b.Y) {
-      Sorkitoltes(a.Y, std::min(a.X, b.X), std::max(a.X, b.X), TollSzin);
-    } else if (a.X >= 0 && a.X < W) {
-      const auto [y0, y1] = std::minmax(a.Y, b.Y);
-      for (int y = std::max(Egyszinu ? y1 : y0, 0); y <= std::min(y1, H - 1); ++y)
-        Kep[static_cast<std::size_t>(y) * W + a.X] = TollSzin;
-    }
-  }
-  return true;
+  return DerekszoguPoligonSorai(Csucsok, H, TollSzin == EcsetSzin, [this](int y, int x0, int x1, bool Toll) {
+    const std::uint32_t Szin = Toll ? TollSzin : EcsetSzin;
+    if (x0 != x1)
+      Sorkitoltes(y, x0, x1, Szin);
+    else if (x0 >= 0 && x0 < W)
+      Kep[static_cast<std::size_t>(y) * W + x0] = Szin;  // a vertical side's pixel
+  });
 }
 
 void TMemoriaVaszon::Teglalap(int X0, int Y0, int X1, int Y1) {

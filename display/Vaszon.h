@@ -4,6 +4,9 @@
 // canvas (display/MemoriaVaszon.h). Colours are 0x00BBGGRR, red in the low byte.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -131,4 +134,66 @@ void PoligonKeruletPixelei(std::span<const TPixelPont> Csucsok, SorIras Sor, Pon
     else
       VonalPixelei(a.X, a.Y, b.X, b.Y, Pont);
   }
+}
+
+// The pixels of a closed polygon whose sides are all horizontal or vertical (the polygon
+// output's regions), with at most 64 vertical sides, as Poligon covers them: the inside
+// (the pixel centres between the vertical sides, even-odd) as brush runs Sor(y, x0, x1,
+// false), then the outline as pen runs Sor(y, x0, x1, true), rows y in 0 … Magassag − 1
+// only, x0 and x1 possibly outside the image. Egyszinu: pen and brush share a colour.
+// False, with nothing handed over, for any other polygon. A vertical side crosses every
+// row at its own column, so the crossings are whole numbers and need no rounding, and the
+// vertical sides put in order of column once give every row its crossings in order.
+template <class SorIras>
+bool DerekszoguPoligonSorai(std::span<const TPixelPont> Csucsok, int Magassag, bool Egyszinu, SorIras Sor) {
+  constexpr std::size_t LegtobbFuggoleges = 64;
+  struct TFuggoleges {
+    int X, Y0, Y1;  // rows Y0 ≤ y < Y1
+  };
+  std::array<TFuggoleges, LegtobbFuggoleges> Fuggolegesek;
+  std::size_t Db = 0;
+  const std::size_t n = Csucsok.size();
+  int Ymin = 0, Ymax = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const TPixelPont& a = Csucsok[i];
+    const TPixelPont& b = Csucsok[i + 1 == n ? 0 : i + 1];
+    if (a.Y == b.Y) continue;
+    if (a.X != b.X || Db == LegtobbFuggoleges) return false;
+    const auto [y0, y1] = std::minmax(a.Y, b.Y);
+    Ymin = Db == 0 ? y0 : std::min(Ymin, y0);
+    Ymax = Db == 0 ? y1 : std::max(Ymax, y1);
+    Fuggolegesek[Db++] = {a.X, y0, y1};
+  }
+  for (std::size_t k = 1; k < Db; ++k) {
+    const TFuggoleges f = Fuggolegesek[k];
+    std::size_t j = k;
+    for (; j > 0 && Fuggolegesek[j - 1].X > f.X; --j) Fuggolegesek[j] = Fuggolegesek[j - 1];
+    Fuggolegesek[j] = f;
+  }
+  std::array<int, LegtobbFuggoleges> Metszet;
+  const int Utolso = std::min(Ymax - 1, Magassag - 1);
+  for (int y = std::max(Ymin, 0); y <= Utolso && Db > 0; ++y) {
+    // The row's crossings, gathered without a branch per side.
+    std::size_t m = 0;
+    for (std::size_t k = 0; k < Db; ++k) {
+      const TFuggoleges& f = Fuggolegesek[k];
+      Metszet[m] = f.X;
+      m += static_cast<std::size_t>(f.Y0 <= y) & static_cast<std::size_t>(y < f.Y1);
+    }
+    for (std::size_t k = 0; k + 1 < m; k += 2) Sor(y, Metszet[k], Metszet[k + 1], false);
+  }
+  // The outline. A closed polygon crosses every row an even number of times, so the
+  // inside already holds each vertical side's pixels but its lowest one: with pen and
+  // brush alike (the polygon output's case) only that one is left to write.
+  for (std::size_t i = 0; i < n; ++i) {
+    const TPixelPont& a = Csucsok[i];
+    const TPixelPont& b = Csucsok[i + 1 == n ? 0 : i + 1];
+    if (a.Y == b.Y) {
+      if (a.Y >= 0 && a.Y < Magassag) Sor(a.Y, std::min(a.X, b.X), std::max(a.X, b.X), true);
+    } else {
+      const auto [y0, y1] = std::minmax(a.Y, b.Y);
+      for (int y = std::max(Egyszinu ? y1 : y0, 0); y <= std::min(y1, Magassag - 1); ++y) Sor(y, a.X, a.X, true);
+    }
+  }
+  return true;
 }

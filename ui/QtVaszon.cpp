@@ -56,6 +56,20 @@ void TQtVaszon::Poligon(std::span<const TPixelPont> Csucsok) {
   const std::size_t n = Csucsok.size();
   const QRgb Toll = QRgbSzin(TollSzin), Ecset = QRgbSzin(EcsetSzin);
 
+  // The rows of the image found once for the whole polygon (every row access would
+  // check again that the image is not shared).
+  QRgb* const Alap = reinterpret_cast<QRgb*>(Kepe.bits());
+  const qsizetype SorHossz = Kepe.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  const int W = Kepe.width(), H = Kepe.height();
+  auto Kitolt = [Alap, SorHossz, W, H](int y, int x0, int x1, QRgb Szin) {
+    if (y < 0 || y >= H) return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, W - 1);
+    if (x0 > x1) return;
+    QRgb* const s = Alap + y * SorHossz;
+    std::fill(s + x0, s + x1 + 1, Szin);
+  };
+
   // Axis-parallel segments and rectangles (most of what the polygon output gives): the
   // rows at once, the outline ring in the pen colour.
   const bool Szakasz = n == 2 && (Csucsok[0].X == Csucsok[1].X || Csucsok[0].Y == Csucsok[1].Y);
@@ -66,17 +80,24 @@ void TQtVaszon::Poligon(std::span<const TPixelPont> Csucsok) {
   if (Szakasz || Teglalap) {
     const auto [xa, xb] = std::minmax(Csucsok[0].X, Csucsok[Szakasz ? 1 : 2].X);
     const auto [ya, yb] = std::minmax(Csucsok[0].Y, Csucsok[Szakasz ? 1 : 2].Y);
-    for (int y = std::max(ya, 0); y <= std::min(yb, Kepe.height() - 1); ++y) {
+    for (int y = std::max(ya, 0); y <= std::min(yb, H - 1); ++y) {
       if (y == ya || y == yb) {
-        Sorkitoltes(y, xa, xb, Toll);
+        Kitolt(y, xa, xb, Toll);
       } else {
-        Sorkitoltes(y, xa, xb, Ecset);
-        if (Benne(xa, y)) Sor(y)[xa] = Toll;
-        if (Benne(xb, y)) Sor(y)[xb] = Toll;
+        Kitolt(y, xa, xb, Ecset);
+        Kitolt(y, xa, xa, Toll);
+        Kitolt(y, xb, xb, Toll);
       }
     }
     return;
   }
+
+  // Horizontal and vertical sides only (the other regions of the polygon output): the
+  // rows at once, as the memory canvas fills them.
+  if (DerekszoguPoligonSorai(Csucsok, H, Toll == Ecset, [&Kitolt, Toll, Ecset](int y, int x0, int x1, bool T) {
+        Kitolt(y, x0, x1, T ? Toll : Ecset);
+      }))
+    return;
 
   // The inside: a vertex stands for its pixel's centre, so the fill takes exactly the
   // pixels whose centres lie inside (even-odd, as the memory canvas's scanline does).

@@ -1,0 +1,16 @@
+// The two scenes of the redraw benchmarks, drawn onto any canvas of 1920 × 1080: a beam
+// frame of about 2000 beams with its nodes, supports and loads, and a plate of 2000
+// bending triangles deformed, with a stress contour (results made up from a smooth
+// deflection, recovered by the elements themselves). The view is oblique and fits the
+// model (total image). The memory-canvas benchmarks and those of the windowed program's
+// canvas share them.
+#pragma once
+
+#include "display/Vaszon.h"
+
+// The scene's model on a fresh model state, Vaszon (1920 × 1080) the drawing image until
+// JelenetVege.
+void KeretJelenet(TVaszon& Vaszon);
+void LemezJelenet(TVaszon& Vaszon);
+// Clears the model and the display state the scenes set.
+void JelenetVege();
