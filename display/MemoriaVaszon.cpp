@@ -4,7 +4,6 @@
 #include "display/MemoriaVaszon.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 
