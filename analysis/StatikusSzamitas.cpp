@@ -21,6 +21,7 @@
 
 #include "elements/VElemek.h"
 #include "model/Beallitasok.h"
+#include "model/Ertesitesek.h"
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
 #include "model/VElemAlap.h"
@@ -76,6 +77,11 @@ std::string TSzamitasEredmenye::Uzenet() const {
 // ---- Release ----
 
 void SzamitasiEredmenyekTorlese() {
+  SzamitasiEredmenyekElengedese();
+  Ertesit(vaEredmenyekTorolve);
+}
+
+void SzamitasiEredmenyekElengedese() {
   SzfVektor.reset();
   GlobMerevs.reset();
   ModGlobMerevs.reset();
@@ -86,7 +92,10 @@ void SzamitasiEredmenyekTorlese() {
   SzmSzf.reset();
   // A reaction leaves its list and its node when freed.
   while (TTeherEsKenyszer* r = ReakcioLista.Utolso()) delete r;
-  for (int h = 0; h < VElemLista.Darab(); ++h) TeljesVElem(VElemLista[h])->EredmenyekTorlese();
+  // Only the finite elements carry results; a bare element of the model layer (as the
+  // model's own tests make) has none to release.
+  for (int h = 0; h < VElemLista.Darab(); ++h)
+    if (auto* e = dynamic_cast<TVElemTeljes*>(VElemLista[h])) e->EredmenyekTorlese();
   for (int h = 0; h < CsomoPontLista.Darab(); ++h)
     CsomoPontLista[h]->HelyVek = CsomoPontLista[h]->GetEredetiHelyVek();
   ProbaMax = ProbaMin = 0.0;
@@ -430,7 +439,7 @@ void TFutas::Vegrehajt() {
   // 1.
   Muvelet(muMatrixokFeltoltese);
   Nyom("Lépés kijelez");
-  SzamitasiEredmenyekTorlese();
+  SzamitasiEredmenyekElengedese();
   Nyom("Sz eredm töröl");
   // Row and column numbers are 16-bit: a larger model is refused before anything is
   // built.
@@ -656,7 +665,7 @@ void TFutas::Rendrakas() {
       // The window's trouble must not keep the model's results half released.
     }
   }
-  SzamitasiEredmenyekTorlese();
+  SzamitasiEredmenyekElengedese();
   SzfLista.clear();
   Er.Sikeres = false;
   Er.Szingularis = false;
@@ -666,7 +675,7 @@ void TFutas::Rendrakas() {
 
 }  // namespace
 
-TSzamitasEredmenye StatikusSzamitas(TSzamolasJelentes& Jelentes) {
+TSzamitasEredmenye SzamitasVegrehajtasa(TSzamolasJelentes& Jelentes) {
   TSzamitasEredmenye Er;
   TFutas Futas(Jelentes, Er);
   TKetNyelvuSzoveg Hiba;
@@ -691,6 +700,13 @@ TSzamitasEredmenye StatikusSzamitas(TSzamolasJelentes& Jelentes) {
     VanSzamitasiEredm = false;
   }
   Er.Hiba = std::move(Hiba);
+  return Er;
+}
+
+TSzamitasEredmenye StatikusSzamitas(TSzamolasJelentes& Jelentes) {
+  SzamitasiEredmenyekTorlese();
+  TSzamitasEredmenye Er = SzamitasVegrehajtasa(Jelentes);
+  if (Er.Sikeres) Ertesit(vaEredmenyekLetrejottek);
   return Er;
 }
 

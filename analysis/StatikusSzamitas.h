@@ -119,14 +119,21 @@ extern std::atomic<int> SzamitasFazisokSzama;
 
 // ---- Procedures ----
 
-// The static solution of the model in the lists, reported through Jelentes. A model
-// with more degrees of freedom than the 16-bit matrices can number is refused before
-// anything is built.
+// The static solution of the model in the lists, reported through Jelentes, on the
+// calling thread. A model with more degrees of freedom than the 16-bit matrices can
+// number is refused before anything is built. Old results are released first
+// (vaEredmenyekTorolve); a successful run ends with vaEredmenyekLetrejottek.
 TSzamitasEredmenye StatikusSzamitas(TSzamolasJelentes& Jelentes);
 // The same without reporting.
 TSzamitasEredmenye StatikusSzamitas();
+// The run itself, without notifications: it touches only the model and the results, so
+// that it may run on a worker thread while the calling thread waits.
+TSzamitasEredmenye SzamitasVegrehajtasa(TSzamolasJelentes& Jelentes);
 
 // Releases every result: the result matrices, the reactions, the elements' results and
 // diagrams, the nodes' displaced places; no results afterwards. Harmless when there are
-// none.
+// none. Listeners hear vaEredmenyekTorolve (on the calling thread).
 void SzamitasiEredmenyekTorlese();
+// The same without the notification: for a run and for resets that notify once at
+// their end.
+void SzamitasiEredmenyekElengedese();

@@ -12,6 +12,7 @@
 #include "model/ModellAllapot.h"
 #include "model/VElemKezelo.h"
 #include "persistence/FileKezelo.h"
+#include "persistence/Munkamenet.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ class TModellZaras {
   TModellZaras() = default;
   TModellZaras(const TModellZaras&) = delete;
   TModellZaras& operator=(const TModellZaras&) = delete;
-  ~TModellZaras() { ModellFajlAlaphelyzet(); }
+  ~TModellZaras() { MunkamenetAlaphelyzet(); }
 };
 
 }  // namespace

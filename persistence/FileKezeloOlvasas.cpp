@@ -21,6 +21,7 @@
 #include "elements/VElemekHaromszog.h"
 #include "model/Beallitasok.h"
 #include "model/Ellenorzes.h"
+#include "model/Ertesitesek.h"
 #include "model/Folyam.h"
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
@@ -729,23 +730,10 @@ void TetelekFelepitese(const std::vector<TTetelRekord>& Lista, bool Kenyszer,
 
 }  // namespace
 
-void ModellFajlAlaphelyzet() {
-  TUjrarajzolasSzunet Szunet;
-  SzamitasiEredmenyekTorlese();
-  ModellAlaphelyzet();
-  RajzElemKezelo::RajzElemekTorlese();
-  BeallitasokAlaphelyzet();
-  NezetAlaphelyzet();
-  MegjelenitesiSzinekAlaphelyzet();
-  TeljesKepBejelolve = false;
-  MegjVezAblakLathato = false;
-  TulajdonsagAblakLathato = false;
-}
-
 TModellBeolvasasEredmenye ModellFelepites(const TModellFajl& M) {
   TModellBeolvasasEredmenye Er;
   TUjrarajzolasSzunet Szunet;
-  ModellFajlAlaphelyzet();
+  MunkamenetTorlese();
 
   BeallitasokAlkalmazasa(M.Fejlec, Er);
   for (const TRajzElemRekord& r : M.RajzElemek) {
@@ -783,6 +771,10 @@ TModellBeolvasasEredmenye ModellFelepites(const TModellFajl& M) {
 
   KijeloltOsszetevok.clear();
   ModellValtozott = false;
+  Ertesit(vaEredmenyekTorolve);
+  Ertesit(vaModell);
+  Ertesit(vaBeallitasok);
+  Ertesit(vaNezet);
   return Er;
 }
 
