@@ -1,5 +1,5 @@
 // The static solution procedure in its twenty steps, the release of the results, the
-// outcome of a run, and the elements' question whether results exist.
+// outcome of a run.
 //
 // Memory. Every matrix exists in one full representation at a time: conversions consume
 // their source row by row. The stiffness matrix K itself is never held in extended form:
@@ -35,7 +35,6 @@ std::unique_ptr<TMatrix> ProbaVektor;
 double ProbaMax = 0.0;
 double ProbaMin = 0.0;
 std::uint16_t OsszSzf = 0;
-bool VanSzamitasiEredm = false;
 std::unique_ptr<TSzamMatrix> SzmSzf;
 
 std::atomic<int> SzamitasFazis{0};
@@ -95,15 +94,7 @@ void SzamitasiEredmenyekTorlese() {
   VanSzamitasiEredm = false;
 }
 
-// ---- Bindings ----
-
-void SzamitasKapcsolatokBeallitasa() {
-  SzamitasiEredmenyVan = [] { return VanSzamitasiEredm; };
-}
-
 namespace {
-
-[[maybe_unused]] const bool KapcsolatokBeallitva = (SzamitasKapcsolatokBeallitasa(), true);
 
 // The working copies of one run; whatever is left of them is freed with the run.
 struct TMunkaMatrixok {
@@ -676,7 +667,6 @@ void TFutas::Rendrakas() {
 }  // namespace
 
 TSzamitasEredmenye StatikusSzamitas(TSzamolasJelentes& Jelentes) {
-  SzamitasKapcsolatokBeallitasa();
   TSzamitasEredmenye Er;
   TFutas Futas(Jelentes, Er);
   TKetNyelvuSzoveg Hiba;

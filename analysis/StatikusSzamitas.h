@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analysis/SzamolasJelentes.h"
+#include "model/ModellAllapot.h"
 #include "model/VElemKezelo.h"
 #include "numerics/Matrixok.h"
 
@@ -36,7 +37,7 @@ extern std::unique_ptr<TMatrix> Reakc;
 extern std::unique_ptr<TMatrix> ProbaVektor;
 extern double ProbaMax, ProbaMin;
 extern std::uint16_t OsszSzf;
-extern bool VanSzamitasiEredm;
+// VanSzamitasiEredm (model/ModellAllapot.h) tells whether they exist.
 
 // The extended solution vector while the calculation runs (from the solve until it is
 // converted back); null otherwise.
@@ -129,8 +130,3 @@ TSzamitasEredmenye StatikusSzamitas();
 // diagrams, the nodes' displaced places; no results afterwards. Harmless when there are
 // none.
 void SzamitasiEredmenyekTorlese();
-
-// Answers the elements' question whether results exist (SzamitasiEredmenyVan). Done at
-// start-up of any program that links the analysis, and by every calculation; calling it
-// again is harmless.
-void SzamitasKapcsolatokBeallitasa();
