@@ -129,9 +129,13 @@ TKetNyelvuSzoveg SzingularisSzoveg(const TSzingularisSzabadsagFok& D) {
   const std::string j = std::to_string(D.Sorszam), n = std::to_string(D.CsomoPontSorszam);
   const std::string t = Tengelynev(D.Tengely);
   std::string hu = "A módosított merevségi mátrix szinguláris: a felbontás a(z) " + j +
-                   ". szabadságfoknál nem talált főelemet (" + n + ". csomópont, ";
-  std::string en = "The modified stiffness matrix is singular: the decomposition found no pivot "
-                   "at degree of freedom " + j + " (node " + n + ", ";
+                   (D.Kerekitesben ? ". szabadságfoknál csak a kerekítés nagyságrendjébe eső főelemet talált ("
+                                   : ". szabadságfoknál nem talált főelemet (") +
+                   n + ". csomópont, ";
+  std::string en = D.Kerekitesben ? "The modified stiffness matrix is singular: the decomposition found only a "
+                                    "pivot of the size of rounding at degree of freedom " + j + " (node " + n + ", "
+                                  : "The modified stiffness matrix is singular: the decomposition found no pivot "
+                                    "at degree of freedom " + j + " (node " + n + ", ";
   if (D.Tipus == sfElmozdulas) {
     hu += "elmozdulás " + t + " irányban a csomópont koordináta-rendszerében).";
     en += "displacement along " + t + " of the node's coordinate system).";
@@ -561,6 +565,7 @@ void TFutas::Vegrehajt() {
       D.Tipus = r->Tipus;
       D.Tengely = (j - r->CsomoPontom->SzfKSsz) % 3;
       D.Csoport = r->Csoport;
+      D.Kerekitesben = M.SzmModMerevs->KerekitesiFoelem;
     }
     Er.Figyelmeztetesek.insert(Er.Figyelmeztetesek.begin(), SzingularisSzoveg(D));
   }

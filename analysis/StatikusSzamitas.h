@@ -71,6 +71,9 @@ struct TSzingularisSzabadsagFok {
   TSzabadsagfokTipus Tipus = sfElmozdulas;
   int Tengely = 0;   // 0, 1, 2: x, y, z of the node's coordinate system
   int Csoport = 0;   // the rotation group (0 for displacements)
+  // The pivot there was not an exact zero but no larger than the rounding of the
+  // column's diagonal (a mechanism that rounding kept from showing a zero).
+  bool Kerekitesben = false;
 };
 
 // What a calculation ended with. StatikusSzamitas never throws: every failure ends the
