@@ -206,13 +206,15 @@ TModellFajl ModellFajlElemzes(std::string_view Bajtok);
 
 // Clears the model that is open as a new model does (MunkamenetAlaphelyzet, keeping the
 // file name) and builds the model of a checked file: settings, view, drawing elements,
-// nodes in the file's numbering, elements, constraints, loads, node systems. Then
-// listeners hear vaEredmenyekTorolve, vaModell, vaBeallitasok and vaNezet.
+// nodes in the file's numbering, elements, constraints, loads, node systems. Tells no
+// listener: its caller does, once the whole model is in place.
 TModellBeolvasasEredmenye ModellFelepites(const TModellFajl& Fajl);
 
 // Reads FajlNev completely, checks it and only then replaces the open model with it;
-// ModellFajlNev := FajlNev and the caption follow. On any failure (EFajlHiba,
-// EModellFajlHiba) the open model, its file name and every setting stay as they were.
+// ModellFajlNev := FajlNev and the caption follow; then listeners hear
+// vaEredmenyekTorolve, vaModell, vaBeallitasok and vaNezet. On any failure (EFajlHiba,
+// EModellFajlHiba) the open model, its file name and every setting stay as they were,
+// and no listener hears anything.
 TModellBeolvasasEredmenye ModellBeolvasas(const std::string& FajlNev);
 
 // ---- The result text file ----

@@ -776,10 +776,6 @@ TModellBeolvasasEredmenye ModellFelepites(const TModellFajl& M) {
 
   KijeloltOsszetevok.clear();
   ModellValtozott = false;
-  Ertesit(vaEredmenyekTorolve);
-  Ertesit(vaModell);
-  Ertesit(vaBeallitasok);
-  Ertesit(vaNezet);
   return Er;
 }
 
@@ -811,6 +807,10 @@ TModellBeolvasasEredmenye ModellBeolvasas(const std::string& FajlNev) {
   TModellBeolvasasEredmenye Er = ModellFelepites(M);
   ModellFajlNev = FajlNev;
   FeliratFrissitese();
+  Ertesit(vaEredmenyekTorolve);
+  Ertesit(vaModell);
+  Ertesit(vaBeallitasok);
+  Ertesit(vaNezet);
   if (ModellBetoltesUtan) ModellBetoltesUtan();
   return Er;
 }
