@@ -7,6 +7,7 @@
 #include "display/RajzElemKezelo.h"
 #include "display/RajzKezelo.h"
 #include "model/Beallitasok.h"
+#include "model/Ellenorzes.h"
 #include "model/Ertesitesek.h"
 #include "model/ModellAllapot.h"
 #include "model/Osszetevok.h"
@@ -14,6 +15,7 @@
 #include "persistence/FileKezeloBelso.h"
 
 void MunkamenetTorlese() {
+  ELLENORIZ(!SzamitasFolyik());
   TUjrarajzolasSzunet Szunet;
   TErtesitesSzunet Csend;
   SzamitasiEredmenyekElengedese();
@@ -39,6 +41,7 @@ void MunkamenetAlaphelyzet() {
 }
 
 void ModellEpitesreVissza() {
+  ELLENORIZ(!SzamitasFolyik());
   TUjrarajzolasSzunet Szunet;
   Nullazz();
   FeszultsegValasztas(0);
