@@ -19,6 +19,7 @@
 #include <thread>
 #include <utility>
 
+#include "analysis/Megbizhatosag.h"
 #include "elements/VElemek.h"
 #include "model/Beallitasok.h"
 #include "model/Ertesitesek.h"
@@ -90,6 +91,7 @@ void SzamitasiEredmenyekElengedese() {
   EredmSzf.reset();
   ProbaVektor.reset();
   SzmSzf.reset();
+  MegbizhatosagTorlese();
   // A reaction leaves its list and its node when freed.
   while (TTeherEsKenyszer* r = ReakcioLista.Utolso()) delete r;
   // Only the finite elements carry results; a bare element of the model layer (as the
@@ -620,6 +622,7 @@ void TFutas::Vegrehajt() {
   M.SzmModMerevs.reset();
   Nyom("ModGlobMerevs:= SzmModMerevs.Konvert");
   Muvelet(muMemoriaFelszabaditasa, 4);
+  SzmEredmSzf = SzmSzf->Masol();
   EredmSzf = SzmSzf->KonvertalMatrixba();
   SzmSzf.reset();
   Nyom("EredmSzf:= SzmSzf.Konvert");
@@ -654,6 +657,7 @@ void TFutas::Vegrehajt() {
   Nyom("Reakcok létrehozása");
   SzfLista.clear();
   Nyom("Szflista Clear");
+  EgyensulyEllenorzes(Er);
   VanSzamitasiEredm = true;
   Er.Sikeres = true;
   Nyom("VanSzamitasiEredm értékadás");
