@@ -1,5 +1,5 @@
 // The static solution procedure in its twenty steps, the release of the results, the
-// outcome of a run, and the elements' question whether results exist.
+// outcome of a run.
 //
 // Memory. Every matrix exists in one full representation at a time: conversions consume
 // their source row by row. The stiffness matrix K itself is never held in extended form:
@@ -35,7 +35,6 @@ std::unique_ptr<TMatrix> ProbaVektor;
 double ProbaMax = 0.0;
 double ProbaMin = 0.0;
 std::uint16_t OsszSzf = 0;
-bool VanSzamitasiEredm = false;
 std::unique_ptr<TSzamMatrix> SzmSzf;
 
 std::atomic<int> SzamitasFazis{0};
@@ -95,15 +94,7 @@ void SzamitasiEredmenyekTorlese() {
   VanSzamitasiEredm = false;
 }
 
-// ---- Bindings ----
-
-void SzamitasKapcsolatokBeallitasa() {
-  SzamitasiEredmenyVan = [] { return VanSzamitasiEredm; };
-}
-
 namespace {
-
-[[maybe_unused]] const bool KapcsolatokBeallitva = (SzamitasKapcsolatokBeallitasa(), true);
 
 // The working copies of one run; whatever is left of them is freed with the run.
 struct TMunkaMatrixok {
@@ -129,9 +120,13 @@ TKetNyelvuSzoveg SzingularisSzoveg(const TSzingularisSzabadsagFok& D) {
   const std::string j = std::to_string(D.Sorszam), n = std::to_string(D.CsomoPontSorszam);
   const std::string t = Tengelynev(D.Tengely);
   std::string hu = "A módosított merevségi mátrix szinguláris: a felbontás a(z) " + j +
-                   ". szabadságfoknál nem talált főelemet (" + n + ". csomópont, ";
-  std::string en = "The modified stiffness matrix is singular: the decomposition found no pivot "
-                   "at degree of freedom " + j + " (node " + n + ", ";
+                   (D.Kerekitesben ? ". szabadságfoknál csak a kerekítés nagyságrendjébe eső főelemet talált ("
+                                   : ". szabadságfoknál nem talált főelemet (") +
+                   n + ". csomópont, ";
+  std::string en = D.Kerekitesben ? "The modified stiffness matrix is singular: the decomposition found only a "
+                                    "pivot of the size of rounding at degree of freedom " + j + " (node " + n + ", "
+                                  : "The modified stiffness matrix is singular: the decomposition found no pivot "
+                                    "at degree of freedom " + j + " (node " + n + ", ";
   if (D.Tipus == sfElmozdulas) {
     hu += "elmozdulás " + t + " irányban a csomópont koordináta-rendszerében).";
     en += "displacement along " + t + " of the node's coordinate system).";
@@ -561,6 +556,7 @@ void TFutas::Vegrehajt() {
       D.Tipus = r->Tipus;
       D.Tengely = (j - r->CsomoPontom->SzfKSsz) % 3;
       D.Csoport = r->Csoport;
+      D.Kerekitesben = M.SzmModMerevs->KerekitesiFoelem;
     }
     Er.Figyelmeztetesek.insert(Er.Figyelmeztetesek.begin(), SzingularisSzoveg(D));
   }
@@ -676,7 +672,6 @@ void TFutas::Rendrakas() {
 }  // namespace
 
 TSzamitasEredmenye StatikusSzamitas(TSzamolasJelentes& Jelentes) {
-  SzamitasKapcsolatokBeallitasa();
   TSzamitasEredmenye Er;
   TFutas Futas(Jelentes, Er);
   TKetNyelvuSzoveg Hiba;

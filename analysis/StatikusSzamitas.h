@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analysis/SzamolasJelentes.h"
+#include "model/ModellAllapot.h"
 #include "model/VElemKezelo.h"
 #include "numerics/Matrixok.h"
 
@@ -36,7 +37,7 @@ extern std::unique_ptr<TMatrix> Reakc;
 extern std::unique_ptr<TMatrix> ProbaVektor;
 extern double ProbaMax, ProbaMin;
 extern std::uint16_t OsszSzf;
-extern bool VanSzamitasiEredm;
+// VanSzamitasiEredm (model/ModellAllapot.h) tells whether they exist.
 
 // The extended solution vector while the calculation runs (from the solve until it is
 // converted back); null otherwise.
@@ -70,6 +71,9 @@ struct TSzingularisSzabadsagFok {
   TSzabadsagfokTipus Tipus = sfElmozdulas;
   int Tengely = 0;   // 0, 1, 2: x, y, z of the node's coordinate system
   int Csoport = 0;   // the rotation group (0 for displacements)
+  // The pivot there was not an exact zero but no larger than the rounding of the
+  // column's diagonal (a mechanism that rounding kept from showing a zero).
+  bool Kerekitesben = false;
 };
 
 // What a calculation ended with. StatikusSzamitas never throws: every failure ends the
@@ -129,8 +133,3 @@ TSzamitasEredmenye StatikusSzamitas();
 // diagrams, the nodes' displaced places; no results afterwards. Harmless when there are
 // none.
 void SzamitasiEredmenyekTorlese();
-
-// Answers the elements' question whether results exist (SzamitasiEredmenyVan). Done at
-// start-up of any program that links the analysis, and by every calculation; calling it
-// again is harmless.
-void SzamitasKapcsolatokBeallitasa();

@@ -119,7 +119,6 @@ class TModellZaras {
 int MegoldasMod(const std::vector<std::string>& Argumentumok) {
   TMegoldasBeallitas B;
   if (!Ertelmezes(Argumentumok, B)) return kkBemenetHiba;
-  SzamitasKapcsolatokBeallitasa();
   const TModellZaras Zaras;
 
   try {

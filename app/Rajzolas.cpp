@@ -19,11 +19,11 @@
 
 #include "analysis/StatikusSzamitas.h"
 #include "display/KepernyoInterfesz.h"
+#include "display/MegjelenitesVezerlo.h"
 #include "display/RajzKezelo.h"
 #include "model/Beallitasok.h"
 #include "model/Osszetevok.h"
 #include "persistence/FileKezelo.h"
-#include "ui/Megjelenites.h"
 #include "ui/QtVaszon.h"
 #endif
 

@@ -12,11 +12,6 @@
 #include "persistence/FileKezelo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Meret) {
-  static const bool Kotve = [] {
-    SzamitasKapcsolatokBeallitasa();
-    return true;
-  }();
-  (void)Kotve;
   try {
     ModellFelepites(ModellFajlElemzes(std::string_view(reinterpret_cast<const char*>(Adat), Meret)));
   } catch (const EModellFajlHiba&) {

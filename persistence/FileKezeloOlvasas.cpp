@@ -724,6 +724,10 @@ void TetelekFelepitese(const std::vector<TTetelRekord>& Lista, bool Kenyszer,
                          "Load " + Sorszam + " refused its parameter " + Param + ".");
       }
     }
+    // The item selected itself while it was set, as an edit does; the reader leaves
+    // nothing selected, and a selection that grew with every item would make each
+    // membership test (a search of the selection) cost as much as all items before it.
+    KijeloltOsszetevok.clear();
   }
 }
 
@@ -774,6 +778,7 @@ TModellBeolvasasEredmenye ModellFelepites(const TModellFajl& M) {
                      "A(z) " + Sz(static_cast<int>(h) + 1) + ". csomópont nem vette fel a(z) " +
                          Sz(s) + ". rendszert.",
                      "Node " + Sz(static_cast<int>(h) + 1) + " refused coordinate system " + Sz(s) + ".");
+    KijeloltOsszetevok.clear();  // as above: the node selected itself
   }
 
   if (M.TobbletBajtok > 0)

@@ -19,14 +19,13 @@
 
 namespace {
 
-bool Eredmeny = false;
+bool& Eredmeny = VanSzamitasiEredm;
 
 void Kezdes(TVaszon& Vaszon) {
   ModellAlaphelyzet();
   BeallitasokAlaphelyzet();
   MegjelenitesiSzinekAlaphelyzet();
   Eredmeny = false;
-  SzamitasiEredmenyVan = [] { return Eredmeny; };
   RajzVaszon = &Vaszon;
   MegjelenitesKotese();
   NezetAlaphelyzet();

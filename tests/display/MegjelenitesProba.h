@@ -29,7 +29,8 @@
 #include "model/TerhekEsKenyszerek.h"
 #include "model/VElemKezelo.h"
 
-inline bool ProbaEredmenyVan = false;
+// The results flag of the model, set by a test that makes up results.
+inline bool& ProbaEredmenyVan = VanSzamitasiEredm;
 
 class MegjelenitesTeszt : public ::testing::Test {
  protected:
@@ -44,7 +45,6 @@ class MegjelenitesTeszt : public ::testing::Test {
     KijelolesSzin = 0x00FFFF;
     SkalaKijelzes = false;
     ProbaEredmenyVan = false;
-    SzamitasiEredmenyVan = [] { return ProbaEredmenyVan; };
     Vaszon.Atmeretezes(W, H);
     RajzVaszon = &Vaszon;
     MegjelenitesKotese();
@@ -57,7 +57,6 @@ class MegjelenitesTeszt : public ::testing::Test {
     BeallitasokAlaphelyzet();
     RajzElemKezelo::RajzElemekTorlese();
     FeszultsegSzinezes(0);
-    SzamitasiEredmenyVan = nullptr;
     ProbaEredmenyVan = false;
     Ujrarajzolas = UresUjrarajzolas;
     RajzVaszon = nullptr;

@@ -29,7 +29,8 @@ inline std::vector<TRajzoltSzakasz> RajzoltSzakaszok;
 inline std::vector<TRajzoltKereszt> RajzoltKeresztek;
 inline int AblakFrissitesek = 0;
 inline int Ujrarajzolasok = 0;
-inline bool EredmenyVanTesztben = false;
+// The results flag of the model, set by a test that makes up results.
+inline bool& EredmenyVanTesztben = VanSzamitasiEredm;
 
 inline void SzakaszRogzites(TAlapOsszetevo* Gazda, const T3DVektor& a, const T3DVektor& b,
                             TInterfeszFuggveny Muvelet) {
@@ -40,7 +41,6 @@ inline void KeresztRogzites(const TKoordinataRendszer& R, TInterfeszFuggveny Muv
 }
 inline void AblakFrissitesRogzites() { ++AblakFrissitesek; }
 inline void UjrarajzolasSzamlalo() { ++Ujrarajzolasok; }
-inline bool EredmenyLekerdezes() { return EredmenyVanTesztben; }
 
 // Every test starts from, and leaves, the state of a fresh start, with the drawing
 // recorded and the redraws counted.
@@ -57,7 +57,6 @@ class ElemTeszt : public ::testing::Test {
     DrotvazSzakaszRajzolas = SzakaszRogzites;
     TengelyKeresztRajzolas = KeresztRogzites;
     RajzAblakFrissites = AblakFrissitesRogzites;
-    SzamitasiEredmenyVan = EredmenyLekerdezes;
     Ujrarajzolas = UjrarajzolasSzamlalo;
   }
   void TearDown() override {
@@ -67,7 +66,7 @@ class ElemTeszt : public ::testing::Test {
     DrotvazSzakaszRajzolas = nullptr;
     TengelyKeresztRajzolas = nullptr;
     RajzAblakFrissites = nullptr;
-    SzamitasiEredmenyVan = nullptr;
+    EredmenyVanTesztben = false;
     Nyelv = 1;
     SzoHossz = 18;
   }

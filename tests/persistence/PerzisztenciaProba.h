@@ -130,7 +130,6 @@ class FajlTeszt : public ::testing::Test {
  protected:
   void SetUp() override {
     Alaphelyzet();
-    SzamitasKapcsolatokBeallitasa();
     Mappa = std::filesystem::temp_directory_path() /
             ("fenodar_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
              "_" + std::to_string(std::random_device{}()));

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "display/KepernyoInterfesz.h"
+#include "display/MegjelenitesVezerlo.h"
 #include "display/MemoriaVaszon.h"
 #include "display/RajzKezelo.h"
 #include "model/Beallitasok.h"
 #include "model/ModellAllapot.h"
 #include "persistence/FileKezelo.h"
-#include "ui/Megjelenites.h"
 
 namespace {
 

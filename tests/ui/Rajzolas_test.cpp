@@ -263,7 +263,6 @@ TEST_F(RajzolasTeszt, ACalculationThatCannotRunIsACalculationError) {
   // A chain of beams with more degrees of freedom than the matrices can number: the
   // calculation refuses it before building anything.
   ModellFajlAlaphelyzet();
-  SzamitasKapcsolatokBeallitasa();
   constexpr int Elemek = 65536 / 6;
   for (int n = 0; n < Elemek; ++n) {
     auto* e = new TD1C2S12;
