@@ -737,6 +737,7 @@ void TetelekFelepitese(const std::vector<TTetelRekord>& Lista, bool Kenyszer,
 TModellBeolvasasEredmenye ModellFelepites(const TModellFajl& M) {
   TModellBeolvasasEredmenye Er;
   TUjrarajzolasSzunet Szunet;
+  TErtesitesSzunet Csend;
   MunkamenetTorlese();
 
   BeallitasokAlkalmazasa(M.Fejlec, Er);

@@ -15,6 +15,7 @@
 
 void MunkamenetTorlese() {
   TUjrarajzolasSzunet Szunet;
+  TErtesitesSzunet Csend;
   SzamitasiEredmenyekElengedese();
   ModellAlaphelyzet();
   RajzElemKezelo::RajzElemekTorlese();
