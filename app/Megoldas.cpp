@@ -1,12 +1,14 @@
 // --solve: reads a model file, calculates it the way the main window's "Számítás" does
 // (the static solution, then the automatic force and moment scales, then the result
 // text file by the model's text-file mode), prints a short summary and, on request,
-// writes the results as JSON and the model back through the model-file writer.
+// writes the results as JSON and the model back through the model-file writer. On a
+// terminal it shows its progress; an interrupt ends it with no result file left.
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 
 #include "analysis/StatikusSzamitas.h"
+#include "app/MegoldasKovetes.h"
 #include "app/Parancssor.h"
 #include "model/Beallitasok.h"
 #include "model/ModellAllapot.h"
@@ -121,6 +123,14 @@ int MegoldasMod(const std::vector<std::string>& Argumentumok) {
   if (!Ertelmezes(Argumentumok, B)) return kkBemenetHiba;
   SzamitasKapcsolatokBeallitasa();
   const TModellZaras Zaras;
+  // After an interrupt the solve ends here, its result files removed; the model file is
+  // only ever read.
+  TMegoldasKovetes Kovetes;
+  auto Megszakitva = [&Kovetes] {
+    if (!Kovetes.Megszakitaskor()) return false;
+    HibaUzenet(K("A számítás megszakítva.", "The calculation was stopped."));
+    return true;
+  };
 
   try {
     const TModellBeolvasasEredmenye Beolvasas = ModellBeolvasas(B.Modell);
@@ -130,6 +140,7 @@ int MegoldasMod(const std::vector<std::string>& Argumentumok) {
     HibaUzenet(h.Szoveg());
     return kkBemenetHiba;
   }
+  if (Megszakitva()) return kkMegszakitva;
 
   if (!B.Mentes.empty()) {
     try {
@@ -140,8 +151,10 @@ int MegoldasMod(const std::vector<std::string>& Argumentumok) {
     }
   }
 
-  const TSzamitasEredmenye Er = StatikusSzamitas();
+  const TSzamitasEredmenye Er = StatikusSzamitas(Kovetes);
+  Kovetes.Befejezes();
   if (SkalazasiMod == smAllando || SkalazasiMod == smAutomatikus) AutomatikusLeptekek();
+  if (Megszakitva()) return kkMegszakitva;
   if (!Er.Sikeres) {
     HibaUzenet(Er.Hiba);
     return kkSzamitasHiba;
@@ -154,6 +167,8 @@ int MegoldasMod(const std::vector<std::string>& Argumentumok) {
     HibaUzenet(h.Szoveg());
     return kkKimenetHiba;
   }
+  Kovetes.Irt(SzovegFajl);
+  if (Megszakitva()) return kkMegszakitva;
 
   if (!B.Json.empty()) {
     std::ofstream Ki(B.Json, std::ios::binary);
@@ -163,6 +178,8 @@ int MegoldasMod(const std::vector<std::string>& Argumentumok) {
       HibaUzenet(K("a JSON file nem írható: " + B.Json, "the JSON file cannot be written: " + B.Json));
       return kkKimenetHiba;
     }
+    Kovetes.Irt(B.Json);
+    if (Megszakitva()) return kkMegszakitva;
   }
 
   Osszegzes(Er, SzovegFajl);
