@@ -1,5 +1,5 @@
 // The static solution procedure in its twenty steps, the release of the results, the
-// outcome of a run, and the elements' question whether results exist.
+// outcome of a run.
 //
 // Memory. Every matrix exists in one full representation at a time: conversions consume
 // their source row by row. The stiffness matrix K itself is never held in extended form:
@@ -19,8 +19,10 @@
 #include <thread>
 #include <utility>
 
+#include "analysis/Megbizhatosag.h"
 #include "elements/VElemek.h"
 #include "model/Beallitasok.h"
+#include "model/Ertesitesek.h"
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
 #include "model/VElemAlap.h"
@@ -36,7 +38,6 @@ std::unique_ptr<TMatrix> ProbaVektor;
 double ProbaMax = 0.0;
 double ProbaMin = 0.0;
 std::uint16_t OsszSzf = 0;
-bool VanSzamitasiEredm = false;
 std::unique_ptr<TSzamMatrix> SzmSzf;
 
 std::atomic<int> SzamitasFazis{0};
@@ -78,6 +79,11 @@ std::string TSzamitasEredmenye::Uzenet() const {
 // ---- Release ----
 
 void SzamitasiEredmenyekTorlese() {
+  SzamitasiEredmenyekElengedese();
+  Ertesit(vaEredmenyekTorolve);
+}
+
+void SzamitasiEredmenyekElengedese() {
   SzfVektor.reset();
   GlobMerevs.reset();
   ModGlobMerevs.reset();
@@ -86,9 +92,13 @@ void SzamitasiEredmenyekTorlese() {
   EredmSzf.reset();
   ProbaVektor.reset();
   SzmSzf.reset();
+  MegbizhatosagTorlese();
   // A reaction leaves its list and its node when freed.
   while (TTeherEsKenyszer* r = ReakcioLista.Utolso()) delete r;
-  for (int h = 0; h < VElemLista.Darab(); ++h) TeljesVElem(VElemLista[h])->EredmenyekTorlese();
+  // Only the finite elements carry results; a bare element of the model layer (as the
+  // model's own tests make) has none to release.
+  for (int h = 0; h < VElemLista.Darab(); ++h)
+    if (auto* e = dynamic_cast<TVElemTeljes*>(VElemLista[h])) e->EredmenyekTorlese();
   for (int h = 0; h < CsomoPontLista.Darab(); ++h)
     CsomoPontLista[h]->HelyVek = CsomoPontLista[h]->GetEredetiHelyVek();
   ProbaMax = ProbaMin = 0.0;
@@ -96,15 +106,7 @@ void SzamitasiEredmenyekTorlese() {
   VanSzamitasiEredm = false;
 }
 
-// ---- Bindings ----
-
-void SzamitasKapcsolatokBeallitasa() {
-  SzamitasiEredmenyVan = [] { return VanSzamitasiEredm; };
-}
-
 namespace {
-
-[[maybe_unused]] const bool KapcsolatokBeallitva = (SzamitasKapcsolatokBeallitasa(), true);
 
 // The working copies of one run; whatever is left of them is freed with the run.
 struct TMunkaMatrixok {
@@ -449,7 +451,7 @@ void TFutas::Vegrehajt() {
   // 1.
   Muvelet(muMatrixokFeltoltese);
   Nyom("Lépés kijelez");
-  SzamitasiEredmenyekTorlese();
+  SzamitasiEredmenyekElengedese();
   Nyom("Sz eredm töröl");
   // Row and column numbers are 16-bit: a larger model is refused before anything is
   // built.
@@ -631,6 +633,7 @@ void TFutas::Vegrehajt() {
   M.SzmModMerevs.reset();
   Nyom("ModGlobMerevs:= SzmModMerevs.Konvert");
   Muvelet(muMemoriaFelszabaditasa, 4);
+  SzmEredmSzf = SzmSzf->Masol();
   EredmSzf = SzmSzf->KonvertalMatrixba();
   SzmSzf.reset();
   Nyom("EredmSzf:= SzmSzf.Konvert");
@@ -665,6 +668,7 @@ void TFutas::Vegrehajt() {
   Nyom("Reakcok létrehozása");
   SzfLista.clear();
   Nyom("Szflista Clear");
+  EgyensulyEllenorzes(Er);
   VanSzamitasiEredm = true;
   Er.Sikeres = true;
   Nyom("VanSzamitasiEredm értékadás");
@@ -681,7 +685,7 @@ void TFutas::Rendrakas() {
       // The window's trouble must not keep the model's results half released.
     }
   }
-  SzamitasiEredmenyekTorlese();
+  SzamitasiEredmenyekElengedese();
   SzfLista.clear();
   Er.Sikeres = false;
   Er.Szingularis = false;
@@ -691,8 +695,7 @@ void TFutas::Rendrakas() {
 
 }  // namespace
 
-TSzamitasEredmenye StatikusSzamitas(TSzamolasJelentes& Jelentes) {
-  SzamitasKapcsolatokBeallitasa();
+TSzamitasEredmenye SzamitasVegrehajtasa(TSzamolasJelentes& Jelentes) {
   TSzamitasEredmenye Er;
   TFutas Futas(Jelentes, Er);
   TKetNyelvuSzoveg Hiba;
@@ -727,6 +730,13 @@ TSzamitasEredmenye StatikusSzamitas(TSzamolasJelentes& Jelentes) {
   MegszakitasTorlese();
   Er.Hiba = std::move(Hiba);
   Er.Megszakitva = Megszakitva;
+  return Er;
+}
+
+TSzamitasEredmenye StatikusSzamitas(TSzamolasJelentes& Jelentes) {
+  SzamitasiEredmenyekTorlese();
+  TSzamitasEredmenye Er = SzamitasVegrehajtasa(Jelentes);
+  if (Er.Sikeres) Ertesit(vaEredmenyekLetrejottek);
   return Er;
 }
 

@@ -24,6 +24,7 @@
 #include "model/TerhekEsKenyszerek.h"
 #include "model/VElemKezelo.h"
 #include "persistence/FileKezelo.h"
+#include "persistence/Munkamenet.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ std::string Tartalom(const fs::path& p) {
 // lines, the bottom layer clamped, a horizontal force on the top nodes, at SzoHossz
 // digits; saved as the file Nev with the result text file written next to it.
 void Keret(const std::string& Nev, int Jegyek) {
-  ModellFajlAlaphelyzet();
+  MunkamenetAlaphelyzet();
   {
     TUjrarajzolasSzunet Szunet;
     SzoHossz = Jegyek;
@@ -81,7 +82,7 @@ void Keret(const std::string& Nev, int Jegyek) {
     SzovegFajlMod = fmFelulIras;
   }
   ModellFajlIrasa(Nev);
-  ModellFajlAlaphelyzet();
+  MunkamenetAlaphelyzet();
 }
 
 class MegoldasTeszt : public ::testing::Test {
@@ -92,7 +93,7 @@ class MegoldasTeszt : public ::testing::Test {
   }
   void TearDown() override {
     fs::remove_all(Mappa);
-    BeallitasokAlaphelyzet();
+    MunkamenetAlaphelyzet();
   }
   fs::path Mappa;
 };
