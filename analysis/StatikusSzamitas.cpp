@@ -1,5 +1,5 @@
 // The static solution procedure in its twenty steps, the release of the results, the
-// outcome of a run, and the elements' question whether results exist.
+// outcome of a run.
 //
 // Memory. Every matrix exists in one full representation at a time: conversions consume
 // their source row by row. The stiffness matrix K itself is never held in extended form:
@@ -19,8 +19,10 @@
 #include <thread>
 #include <utility>
 
+#include "analysis/Megbizhatosag.h"
 #include "elements/VElemek.h"
 #include "model/Beallitasok.h"
+#include "model/Ertesitesek.h"
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
 #include "model/VElemAlap.h"
@@ -35,7 +37,6 @@ std::unique_ptr<TMatrix> ProbaVektor;
 double ProbaMax = 0.0;
 double ProbaMin = 0.0;
 std::uint16_t OsszSzf = 0;
-bool VanSzamitasiEredm = false;
 std::unique_ptr<TSzamMatrix> SzmSzf;
 
 std::atomic<int> SzamitasFazis{0};
@@ -77,6 +78,11 @@ std::string TSzamitasEredmenye::Uzenet() const {
 // ---- Release ----
 
 void SzamitasiEredmenyekTorlese() {
+  SzamitasiEredmenyekElengedese();
+  Ertesit(vaEredmenyekTorolve);
+}
+
+void SzamitasiEredmenyekElengedese() {
   SzfVektor.reset();
   GlobMerevs.reset();
   ModGlobMerevs.reset();
@@ -85,9 +91,13 @@ void SzamitasiEredmenyekTorlese() {
   EredmSzf.reset();
   ProbaVektor.reset();
   SzmSzf.reset();
+  MegbizhatosagTorlese();
   // A reaction leaves its list and its node when freed.
   while (TTeherEsKenyszer* r = ReakcioLista.Utolso()) delete r;
-  for (int h = 0; h < VElemLista.Darab(); ++h) TeljesVElem(VElemLista[h])->EredmenyekTorlese();
+  // Only the finite elements carry results; a bare element of the model layer (as the
+  // model's own tests make) has none to release.
+  for (int h = 0; h < VElemLista.Darab(); ++h)
+    if (auto* e = dynamic_cast<TVElemTeljes*>(VElemLista[h])) e->EredmenyekTorlese();
   for (int h = 0; h < CsomoPontLista.Darab(); ++h)
     CsomoPontLista[h]->HelyVek = CsomoPontLista[h]->GetEredetiHelyVek();
   ProbaMax = ProbaMin = 0.0;
@@ -95,15 +105,7 @@ void SzamitasiEredmenyekTorlese() {
   VanSzamitasiEredm = false;
 }
 
-// ---- Bindings ----
-
-void SzamitasKapcsolatokBeallitasa() {
-  SzamitasiEredmenyVan = [] { return VanSzamitasiEredm; };
-}
-
 namespace {
-
-[[maybe_unused]] const bool KapcsolatokBeallitva = (SzamitasKapcsolatokBeallitasa(), true);
 
 // The working copies of one run; whatever is left of them is freed with the run.
 struct TMunkaMatrixok {
@@ -129,9 +131,13 @@ TKetNyelvuSzoveg SzingularisSzoveg(const TSzingularisSzabadsagFok& D) {
   const std::string j = std::to_string(D.Sorszam), n = std::to_string(D.CsomoPontSorszam);
   const std::string t = Tengelynev(D.Tengely);
   std::string hu = "A módosított merevségi mátrix szinguláris: a felbontás a(z) " + j +
-                   ". szabadságfoknál nem talált főelemet (" + n + ". csomópont, ";
-  std::string en = "The modified stiffness matrix is singular: the decomposition found no pivot "
-                   "at degree of freedom " + j + " (node " + n + ", ";
+                   (D.Kerekitesben ? ". szabadságfoknál csak a kerekítés nagyságrendjébe eső főelemet talált ("
+                                   : ". szabadságfoknál nem talált főelemet (") +
+                   n + ". csomópont, ";
+  std::string en = D.Kerekitesben ? "The modified stiffness matrix is singular: the decomposition found only a "
+                                    "pivot of the size of rounding at degree of freedom " + j + " (node " + n + ", "
+                                  : "The modified stiffness matrix is singular: the decomposition found no pivot "
+                                    "at degree of freedom " + j + " (node " + n + ", ";
   if (D.Tipus == sfElmozdulas) {
     hu += "elmozdulás " + t + " irányban a csomópont koordináta-rendszerében).";
     en += "displacement along " + t + " of the node's coordinate system).";
@@ -439,7 +445,7 @@ void TFutas::Vegrehajt() {
   // 1.
   Muvelet(muMatrixokFeltoltese);
   Nyom("Lépés kijelez");
-  SzamitasiEredmenyekTorlese();
+  SzamitasiEredmenyekElengedese();
   Nyom("Sz eredm töröl");
   // Row and column numbers are 16-bit: a larger model is refused before anything is
   // built.
@@ -561,6 +567,7 @@ void TFutas::Vegrehajt() {
       D.Tipus = r->Tipus;
       D.Tengely = (j - r->CsomoPontom->SzfKSsz) % 3;
       D.Csoport = r->Csoport;
+      D.Kerekitesben = M.SzmModMerevs->KerekitesiFoelem;
     }
     Er.Figyelmeztetesek.insert(Er.Figyelmeztetesek.begin(), SzingularisSzoveg(D));
   }
@@ -615,6 +622,7 @@ void TFutas::Vegrehajt() {
   M.SzmModMerevs.reset();
   Nyom("ModGlobMerevs:= SzmModMerevs.Konvert");
   Muvelet(muMemoriaFelszabaditasa, 4);
+  SzmEredmSzf = SzmSzf->Masol();
   EredmSzf = SzmSzf->KonvertalMatrixba();
   SzmSzf.reset();
   Nyom("EredmSzf:= SzmSzf.Konvert");
@@ -649,6 +657,7 @@ void TFutas::Vegrehajt() {
   Nyom("Reakcok létrehozása");
   SzfLista.clear();
   Nyom("Szflista Clear");
+  EgyensulyEllenorzes(Er);
   VanSzamitasiEredm = true;
   Er.Sikeres = true;
   Nyom("VanSzamitasiEredm értékadás");
@@ -665,7 +674,7 @@ void TFutas::Rendrakas() {
       // The window's trouble must not keep the model's results half released.
     }
   }
-  SzamitasiEredmenyekTorlese();
+  SzamitasiEredmenyekElengedese();
   SzfLista.clear();
   Er.Sikeres = false;
   Er.Szingularis = false;
@@ -675,8 +684,7 @@ void TFutas::Rendrakas() {
 
 }  // namespace
 
-TSzamitasEredmenye StatikusSzamitas(TSzamolasJelentes& Jelentes) {
-  SzamitasKapcsolatokBeallitasa();
+TSzamitasEredmenye SzamitasVegrehajtasa(TSzamolasJelentes& Jelentes) {
   TSzamitasEredmenye Er;
   TFutas Futas(Jelentes, Er);
   TKetNyelvuSzoveg Hiba;
@@ -701,6 +709,13 @@ TSzamitasEredmenye StatikusSzamitas(TSzamolasJelentes& Jelentes) {
     VanSzamitasiEredm = false;
   }
   Er.Hiba = std::move(Hiba);
+  return Er;
+}
+
+TSzamitasEredmenye StatikusSzamitas(TSzamolasJelentes& Jelentes) {
+  SzamitasiEredmenyekTorlese();
+  TSzamitasEredmenye Er = SzamitasVegrehajtasa(Jelentes);
+  if (Er.Sikeres) Ertesit(vaEredmenyekLetrejottek);
   return Er;
 }
 

@@ -28,7 +28,8 @@ void Hasznalat(std::FILE* Ki);
 void HibaUzenet(const std::string& Szoveg);
 void HibaUzenet(const TKetNyelvuSzoveg& Szoveg);
 
-// --solve MODEL.mdl [--lang hu|en] [--json OUT.json] [--matrix] [--save OUT.mdl]
+// --solve MODEL.mdl [--lang hu|en] [--json OUT.json] [--matrix] [--csv DIR] [--certify [K]]
+// [--save OUT.mdl]
 // Argumentumok are the arguments after "--solve".
 int MegoldasMod(const std::vector<std::string>& Argumentumok);
 int RajzolasMod(const std::vector<std::string>& Argumentumok);  // --render MODEL.mdl OUT.png [options]

@@ -463,11 +463,25 @@ void RajzKezeloUjrarajzolas() {
   const TMegjVezAllapot& A = MegjVezAllapot;
   if (A.CBRajzElemek && K.RajzElemekMegjelenitese) K.RajzElemekMegjelenitese(AktualisMuvelet);
   const bool Elemek = A.CBEredetiVElemek || A.CBAlakValtozottVElemek;
-  if (Elemek)
-    for (int h = 0; h < VElemLista.Darab(); ++h)
-      if (HaromszogElem(*VElemLista[h])) VElemLista[h]->Megjelenit(AktualisMuvelet);
-  if ((A.CBDrotVazz || A.CBFelulett) && Elemek && K.OsszesElRajzolasa)
-    K.OsszesElRajzolasa(AktualisMuvelet);
+  {
+    // The triangles and their edges draw nothing else, so their pixels may wait and be
+    // drawn side by side on the threads once all of them are set up.
+    struct TKesleltetes {
+      const TRajzKiegeszitok& K;
+      const bool Be = RajzGyorsutak && K.KesleltetettRajzKezdes && K.KesleltetettRajzVege;
+      explicit TKesleltetes(const TRajzKiegeszitok& K) : K(K) {
+        if (Be) K.KesleltetettRajzKezdes();
+      }
+      ~TKesleltetes() {
+        if (Be) K.KesleltetettRajzVege();
+      }
+    } Kesleltetes(K);
+    if (Elemek)
+      for (int h = 0; h < VElemLista.Darab(); ++h)
+        if (HaromszogElem(*VElemLista[h])) VElemLista[h]->Megjelenit(AktualisMuvelet);
+    if ((A.CBDrotVazz || A.CBFelulett) && Elemek && K.OsszesElRajzolasa)
+      K.OsszesElRajzolasa(AktualisMuvelet);
+  }
   if (Elemek)
     for (int h = 0; h < VElemLista.Darab(); ++h)
       if (!HaromszogElem(*VElemLista[h])) VElemLista[h]->Megjelenit(AktualisMuvelet);
@@ -478,7 +492,7 @@ void RajzKezeloUjrarajzolas() {
   for (std::size_t n = 0; n < KijeloltOsszetevok.size(); ++n)
     KijeloltOsszetevok[n]->Megjelenit(MuvKijeloles);
 
-  PoligonKimenet();
+  SzinPufferKimenet();
   if (SkalaKijelzes) {
     MeretJelmagyarazat();
     TengelyHarmas();

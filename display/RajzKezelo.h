@@ -121,6 +121,10 @@ struct TRajzKiegeszitok {
   // The triangles' edges: reset their clipping state; draw all of them.
   void (*ElekAlaphelyzet)() = nullptr;
   void (*OsszesElRajzolasa)(TInterfeszFuggveny Muvelet) = nullptr;
+  // Deferral of the triangles' pixels to the redraw's threads (after the edges, the
+  // waiting pixels are drawn side by side in bands of rows).
+  void (*KesleltetettRajzKezdes)() = nullptr;
+  void (*KesleltetettRajzVege)() = nullptr;
   // The drawing elements: draw all of them; add the extent of each to the gatherer.
   void (*RajzElemekMegjelenitese)(TInterfeszFuggveny Muvelet) = nullptr;
   void (*RajzElemekKiterjedese)(TKiterjedesGyujto& Gyujto) = nullptr;

@@ -14,6 +14,7 @@ int MasolasElottiPontok = 0;
 std::vector<T3DVektor> MasolatEredetiPontjai;
 
 bool ModellValtozott = false;
+bool VanSzamitasiEredm = false;
 int Nyelv = 1;
 
 TTulajdonsagFigyelo* TulajdonsagFigyelo = nullptr;

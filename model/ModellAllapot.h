@@ -43,6 +43,10 @@ extern std::vector<T3DVektor> MasolatEredetiPontjai;
 // The model has changes that were not saved.
 extern bool ModellValtozott;
 
+// Calculation results exist (between a successful calculation and their release). The
+// analysis sets it; the elements and the display read it to show results.
+extern bool VanSzamitasiEredm;
+
 // The language: 1 Hungarian, 2 English.
 extern int Nyelv;
 inline int NyelvIndex() { return Nyelv - 1; }

@@ -39,6 +39,7 @@ T3DVektor KepPontja(const T3DVektor& P) {
 // ---- Components ----
 
 TAlapOsszetevo::~TAlapOsszetevo() {
+  if (Objektum == this) Objektum = nullptr;
   KijelolesbolTorol(this);
   auto m = std::find(MasoltOsszetevok.rbegin(), MasoltOsszetevok.rend(), this);
   if (m != MasoltOsszetevok.rend()) MasoltOsszetevok.erase(std::next(m).base());
@@ -102,6 +103,7 @@ void TOsszetevoLista::Atszamozas(int Tol) {
 
 std::vector<TAlapOsszetevo*> KijeloltOsszetevok;
 std::vector<TTranszfOsszetevo*> MasoltOsszetevok;
+TAlapOsszetevo* Objektum = nullptr;
 
 bool KijeloltE(const TAlapOsszetevo* o) {
   return std::find(KijeloltOsszetevok.begin(), KijeloltOsszetevok.end(), o) !=

@@ -105,8 +105,10 @@ void SorraHozzaad(typename TSzamMuveletek<T>::TOsszeg* o, const T& a, const T* b
 }  // namespace
 
 template <class T>
-int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt) {
+int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt, const T* kuszob,
+                    bool* kerekitesben) {
   if (megallt) *megallt = 0;
+  if (kerekitesben) *kerekitesben = false;
   using M = TSzamMuveletek<T>;
   if (A.FelsoHaromszog() || A.SorokSzama() != A.OszlopokSzama())
     throw std::logic_error("BurkoltLUBontas needs a square matrix with full rows");
@@ -139,6 +141,20 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt)
     v[size_t(i)] = M::Egy();
     M::Oszt(v[size_t(i)], m);
     HaladasKesz.store(i + 1);
+  }
+
+  // The relative pivot test: |a(j,j)| before elimination times kuszob, for every
+  // column. A zero diagonal gives 0, so such a column meets only the exact-zero test.
+  std::vector<T> kicsiFoelem;
+  if (kuszob) {
+    kicsiFoelem.resize(size_t(n));
+    for (int i = 1; i <= n; ++i) {
+      const TBurkoltSor<T>& s = sorok[size_t(i - 1)];
+      if (!s.Tarolja(i)) continue;
+      T& h = kicsiFoelem[size_t(i - 1)];
+      M::Szorzat(h, s.E[size_t(i - s.Elso)], *kuszob);
+      M::Absz(h);
+    }
   }
 
   // Phase 4: csere(i) := i. csere[p − 1] is the input row at position p; hely is its
@@ -368,11 +384,17 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt)
           qr = &q[idx];
           ridx = idx;
         }
-      if (M::NullaE(*qr)) {
+      // A pivot no larger than the rounding of the column's diagonal is the remainder of
+      // a zero that rounding kept from vanishing: the column is as good as empty.
+      const bool kerekites =
+          kuszob && !M::NullaE(*qr) &&
+          !M::AbszNagyobb(sorok[size_t(r - 1)].E[size_t(j - sorok[size_t(r - 1)].Elso)], kicsiFoelem[size_t(j - 1)]);
+      if (M::NullaE(*qr) || kerekites) {
         // The finished rows are left whole, as a column-by-column elimination leaves them.
         FelsoReszek(j0, j1, j - 1);
         elojel = 0;
         if (megallt) *megallt = j;
+        if (kerekitesben) *kerekitesben = kerekites;
         return elojel;
       }
       if (r != j) {
@@ -524,8 +546,8 @@ void BurkoltLUMegoldas(const TBurkoltMatrix<T>& A, const std::vector<int>& csere
   }
 }
 
-template int BurkoltLUBontas<double>(TBurkoltMatrix<double>&, std::vector<int>&, int*);
-template int BurkoltLUBontas<TSzam>(TBurkoltMatrix<TSzam>&, std::vector<int>&, int*);
+template int BurkoltLUBontas<double>(TBurkoltMatrix<double>&, std::vector<int>&, int*, const double*, bool*);
+template int BurkoltLUBontas<TSzam>(TBurkoltMatrix<TSzam>&, std::vector<int>&, int*, const TSzam*, bool*);
 template void BurkoltLUMegoldas<double>(const TBurkoltMatrix<double>&, const std::vector<int>&,
                                         const std::vector<double>&, std::vector<double>&);
 template void BurkoltLUMegoldas<TSzam>(const TBurkoltMatrix<TSzam>&, const std::vector<int>&,

@@ -149,6 +149,7 @@ std::unique_ptr<TSzamNegyzetesMatrix> TSzamNegyzetesMatrix::Masol() const {
   m->FSorok = FSorok;
   m->Elojel = Elojel;
   m->MegalltOszlop = MegalltOszlop;
+  m->KerekitesiFoelem = KerekitesiFoelem;
   if (CsereIndexek) {
     m->CsereIndexek = std::make_unique<TEgeszMatrix>(CsereIndexek->SorokSzama(), CsereIndexek->OszlopokSzama(), false);
     m->CsereIndexek->Sorok() = CsereIndexek->Sorok();
@@ -156,9 +157,15 @@ std::unique_ptr<TSzamNegyzetesMatrix> TSzamNegyzetesMatrix::Masol() const {
   return m;
 }
 
+TSzam FoelemKuszob() {
+  const int Jegyek = std::min(SzoHossz, ValosJegyek) - FoelemMaradekJegyek;
+  return SzamLetrehoz(1, 1 - Jegyek, true);  // 0.1 × 10^(1 − Jegyek)
+}
+
 void TSzamNegyzetesMatrix::LUbont() {
   std::vector<int> csere;
-  Elojel = BurkoltLUBontas(*this, csere, &MegalltOszlop);
+  const TSzam Kuszob = FoelemKuszob();
+  Elojel = BurkoltLUBontas(*this, csere, &MegalltOszlop, &Kuszob, &KerekitesiFoelem);
   CsereIndexek = std::make_unique<TEgeszMatrix>(SSz, 1, false);
   for (int i = 1; i <= SSz; ++i) {
     TBurkoltSor<int>& s = CsereIndexek->Sor(i);
