@@ -267,9 +267,9 @@ TEgyenletForm::TEgyenletForm(QWidget* Szulo) : QDialog(Szulo) {
           FMatrixModell->Ujratoltes();
           FSorszamModell->Ujratoltes();
           for (TEgyenletModell* M : FOszlopModellek) M->Ujratoltes();
-        } else if (E.Valtozas == vaBeallitasok) {
-          if (isVisible()) Frissites();
-        } else if (isVisible()) {
+        } else if (E.Valtozas == vaEredmenyekLetrejottek || isVisible()) {
+          // New results replace the old ones even while hidden; a new number format
+          // is taken when the window is shown.
           Frissites();
         }
       },

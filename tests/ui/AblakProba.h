@@ -12,14 +12,11 @@
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
 #include "persistence/FileKezelo.h"
+#include "persistence/Munkamenet.h"
 
 inline void FrissModell() {
-  SzamitasiEredmenyekTorlese();
-  ModellAlaphelyzet();
-  BeallitasokAlaphelyzet();
+  MunkamenetAlaphelyzet();
   Ujrarajzolas = UresUjrarajzolas;
-  ModellFajlNev.clear();
-  ModellValtozott = false;
   Nyelv = 1;
 }
 

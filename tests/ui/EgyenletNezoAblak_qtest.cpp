@@ -173,7 +173,6 @@ class EgyenletNezoAblakTeszt : public QObject {
     TEgyenletForm Ablak;
     Ablak.show();
     SzamitasiEredmenyekTorlese();
-    Ertesit(vaEredmenyekTorolve);
     QCOMPARE(Ablak.SGMerevsegiMatrix->model()->rowCount(), 0);
     QCOMPARE(Ablak.SorokSzama(), 1);
     Ablak.repaint();
