@@ -263,3 +263,11 @@ std::size_t VektorKurzorJobbra(std::string_view Szoveg, std::size_t Kurzor) {
   if (Kurzor + 2 >= Szoveg.size() || Szoveg.substr(Kurzor, 2) == " )") return Kurzor;
   return Kurzor + 1;
 }
+
+TFigyeloTag TulajdonsagTablaFigyelese(TTulajdonsagTabla& T) {
+  return TFigyeloTag(
+      [&T](const TErtesites& E) {
+        if (E.Kitol != nullptr && E.Ertek != nullptr) T.ParameterFrissitese(*E.Kitol, E.Index, *E.Ertek);
+      },
+      1u << vaOsszetevo);
+}

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/InformacioKezelo.h"
+#include "model/Ertesitesek.h"
 #include "model/ModellAllapot.h"
 
 class TOsszetevo;
@@ -50,8 +51,9 @@ enum TElfogadas : int {
   elKesz,        // applied, and with it every row of a new component is accepted
 };
 
-// Components report their own changes to it as the property window (TulajdonsagFigyelo).
-class TTulajdonsagTabla : public TTulajdonsagFigyelo {
+// Components report their own changes to it through the change notifications
+// (vaOsszetevo): see TulajdonsagTablaFigyelese.
+class TTulajdonsagTabla {
  public:
   TTulajdonsagMod Mod = tmSzerkesztes;
   // The component shown; null when the rows are empty. Not owned.
@@ -76,7 +78,7 @@ class TTulajdonsagTabla : public TTulajdonsagFigyelo {
   void TulajdonsagokTorlese();
   // A component changed one of its own parameters: the row of Index shows the value and
   // is accepted. Nothing when C is not shown or no row shows Index.
-  void ParameterFrissitese(const TOsszetevo& C, int Index, const TInformacio& Ertek) override;
+  void ParameterFrissitese(const TOsszetevo& C, int Index, const TInformacio& Ertek);
 
   // A row may be selected: not in EVALUATION, and only a writable row.
   bool KivalaszthatoE(int Sor) const;
@@ -129,3 +131,7 @@ bool VektorTorlesElfogadhato(std::string_view Szoveg, std::size_t Kurzor);
 // The caret after Left or Right: over " ; " in one step; not before "( " nor after " )".
 std::size_t VektorKurzorBalra(std::string_view Szoveg, std::size_t Kurzor);
 std::size_t VektorKurzorJobbra(std::string_view Szoveg, std::size_t Kurzor);
+
+// Joins T to the components' own changes (vaOsszetevo): each one reaches
+// T.ParameterFrissitese until the returned membership ends. T must outlive it.
+TFigyeloTag TulajdonsagTablaFigyelese(TTulajdonsagTabla& T);

@@ -28,10 +28,10 @@ class TulajdonsagTablaTeszt : public ::testing::Test {
     Nyelv = 1;
     TizedesJel = '.';
     T = TTulajdonsagTabla{};
-    TulajdonsagFigyelo = &T;
+    Figyeles = TulajdonsagTablaFigyelese(T);
   }
   void TearDown() override {
-    TulajdonsagFigyelo = nullptr;
+    Figyeles.Elenged();
     ModellAlaphelyzet();
   }
   // The row that shows parameter Index.
@@ -75,6 +75,7 @@ class TulajdonsagTablaTeszt : public ::testing::Test {
     return k;
   }
   TTulajdonsagTabla T;
+  TFigyeloTag Figyeles;
 };
 
 TEST_F(TulajdonsagTablaTeszt, ANewTrussBarIsCompleteOnlyOnceEveryWritableRowWasAccepted) {
