@@ -16,6 +16,7 @@
 #include "model/Beallitasok.h"
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
+#include "persistence/Munkamenet.h"
 
 namespace {
 
@@ -55,8 +56,7 @@ void Kenyszer(int Csp, const char* Irany, TSzabadsagfokTipus Tip) {
 
 // Nx × Ny × Nz nodes, layer by layer (z outermost, then y, then x).
 void Keret(int Nx, int Ny, int Nz) {
-  ModellAlaphelyzet();
-  BeallitasokAlaphelyzet();
+  MunkamenetAlaphelyzet();
   SzoHossz = 18;
   TUjrarajzolasSzunet Szunet;
   for (int z = 0; z < Nz; ++z)
@@ -105,8 +105,7 @@ void Futtat(benchmark::State& st, int Nx, int Ny, int Nz, int Tobblet = 0) {
     Csucs = CsucsMemoriaMB();
     if (!Er.Sikeres || Er.Szingularis) st.SkipWithError(Er.Uzenet().c_str());
     st.counters["szabadsagfok"] = OsszSzf;
-    SzamitasiEredmenyekTorlese();
-    ModellAlaphelyzet();
+    MunkamenetAlaphelyzet();
     st.ResumeTiming();
   }
   st.counters["peak_MB"] = Csucs;

@@ -190,12 +190,6 @@ void ModellMentes(bool UjNevvel, const std::string& DialogFajlNev = {});
 
 // ---- Reading ----
 
-// Everything a model file holds back to the state of a new model: results released, the
-// model lists and distinct-value lists emptied, the drawing elements removed, every
-// setting, scale, the view, the display colours and the stored window states at their
-// defaults. The file name and the language stay.
-void ModellFajlAlaphelyzet();
-
 // What building a model from a checked file reports: the items whose parameters their
 // own SetParam refused (left as the refusal left them) and other oddities that did not
 // stop the reading, in both languages.
@@ -210,14 +204,18 @@ struct TModellBeolvasasEredmenye {
 // only loads or constraints) is sound: it is made at its stored place with its number.
 TModellFajl ModellFajlElemzes(std::string_view Bajtok);
 
-// Clears the model that is open (results, model lists, drawing elements, settings) and
-// builds the model of a checked file: settings, view, drawing elements, nodes in the
-// file's numbering, elements, constraints, loads, node systems.
+// Clears the model that is open as a new model does (MunkamenetAlaphelyzet, keeping the
+// file name) and builds the model of a checked file: settings, view, drawing elements,
+// nodes in the file's numbering, elements, constraints, loads, node systems. Tells no
+// listener, not even of the steps of the building: its caller does, once the whole
+// model is in place.
 TModellBeolvasasEredmenye ModellFelepites(const TModellFajl& Fajl);
 
 // Reads FajlNev completely, checks it and only then replaces the open model with it;
-// ModellFajlNev := FajlNev and the caption follow. On any failure (EFajlHiba,
-// EModellFajlHiba) the open model, its file name and every setting stay as they were.
+// ModellFajlNev := FajlNev and the caption follow; then listeners hear
+// vaEredmenyekTorolve, vaModell, vaBeallitasok and vaNezet. On any failure (EFajlHiba,
+// EModellFajlHiba) the open model, its file name and every setting stay as they were,
+// and no listener hears anything.
 TModellBeolvasasEredmenye ModellBeolvasas(const std::string& FajlNev);
 
 // ---- The result text file ----
