@@ -19,6 +19,7 @@
 #include <thread>
 #include <utility>
 
+#include "analysis/Megbizhatosag.h"
 #include "elements/VElemek.h"
 #include "model/Beallitasok.h"
 #include "model/Ellenorzes.h"
@@ -94,6 +95,7 @@ void SzamitasiEredmenyekElengedese() {
   EredmSzf.reset();
   ProbaVektor.reset();
   SzmSzf.reset();
+  MegbizhatosagTorlese();
   // A reaction leaves its list and its node when freed.
   while (TTeherEsKenyszer* r = ReakcioLista.Utolso()) delete r;
   // Only the finite elements carry results; a bare element of the model layer (as the
@@ -223,8 +225,10 @@ void ElemekOsszeallitasa(TNegyzetesMatrix& K) {
     const int h1 = std::min(Db, h0 + Koteg);
     Blokkok.assign(static_cast<std::size_t>(h1 - h0), {});
     ReszekbenFuttat(h1 - h0, 64, [&](int Eleje, int Vege) {
-      for (int x = Eleje; x <= Vege; ++x)
+      for (int x = Eleje; x <= Vege; ++x) {
+        MegszakitasEllenorzese();
         Blokkok[static_cast<std::size_t>(x - 1)] = TeljesVElem(VElemLista[h0 + x - 1])->GlobalisMerevseg();
+      }
     });
     for (const auto& B : Blokkok) TVElemTeljes::MerevsegetHozzaad(B, K);
   }
@@ -335,6 +339,7 @@ void TFutas::Peremfeltetelek() {
   // Pass 1: f := f − K(·, s)·u(s). A zero prescribed value or a cell outside K's stored
   // range gives an exact zero product, which changes no sum.
   for (int s : Kotott) {
+    MegszakitasEllenorzese();
     const TSzam& u = SzmSzf->SzamOlv(s, 1);
     if (NullaE(u)) continue;
     for (int o = 1; o <= n; ++o) {
@@ -387,6 +392,7 @@ void TFutas::Reakciok() {
   // K·u at the constrained rows, summed k = 1, 2, ... as the product does; the free rows
   // are zero in the end and are not formed.
   for (std::size_t h = 0; h < Kotott.size(); ++h) {
+    MegszakitasEllenorzese();
     const int i = Kotott[h];
     const TBurkoltSor<double>& Sor = KotottSorok[h];
     TSzam s;
@@ -435,6 +441,7 @@ void TFutas::MerevsegOdaVissza() {
   HaladasSorokban(n);
   ReszekbenFuttat(n, 256, [&](int Eleje, int Vege) {
     for (int r = Eleje; r <= Vege; ++r) {
+      MegszakitasEllenorzese();
       for (double& x : GlobMerevs->Sor(r).E) x = SzamValosba(MerevsegiSzam(x));
       HaladasKesz.fetch_add(1);
     }
@@ -569,8 +576,10 @@ void TFutas::Vegrehajt() {
   M.ProbaJobbOldal = std::make_unique<TSzamMatrix>(n, 1);
   std::vector<TSzam> Osszegek(static_cast<std::size_t>(n));
   ReszekbenFuttat(n, 256, [&](int Eleje, int Vege) {
-    for (int o = Eleje; o <= Vege; ++o)
+    for (int o = Eleje; o <= Vege; ++o) {
+      MegszakitasEllenorzese();
       for (const TSzam& x : M.SzmModMerevs->Sor(o).E) SzamHozzaad(Osszegek[static_cast<std::size_t>(o - 1)], x);
+    }
   });
   for (int o = 1; o <= n; ++o) M.ProbaJobbOldal->SzamIr(o, 1, Osszegek[static_cast<std::size_t>(o - 1)]);
   M.ProbaMegoldas = TSzamMatrix::CreateNullakkal(n, 1);
@@ -628,7 +637,10 @@ void TFutas::Vegrehajt() {
   Nyom("Lépés kijelez");
   // Each element fills its own results from the shared solution: side by side.
   ReszekbenFuttat(VElemLista.Darab(), 64, [&](int Eleje, int Vege) {
-    for (int h = Eleje; h <= Vege; ++h) TeljesVElem(VElemLista[h - 1])->SajatMatrixokatToltt(*SzmSzf);
+    for (int h = Eleje; h <= Vege; ++h) {
+      MegszakitasEllenorzese();
+      TeljesVElem(VElemLista[h - 1])->SajatMatrixokatToltt(*SzmSzf);
+    }
   });
   Nyom("Ve saját mátrixokat tölt");
 
@@ -645,6 +657,7 @@ void TFutas::Vegrehajt() {
   M.SzmModMerevs.reset();
   Nyom("ModGlobMerevs:= SzmModMerevs.Konvert");
   Muvelet(muMemoriaFelszabaditasa, 4);
+  SzmEredmSzf = SzmSzf->Masol();
   EredmSzf = SzmSzf->KonvertalMatrixba();
   SzmSzf.reset();
   Nyom("EredmSzf:= SzmSzf.Konvert");
@@ -684,6 +697,8 @@ void TFutas::Befejez() {
   Nyom("Szflista Clear");
   E.VanSzamitasiEredm = true;
   SzamitasiEredmenyek = std::move(E);
+  // The audit reads the results handed over.
+  EgyensulyEllenorzes(Er);
   VanSzamitasiEredm = true;
   Er.Sikeres = true;
   Nyom("VanSzamitasiEredm értékadás");
@@ -730,10 +745,15 @@ void TSzamitasMunka::Szamitas() noexcept {
 
 TSzamitasEredmenye TSzamitasMunka::Atadas() {
   TKetNyelvuSzoveg Hiba;
+  bool Megszakitva = false;
   try {
     if (B->Hiba) std::rethrow_exception(B->Hiba);
     B->Futas.Befejez();
+    MegszakitasTorlese();
     return B->Er;
+  } catch (const EMegszakitva&) {
+    Megszakitva = true;
+    Hiba = {"A számítás megszakítva.", "The calculation was stopped."};
   } catch (const ESzamitasHiba& h) {
     Hiba = h.Szoveg();
   } catch (const std::bad_alloc&) {
@@ -751,13 +771,17 @@ TSzamitasEredmenye TSzamitasMunka::Atadas() {
     // Releasing can only fail on a broken model; the outcome still says the run failed.
     VanSzamitasiEredm = false;
   }
+  MegszakitasTorlese();
   B->Er.Hiba = std::move(Hiba);
+  B->Er.Megszakitva = Megszakitva;
   return B->Er;
 }
 
 void SzamitasElokeszitese() {
   ELLENORIZ(!SzamitasFolyik());
   SzamitasiEredmenyekTorlese();
+  // A request left from an earlier run, or made after this one ended, must not stop
+  // the next one.
   MegszakitasTorlese();
 }
 

@@ -248,6 +248,18 @@ std::string KitevosSzam(double x, int Jegyek, int KitevoJegyek);
 // current language, per node its places, system, displacement (in the node's system) and
 // rotations per group, per element its local displacements and end forces (triangles:
 // the largest and smallest of the eight stress kinds), the reactions; Matrixszal adds
-// the non-zero cells of the stiffness matrix (1-based) and the load vector. Numbers in
-// full precision (%.17g), null for a value that is not finite.
+// the non-zero cells of the stiffness matrix (1-based) and the load vector; then
+// "certified" (null unless the calculation certified its digits: word length, added
+// digits, threshold, the fewest digits, where, and the digits of every row) and
+// "equilibrium" (the residual force and moment, absolute and relative, and the element
+// farthest from equilibrium). Numbers as the shortest text that reads back to the same
+// double, null for a value that is not finite.
 std::string EredmenyJson(const TSzamitasEredmenye& Eredmeny, bool Matrixszal);
+
+// nodes.csv, elements.csv and reactions.csv of the JSON's nodes, elements and
+// reactions into the folder Mappa (made when missing): a header row, one row per item,
+// commas between fields and the decimal point whatever the locale, numbers as in the
+// JSON, vectors in _x, _y, _z columns, lists in _1, _2, … columns (as many as the
+// longest has), empty fields where an item has fewer. EFajlHiba when a file cannot be
+// written.
+void EredmenyCsv(const std::string& Mappa);
