@@ -161,20 +161,24 @@ TElfogadas TTulajdonsagTabla::Elfogadas(int Sor, std::string_view Szoveg, std::s
   return Mod == tmUjOsszetevo && MindErvenyes() ? elKesz : elElfogadva;
 }
 
+bool TTulajdonsagTabla::Tartott(const TTulajdonsagSor& s) const {
+  return Mod != tmUjOsszetevo || s.Ervenyes;
+}
+
 bool TTulajdonsagTabla::Leptetes(int Sor, bool Jobbra, std::string& Szoveg, int& CelSor) const {
   if (!KivalaszthatoE(Sor) || !AktualOsszetevo) return false;
   const TTulajdonsagSor& s = Sorok[static_cast<std::size_t>(Sor)];
   CelSor = Sor;
   switch (s.Leptetes) {
+    // The value stepped from is the one the component holds (a new component's once
+    // the row is accepted): the cell shows it rounded by the number format.
     case ltKapcsolo: {
-      TInformacio b;
-      const bool Most = SzovegbolInformacio(s.Ertek, itBool, b) && b.Kapcsolo;
+      const bool Most = Tartott(s) && AktualOsszetevo->GetParam(s.Azonosito).Kapcsolo;
       Szoveg = BoolSzovegge(!Most);
       return true;
     }
     case ltErtekLista: {
-      double x = 0.0;
-      if (!SzovegbolSzam(s.Ertek, x)) x = 0.0;
+      const double x = Tartott(s) ? AktualOsszetevo->GetParam(s.Azonosito).ValosSzam : 0.0;
       const auto* e = static_cast<const TVElemTeljes*>(AktualOsszetevo);
       double Kovetkezo = 0.0;
       if (!SzomszedosErtek(e->GetParameterLista(s.Azonosito), Jobbra, x, Kovetkezo)) return false;

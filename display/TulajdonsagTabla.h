@@ -106,6 +106,8 @@ class TTulajdonsagTabla : public TTulajdonsagFigyelo {
   static const char* ElutasitasSzovege();
 
  private:
+  // The row's value is the component's (not a new component's row still to be given).
+  bool Tartott(const TTulajdonsagSor& s) const;
   bool IranyLeptetes(bool Jobbra, const std::string& Cella, std::string& Szoveg) const;
   void Ertesites(int Sor) const {
     if (Valtozott) Valtozott(Sor);
