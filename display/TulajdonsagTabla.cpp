@@ -119,6 +119,16 @@ void TTulajdonsagTabla::ParameterFrissitese(const TOsszetevo& C, int Index, cons
   }
 }
 
+void TTulajdonsagTabla::Figyeles(const TErtesites& E) {
+  if (E.Valtozas == vaOsszetevo) {
+    if (E.Kitol && E.Ertek) ParameterFrissitese(*E.Kitol, E.Index, *E.Ertek);
+    return;
+  }
+  if (E.Valtozas != vaKijeloles || Mod == tmUjOsszetevo) return;
+  if (E.Kitol) OsszetevoErtekeivel(const_cast<TOsszetevo*>(E.Kitol));
+  else if (!Objektum && AktualOsszetevo) TulajdonsagokTorlese();
+}
+
 bool TTulajdonsagTabla::KivalaszthatoE(int Sor) const {
   return Mod != tmKiertekeles && Sor >= 0 && Sor < static_cast<int>(Sorok.size()) &&
          Sorok[static_cast<std::size_t>(Sor)].Irhato;

@@ -6,14 +6,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "model/Ertesitesek.h"
 #include "model/InformacioKezelo.h"
-#include "model/ModellAllapot.h"
 
 class TOsszetevo;
 
@@ -50,8 +51,7 @@ enum TElfogadas : int {
   elKesz,        // applied, and with it every row of a new component is accepted
 };
 
-// Components report their own changes to it as the property window (TulajdonsagFigyelo).
-class TTulajdonsagTabla : public TTulajdonsagFigyelo {
+class TTulajdonsagTabla {
  public:
   TTulajdonsagMod Mod = tmSzerkesztes;
   // The component shown; null when the rows are empty. Not owned.
@@ -76,7 +76,14 @@ class TTulajdonsagTabla : public TTulajdonsagFigyelo {
   void TulajdonsagokTorlese();
   // A component changed one of its own parameters: the row of Index shows the value and
   // is accepted. Nothing when C is not shown or no row shows Index.
-  void ParameterFrissitese(const TOsszetevo& C, int Index, const TInformacio& Ertek) override;
+  void ParameterFrissitese(const TOsszetevo& C, int Index, const TInformacio& Ertek);
+
+  // What the table hears (join it to the notifications): vaOsszetevo refreshes a row
+  // (ParameterFrissitese); vaKijeloles with a component shows its values, without one
+  // clears the rows when no component is under the mouse (Objektum null). While a new
+  // component is being filled in, vaKijeloles changes nothing.
+  void Figyeles(const TErtesites& E);
+  static constexpr std::uint32_t FigyeltValtozasok = (1u << vaOsszetevo) | (1u << vaKijeloles);
 
   // A row may be selected: not in EVALUATION, and only a writable row.
   bool KivalaszthatoE(int Sor) const;

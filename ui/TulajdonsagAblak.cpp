@@ -62,22 +62,20 @@ TTulajdonsagForm::TTulajdonsagForm(QWidget* Szulo) : QWidget(Szulo, Qt::Tool | Q
   }
 
   Uzenet = [this](const QString& Szoveg) { QMessageBox::warning(this, windowTitle(), Szoveg); };
-  EscKezeles = [] { TulajdonsagAblakEsc(); };
+  EscKezeles = [] {
+    TulajdonsagAblakEsc();
+    TulajdonsagTabla.TulajdonsagokTorlese();
+  };
+  ModositasUtan = [] { VisszavonasiLepes(); };
   TulajdonsagTabla.Valtozott = [this](int Sor) { TablaFrissitese(Sor); };
-  TulajdonsagFigyelo = &TulajdonsagTabla;
-  // Hovering and clicking in the drawing name the component to show.
-  KijelolesFigyelo = TFigyeloTag(
-      [](const TErtesites& E) {
-        if (TulajdonsagTabla.Mod == tmUjOsszetevo) return;
-        if (E.Kitol) TulajdonsagTabla.OsszetevoErtekeivel(const_cast<TOsszetevo*>(E.Kitol));
-        else TulajdonsagTabla.TulajdonsagokTorlese();
-      },
-      1u << vaKijeloles);
+  // Hovering and clicking in the drawing name the component to show; components tell
+  // their own changed rows.
+  Figyelo = TFigyeloTag([](const TErtesites& E) { TulajdonsagTabla.Figyeles(E); },
+                        TTulajdonsagTabla::FigyeltValtozasok);
 }
 
 TTulajdonsagForm::~TTulajdonsagForm() {
   TulajdonsagTabla.Valtozott = nullptr;
-  if (TulajdonsagFigyelo == &TulajdonsagTabla) TulajdonsagFigyelo = nullptr;
 }
 
 void TTulajdonsagForm::CimkeBeallitasa(TTulajdonsagMod Mod) {

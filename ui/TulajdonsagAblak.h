@@ -58,9 +58,9 @@ class TTulajdonsagForm : public QWidget {
   // The modal message of a refused value; a test may answer it. Default: a warning box.
   std::function<void(const QString&)> Uzenet;
   // Esc in the grid with tag 0 (the main window's handling). Default: the command line
-  // core's TulajdonsagAblakEsc.
+  // core's TulajdonsagAblakEsc, then the rows cleared.
   std::function<void()> EscKezeles;
-  // After an accepted edit with tag 0 (one user action: the undo recorder binds here).
+  // After an accepted edit with tag 0 (one user action). Default: one undo step.
   std::function<void()> ModositasUtan;
 
   bool SzerkesztoNyitva() const { return Edit1->isVisible(); }
@@ -88,5 +88,5 @@ class TTulajdonsagForm : public QWidget {
   int UtolsoBillentyu = 0;
   QEventLoop* ModalisHurok = nullptr;
   TKitoltesEredmeny KitoltesEredmenye = keMegse;
-  TFigyeloTag KijelolesFigyelo;
+  TFigyeloTag Figyelo;
 };

@@ -20,6 +20,7 @@
 #include "model/Beallitasok.h"
 #include "model/ModellAllapot.h"
 #include "persistence/FileKezelo.h"
+#include "persistence/Munkamenet.h"
 
 namespace {
 
@@ -346,13 +347,13 @@ class Ujrarajzolas : public ::testing::TestWithParam<const char*> {
   void SetUp() override {
     Alkalmazas();
     KijelzesBekotese();
-    ModellFajlAlaphelyzet();
+    MunkamenetAlaphelyzet();
   }
   void TearDown() override {
     RajzVaszon = nullptr;
     PufferekLetrehozasa();
     SkalaKijelzes = true;
-    ModellFajlAlaphelyzet();
+    MunkamenetAlaphelyzet();
   }
 };
 

@@ -26,6 +26,7 @@
 #include "model/VElemKezelo.h"
 #include "numerics/Szamok.h"
 #include "persistence/FileKezelo.h"
+#include "persistence/Munkamenet.h"
 #include "persistence/Visszavonas.h"
 
 namespace {
@@ -55,7 +56,7 @@ std::string Fajl(const std::filesystem::path& p) {
 class TulajdonsagAblakTeszt : public ::testing::Test {
  protected:
   void SetUp() override {
-    ModellFajlAlaphelyzet();
+    MunkamenetAlaphelyzet();
     ModellFajlNev.clear();
     Nyelv = 1;
     TizedesJel = '.';
@@ -69,7 +70,7 @@ class TulajdonsagAblakTeszt : public ::testing::Test {
   void TearDown() override {
     Ablak.reset();
     SzamitasiEredmenyekTorlese();
-    ModellFajlAlaphelyzet();
+    MunkamenetAlaphelyzet();
     TulajdonsagTabla = TTulajdonsagTabla{};
     VisszavonasAlaphelyzet();
   }
