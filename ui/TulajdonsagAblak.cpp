@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "analysis/EredmenySorok.h"
 #include "display/ParancsErtelmezo.h"
 #include "elements/VElemek.h"
 #include "elements/VElemekHaromszog.h"
@@ -68,6 +69,7 @@ TTulajdonsagForm::TTulajdonsagForm(QWidget* Szulo) : QWidget(Szulo, Qt::Tool | Q
   };
   ModositasUtan = [] { VisszavonasiLepes(); };
   TulajdonsagTabla.Valtozott = [this](int Sor) { TablaFrissitese(Sor); };
+  TulajdonsagTabla.EredmenySorai = OsszetevoEredmenySorai;
   // Hovering and clicking in the drawing name the component to show; components tell
   // their own changed rows.
   Figyelo = TFigyeloTag([](const TErtesites& E) { TulajdonsagTabla.Figyeles(E); },
