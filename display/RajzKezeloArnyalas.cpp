@@ -768,11 +768,8 @@ struct TKitoltes {
 };
 
 // The set-up of the fill of H. False: no pixel to fill (edge-on, outside the window, or
-// a triangle of one or two rows inside it), the edges clipped all the same. Irhat: the
-// set-up of the redraw, which also writes H's orientation, gradients and brightness;
-// without it the same values are computed for K alone (for a band of rows, after the
-// redraw's set-up has clipped the edges, so that nothing shared is written).
-bool KitoltesBeallitasa(TOsztatlanHaromszog& H, TKitoltes& K, bool Irhat = true) {
+// a triangle of one or two rows inside it), the edges clipped all the same.
+bool KitoltesBeallitasa(TOsztatlanHaromszog& H, TKitoltes& K) {
   const TVektorParMutato V0 = H.CsucsPontok[0], V1 = H.CsucsPontok[1], V2 = H.CsucsPontok[2];
   if (!V0 || !V1 || !V2) return false;
   TEll* const E[3] = {H.Elekk[0], H.Elekk[1], H.Elekk[2]};
@@ -781,9 +778,9 @@ bool KitoltesBeallitasa(TOsztatlanHaromszog& H, TKitoltes& K, bool Irhat = true)
     return false;
   const T3DVektor &P0 = V0->Kep, &P1 = V1->Kep, &P2 = V2->Kep;
   const double m = (P1.C - P0.C) * (P2.A - P1.A) - (P1.A - P0.A) * (P2.C - P1.C);
-  if (Irhat) H.SetOldal(m > 0.0);
+  H.SetOldal(m > 0.0);
   if (m == 0.0 || !std::isfinite(m)) {
-    if (Irhat) H.Fenyesseg = 0;  // seen edge-on
+    H.Fenyesseg = 0;  // seen edge-on
     return false;
   }
   const int s = m > 0.0 ? 0 : 1;
@@ -799,13 +796,11 @@ bool KitoltesBeallitasa(TOsztatlanHaromszog& H, TKitoltes& K, bool Irhat = true)
   K.SzinX = static_cast<float>(SzinX);
   K.SzinZ = static_cast<float>(SzinZ);
   const int Fenyesseg = FenyessegMeredeksegbol(std::sqrt(K.MeroX * K.MeroX + K.MeroZ * K.MeroZ));
-  if (Irhat) {
-    H.MeroX = K.MeroX;
-    H.MeroZ = K.MeroZ;
-    H.SzinX = K.SzinX;
-    H.SzinZ = K.SzinZ;
-    H.Fenyesseg = Fenyesseg;
-  }
+  H.MeroX = K.MeroX;
+  H.MeroZ = K.MeroZ;
+  H.SzinX = K.SzinX;
+  H.SzinZ = K.SzinZ;
+  H.Fenyesseg = Fenyesseg;
 
   const TRajzAblak& Ab = RajzAblak;
   const int r0 = Kerekit(P0.C), r1 = Kerekit(P1.C), r2 = Kerekit(P2.C);
@@ -974,6 +969,7 @@ struct TKesleltetes {
   bool Aktiv = false;
   std::vector<TFeladat> Feladatok;
   std::vector<TSorTartomany> KitoltesSorai;
+  std::vector<TKitoltes> Kitoltesek;  // beside KitoltesSorai: the set-up of each fill
   std::vector<TElRajz> Elek;
   std::vector<TSorTartomany> ElSorai;
   std::vector<const void*> Celok;
@@ -1044,15 +1040,39 @@ bool EgyszerJegyzett() {
 void FeladatBeallitasa(TFeladat& f) {
   f.Sorok = {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
   for (std::size_t j = 0; j < f.Db; ++j) {
-    TKitoltes K;
+    TKitoltes& K = Kesleltetes.Kitoltesek[f.Hely + j];
     const TSorTartomany t = KitoltesBeallitasa(f.Haromszog(j), K) ? TSorTartomany{K.Elso, K.Utolso} : UresSorok;
+    K.I = f.I;
     Kesleltetes.KitoltesSorai[f.Hely + j] = t;
     if (t.Elso <= t.Utolso) f.Sorok = {std::min(f.Sorok.Elso, t.Elso), std::max(f.Sorok.Utolso, t.Utolso)};
   }
 }
 
+// The places in HaromSzogekk of the small triangles with a side on the boundary of the
+// big one (the same for every subdivided triangle): only they have outline edges.
+const std::vector<std::size_t>& HatarHaromszogek(const TOsztottHaromSzog& O) {
+  static const std::vector<std::size_t> Helyek = [&O] {
+    std::vector<std::size_t> h;
+    for (std::size_t j = 0; j < O.HaromSzogekk.size(); ++j) {
+      const auto& K = *O.HaromSzogekk[j];
+      for (int k = 0; k < 3; ++k)
+        if (RacsOldal(K.CsucsRacsPontja(k), K.CsucsRacsPontja((k + 1) % 3)).Hatar) {
+          h.push_back(j);
+          break;
+        }
+    }
+    return h;
+  }();
+  return Helyek;
+}
+
 void FeladatFesulese(const TFeladat& f, bool Drotvaz, TElFajta Melyik) {
   if (!f.O) return HaromszogFesulese(*f.H, Drotvaz, Melyik);
+  if (Melyik == efKulso) {
+    for (const std::size_t j : HatarHaromszogek(*f.O))
+      if (f.O->HaromSzogekk[j]->CsucsokMegvannak()) HaromszogFesulese(*f.O->HaromSzogekk[j], Drotvaz, Melyik);
+    return;
+  }
   for (auto& K : f.O->HaromSzogekk)
     if (K->CsucsokMegvannak()) HaromszogFesulese(*K, Drotvaz, Melyik);
 }
@@ -1074,6 +1094,7 @@ void KesleltetettRajzolas() {
   // 2 and 3. Side by side only when every shared edge is clipped already (the edges
   // were noted) and nothing is noted twice.
   D.KitoltesSorai.resize(D.Feladatok.empty() ? 0 : D.Feladatok.back().Hely + D.Feladatok.back().Db);
+  if (D.Kitoltesek.size() < D.KitoltesSorai.size()) D.Kitoltesek.resize(D.KitoltesSorai.size());
   if (!D.Elek.empty() && EgyszerJegyzett()) {
     ReszenkentFuttat(D.Feladatok.size(), [&D](std::size_t a, std::size_t b) {
       for (std::size_t t = a; t < b; ++t)
@@ -1103,12 +1124,8 @@ void KesleltetettRajzolas() {
       auto Erinti = [r0, r1](const TSorTartomany& t) { return t.Utolso >= r0 && t.Elso <= r1; };
       for (const TFeladat& f : D.Feladatok) {
         if (!f.Kitoltes || !Erinti(f.Sorok)) continue;
-        for (std::size_t j = 0; j < f.Db; ++j) {
-          TKitoltes K;
-          if (!Erinti(D.KitoltesSorai[f.Hely + j]) || !KitoltesBeallitasa(f.Haromszog(j), K, false)) continue;
-          K.I = f.I;
-          SavKitoltese(K, nullptr, r0, r1);
-        }
+        for (std::size_t j = f.Hely; j < f.Hely + f.Db; ++j)
+          if (Erinti(D.KitoltesSorai[j])) SavKitoltese(D.Kitoltesek[j], nullptr, r0, r1);
       }
       for (std::size_t k = 0; k < D.Elek.size(); ++k)
         if (Erinti(D.ElSorai[k])) ElRajzol(*D.Elek[k].El, D.Elek[k].Muv, D.Elek[k].I, r0, r1);
