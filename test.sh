@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . tools/deps.sh
 fenodar_deps
-jobs=$(nproc)
+jobs=${FENODAR_JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENODAR_BENCH=OFF

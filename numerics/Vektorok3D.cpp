@@ -298,12 +298,26 @@ std::string KitevosAlak(double x, int Jegyek) {
 
 }  // namespace
 
+namespace {
+
+// A vector component: mode 1 the exponent form, any other mode the rounded general form.
+std::string Komponens(int Mod, int Jegyek, double x) {
+  if (Mod == 1) return KitevosAlak(x, Jegyek);
+  return AltalanosAlak(std::isfinite(x) ? KerekitTizedesre(-Jegyek, x) : x);
+}
+
+}  // namespace
+
 std::string VektorSzovegge(const T3DVektor& v, int Mod, int Jegyek) {
-  auto Komponens = [&](double x) {
-    if (Mod == 1) return KitevosAlak(x, Jegyek);
-    return AltalanosAlak(std::isfinite(x) ? KerekitTizedesre(-Jegyek, x) : x);
-  };
-  return "( " + Komponens(v.A) + " ; " + Komponens(v.B) + " ; " + Komponens(v.C) + " )";
+  return "( " + Komponens(Mod, Jegyek, v.A) + " ; " + Komponens(Mod, Jegyek, v.B) + " ; " +
+         Komponens(Mod, Jegyek, v.C) + " )";
+}
+
+std::string AltalanosSzovegge(double x) { return AltalanosAlak(x); }
+
+std::string SzamSzovegge(int Fajta, int Pontossag, double x) {
+  if (Fajta != 0 && Fajta != 1) return std::string();
+  return Komponens(Fajta, Pontossag, x);
 }
 
 namespace {
@@ -353,3 +367,5 @@ bool SzovegbolVektor(std::string_view Szoveg, T3DVektor& v) {
   const std::string_view c = DarabJelig(Maradek, " )", Maradek);
   return ValosSzovegbol(a, v.A) && ValosSzovegbol(b, v.B) && ValosSzovegbol(c, v.C);
 }
+
+bool SzovegbolSzam(std::string_view Szoveg, double& x) { return ValosSzovegbol(Szoveg, x); }

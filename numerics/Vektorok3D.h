@@ -101,6 +101,21 @@ bool PontHaromszogbenE(const T3DVektor& a, const T3DVektor& b, const T3DVektor& 
 // Components that are not finite are written "NAN", "INF" or "-INF".
 std::string VektorSzovegge(const T3DVektor& v, int Mod, int Jegyek);
 
+// One real as text by a number format: Fajta 0, the general form of x rounded half away
+// from zero to Pontossag decimals (as a vector component of mode 0); Fajta 1, the
+// exponent form with Pontossag significant digits (as mode 1); any other Fajta, the
+// empty text. The decimal separator is TizedesJel.
+std::string SzamSzovegge(int Fajta, int Pontossag, double x);
+
+// One real in the shortest general form without rounding (at most 15 significant digits,
+// as a vector component of mode 0 writes it after its rounding).
+std::string AltalanosSzovegge(double x);
+
+// One real from text, by the rules of one component of SzovegbolVektor: blanks around
+// it, an optional sign, an optional exponent, the separator TizedesJel only; infinities
+// and NaN refused. On False x is unchanged.
+bool SzovegbolSzam(std::string_view Szoveg, double& x);
+
 // Parses the text form: the first two characters are skipped (the parentheses are not
 // checked), A runs up to the first " ; ", B up to the next " ; ", C up to " )".
 // Each piece is a real with the decimal separator TizedesJel (the other separator is

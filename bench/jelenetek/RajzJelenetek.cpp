@@ -16,17 +16,14 @@
 #include "model/TerhekEsKenyszerek.h"
 #include "model/VElemKezelo.h"
 #include "numerics/Matrixok.h"
+#include "persistence/Munkamenet.h"
 
 namespace {
 
-bool Eredmeny = false;
+bool& Eredmeny = VanSzamitasiEredm;
 
 void Kezdes(TVaszon& Vaszon) {
-  ModellAlaphelyzet();
-  BeallitasokAlaphelyzet();
-  MegjelenitesiSzinekAlaphelyzet();
-  Eredmeny = false;
-  SzamitasiEredmenyVan = [] { return Eredmeny; };
+  MunkamenetAlaphelyzet();
   RajzVaszon = &Vaszon;
   MegjelenitesKotese();
   NezetAlaphelyzet();
@@ -42,10 +39,7 @@ void HuzasKozben(bool Be) {
 
 void JelenetVege() {
   HuzasKozben(false);
-  FeszultsegSzinezes(0);
-  MegjVezAllapot = TMegjVezAllapot{};
-  ModellAlaphelyzet();
-  Eredmeny = false;
+  MunkamenetAlaphelyzet();
   RajzVaszon = nullptr;
   Ujrarajzolas = UresUjrarajzolas;
 }

@@ -426,3 +426,45 @@ TEST(Vektorok3D, TextRoundTripIsExact) {
 }
 
 }  // namespace
+
+// ---- one real by a number format ----
+
+struct SzamSzovegEset {
+  int Fajta, Pontossag;
+  double x;
+  char Jel;
+  const char* Szoveg;
+};
+void PrintTo(const SzamSzovegEset& e, std::ostream* os) { *os << e.Szoveg; }
+class SzamSzoveggeTeszt : public ::testing::TestWithParam<SzamSzovegEset> {};
+
+TEST_P(SzamSzoveggeTeszt, FormatsAndReadsBack) {
+  const auto& e = GetParam();
+  TizedesJelOr Jel(e.Jel);
+  const std::string s = SzamSzovegge(e.Fajta, e.Pontossag, e.x);
+  EXPECT_EQ(s, e.Szoveg);
+  if (!s.empty()) {
+    double y = 12345;
+    ASSERT_TRUE(SzovegbolSzam(s, y)) << s;
+    EXPECT_EQ(SzamSzovegge(e.Fajta, e.Pontossag, y), s);  // the text is a fixed point
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Esetek, SzamSzoveggeTeszt,
+    ::testing::Values(SzamSzovegEset{0, 2, 1.25, '.', "1.25"},
+                      SzamSzovegEset{0, 1, -0.25, ',', "-0,3"},
+                      SzamSzovegEset{0, 0, 2.5, '.', "3"},
+                      SzamSzovegEset{1, 3, 1234.5, '.', "1.23E+0003"},
+                      SzamSzovegEset{1, 6, -0.00012, ',', "-1,20000E-0004"},
+                      SzamSzovegEset{2, 3, 1.0, '.', ""}));
+
+TEST(Vektorok3D, SzovegbolSzamRefusesWhatAComponentRefuses) {
+  TizedesJelOr Jel(',');
+  double x = 7;
+  for (const char* s : {"", " ", "1.5", "1,5x", "inf", "nan", "1e400", "++1"})
+    EXPECT_FALSE(SzovegbolSzam(s, x)) << s;
+  EXPECT_EQ(x, 7);
+  EXPECT_TRUE(SzovegbolSzam(" -2,5E-1 ", x));
+  EXPECT_EQ(x, -0.25);
+}
