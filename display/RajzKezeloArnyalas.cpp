@@ -933,12 +933,13 @@ bool KitolthetoE(TInterfeszFuggveny Muv) {
 // While deferral is on (KesleltetettRajzKezdes … KesleltetettRajzVege), the fills and
 // edges whose pixels go straight into the buffers, and the offers of faces to edges,
 // are noted in the order of the calls; the work is done afterwards, on the threads:
-//  1. every noted edge is clipped (each edge once, so side by side);
+//  1. every noted flat and outer edge is clipped (each edge once, so side by side);
 //  2. every fill is set up (a plate or a flat triangle at a time: each writes its own
-//     triangles' fields and reads the clipped edges only);
-//  3. the faces are offered: to the inner edges plate by plate side by side (only the
-//     plate's own small triangles offer to them), to the other edges in the order of
-//     the calls, so that every edge takes the same face as on one thread;
+//     triangles' fields and inner edges, and reads the shared edges only), and its
+//     faces offered to its inner edges (only the plate's own small triangles offer to
+//     them);
+//  3. the faces are offered to the other edges in the order of the calls, so that every
+//     edge takes the same face as on one thread;
 //  4. the pixels: each thread takes a band of rows and, in that band, every fill and
 //     every edge that touches it, in the order of the calls, so that depth ties and
 //     owners resolve exactly as on one thread. No two threads write the same cell: every
@@ -971,6 +972,7 @@ struct TKesleltetes {
   std::vector<TSorTartomany> KitoltesSorai;
   std::vector<TKitoltes> Kitoltesek;  // beside KitoltesSorai: the set-up of each fill
   std::vector<TElRajz> Elek;
+  std::size_t MegosztottElek = 0;  // the flat and outer edges, in front of the inner ones
   std::vector<TSorTartomany> ElSorai;
   std::vector<const void*> Celok;
   std::vector<int> Munka;  // per row: the estimated work of the row, for the band limits
@@ -1082,30 +1084,34 @@ void KesleltetettRajzolas() {
   TKesleltetes& D = Kesleltetes;
   if (D.Feladatok.empty() && D.Elek.empty()) return;
   const bool Drotvaz = MegjVezAllapot.CBDrotVazz;
-  // 1. The edges, clipped.
+  // 1. The shared edges, clipped (the inner ones are their plates' own: clipped with
+  // them, or in step 3).
   D.ElSorai.resize(D.Elek.size());
-  ReszenkentFuttat(D.Elek.size(), [&D](std::size_t a, std::size_t b) {
-    for (std::size_t k = a; k < b; ++k) {
-      TEll& e = *D.Elek[k].El;
-      D.ElSorai[k] = ElVagas(e) ? TSorTartomany{std::min(e.KezdCInt, e.VegeCInt), std::max(e.KezdCInt, e.VegeCInt)}
-                                : UresSorok;
-    }
+  ReszenkentFuttat(D.MegosztottElek, [&D](std::size_t a, std::size_t b) {
+    for (std::size_t k = a; k < b; ++k) ElVagas(*D.Elek[k].El);
   });
-  // 2 and 3. Side by side only when every shared edge is clipped already (the edges
-  // were noted) and nothing is noted twice.
+  // 2. Side by side only when every shared edge is clipped already (the edges were
+  // noted) and nothing is noted twice: the set-up of each fill, and the offers to the
+  // inner edges of an offer that follows its own fill (as a triangle element's drawing
+  // gives them) right after it, while its small triangles are at hand; other offers
+  // after all set-ups.
   D.KitoltesSorai.resize(D.Feladatok.empty() ? 0 : D.Feladatok.back().Hely + D.Feladatok.back().Db);
   if (D.Kitoltesek.size() < D.KitoltesSorai.size()) D.Kitoltesek.resize(D.KitoltesSorai.size());
-  if (!D.Elek.empty() && EgyszerJegyzett()) {
-    ReszenkentFuttat(D.Feladatok.size(), [&D](std::size_t a, std::size_t b) {
-      for (std::size_t t = a; t < b; ++t)
-        if (D.Feladatok[t].Kitoltes) FeladatBeallitasa(D.Feladatok[t]);
+  const bool Parhuzamos = !D.Elek.empty() && EgyszerJegyzett();
+  if (Parhuzamos) {
+    std::vector<TFeladat>& F = D.Feladatok;
+    auto Parja = [&F](std::size_t t) {
+      return t > 0 && F[t - 1].Kitoltes && !F[t].Kitoltes && F[t - 1].O == F[t].O && F[t - 1].H == F[t].H;
+    };
+    ReszenkentFuttat(F.size(), [&F, &Parja, Drotvaz](std::size_t a, std::size_t b) {
+      for (std::size_t t = a; t < b; ++t) {
+        if (!F[t].Kitoltes) continue;
+        FeladatBeallitasa(F[t]);
+        if (t + 1 < F.size() && Parja(t + 1)) FeladatFesulese(F[t + 1], Drotvaz, efBelso);
+      }
     });
-    ReszenkentFuttat(D.Feladatok.size(), [&D, Drotvaz](std::size_t a, std::size_t b) {
-      for (std::size_t t = a; t < b; ++t)
-        if (!D.Feladatok[t].Kitoltes) FeladatFesulese(D.Feladatok[t], Drotvaz, efBelso);
-    });
-    for (const TFeladat& f : D.Feladatok)
-      if (!f.Kitoltes) FeladatFesulese(f, Drotvaz, efKulso);
+    for (std::size_t t = 0; t < F.size(); ++t)
+      if (!F[t].Kitoltes && !Parja(t)) FeladatFesulese(F[t], Drotvaz, efBelso);
   } else {
     for (TFeladat& f : D.Feladatok) {
       if (f.Kitoltes)
@@ -1114,6 +1120,19 @@ void KesleltetettRajzolas() {
         FeladatFesulese(f, Drotvaz, efSik);
     }
   }
+  // 3. The rows of every edge (the inner edges no triangle touched are clipped here,
+  // each by one thread).
+  ReszenkentFuttat(D.Elek.size(), [&D](std::size_t a, std::size_t b) {
+    for (std::size_t k = a; k < b; ++k) {
+      TEll& e = *D.Elek[k].El;
+      D.ElSorai[k] = ElVagas(e) ? TSorTartomany{std::min(e.KezdCInt, e.VegeCInt), std::max(e.KezdCInt, e.VegeCInt)}
+                                : UresSorok;
+    }
+  });
+  // The offers to the shared edges, in the order of the calls.
+  if (Parhuzamos)
+    for (const TFeladat& f : D.Feladatok)
+      if (!f.Kitoltes) FeladatFesulese(f, Drotvaz, efKulso);
   // 4. The pixels.
   if (!RajzAblak.Ures()) {
     const int Szalak = RajzSzalakSzama();
@@ -1134,6 +1153,7 @@ void KesleltetettRajzolas() {
   D.Feladatok.clear();
   D.KitoltesSorai.clear();
   D.Elek.clear();
+  D.MegosztottElek = 0;
   D.ElSorai.clear();
 }
 
@@ -1305,6 +1325,7 @@ void OsszesElRajzolasa(TInterfeszFuggveny Muvelet) {
     if (!L.empty()) KesleltetettRajzolas();
     for (TEll* e : SikElek.Lista) L.push_back({e, Muvelet, I});
     for (TEll* e : KulsoElek.Lista) L.push_back({e, Kulso, IK});
+    Kesleltetes.MegosztottElek = L.size();
     if (Belsok)
       for (TBelsoElBlokk* B : BelsoBlokkok)
         for (TElBelso& e : *B) L.push_back({&e, MuvBelsoEl, irBelsoEl});
@@ -1377,7 +1398,8 @@ bool BelsoElLathatoE(void* TaroltEl, const T3DVektor& Q, void* El) {
 
 void KesleltetettRajzKezdes() {
   KesleltetesUritese();
-  Kesleltetes.Aktiv = true;
+  // On one thread the work is done at once, while each triangle's data is at hand.
+  Kesleltetes.Aktiv = RajzSzalakSzama() > 1;
 }
 
 void KesleltetettRajzVege() {
