@@ -17,6 +17,8 @@
 #include <functional>
 
 #include "AblakProba.h"
+#include "display/KepernyoInterfesz.h"
+#include "display/RajzKezelo.h"
 
 namespace {
 
@@ -288,6 +290,11 @@ class BeallitasAblakTeszt : public QObject {
   }
 
   void EnterInsideAnEditChecksItBeforeOk() {
+    // An image of 200 × 100 pixels whose centre shows some model point off the origin.
+    PufferSzelesseg = 200;
+    PufferMagassag = 100;
+    NezetRendszer.SetOrigo({3, -4, 5});
+    const T3DVektor Kozep = EgerModellPontja(100, 50);
     TBeallitasForm Ablak;
     const int Eredmeny = Modalisan(Ablak, [&] {
       Gepel(Ablak.SkEDHosszPerPixel, "0");
@@ -301,7 +308,12 @@ class BeallitasAblakTeszt : public QObject {
     QCOMPARE(Leptekek.HosszLeptek(), 2.0);
     // OK with a new length scale: the symbols and the view follow it.
     QCOMPARE(Leptekek.AlakzatLeptek(), 2.0);
+    QCOMPARE(NezetRendszer.GetTengelyTorzitas().A, 0.5);
     QVERIFY(ModellValtozott);
+    // The model point at the image centre stays there.
+    const T3DVektor Utana = EgerModellPontja(100, 50);
+    QVERIFY(Hossz(VektorKulonbseg(Utana, Kozep)) < 1e-9);
+    QVERIFY(!TeljesKepBejelolve);
   }
 };
 
