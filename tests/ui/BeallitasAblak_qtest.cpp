@@ -139,6 +139,27 @@ class BeallitasAblakTeszt : public QObject {
     QCOMPARE(SzoHossz, 16);
   }
 
+  void APrecisionAppliesWhenItsOwnRowAcceptsIt() {
+    TBeallitasForm Ablak;
+    Ablak.show();
+    QVERIFY(QTest::qWaitForWindowActive(&Ablak));
+    Ablak.LapVezerlo->setCurrentIndex(2);
+    // Another row holding a refused value does not hold this one back.
+    Ablak.SaEDVekKooTiz->setText("16");
+    Gepel(Ablak.SaEDSkalarParTiz, "5");
+    QCOMPARE(SkalarFormatum.Pontossag, 5);
+    // Digits 0 of a normal row stay unapplied; the row keeps its digits.
+    Gepel(Ablak.SaEDEgyrendszJegy, "0");
+    QCOMPARE(EgyenletFormatum.Pontossag, 6);
+    // Switching a row's kind takes the precision of the edit of that kind.
+    Kattint(Ablak.SaRBEgyrendszAlt);
+    QCOMPARE(int(EgyenletFormatum.Fajta), int(ffAltalanos));
+    QCOMPARE(EgyenletFormatum.Pontossag, 3);
+    QCOMPARE(EgyenletFormatum.MasikPontossag, 0);
+    QVERIFY(Ablak.SaEDEgyrendszTiz->isEnabled());
+    QVERIFY(!Ablak.SaEDEgyrendszJegy->isEnabled());
+  }
+
   void PatternShowsTheNextFreeTextFile() {
     QTemporaryDir Mappa;
     QVERIFY(Mappa.isValid());
