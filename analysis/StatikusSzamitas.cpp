@@ -26,6 +26,7 @@
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
 #include "model/VElemAlap.h"
+#include "numerics/Megszakitas.h"
 
 std::unique_ptr<TMatrix> SzfVektor;
 std::unique_ptr<TNegyzetesMatrix> GlobMerevs;
@@ -221,8 +222,10 @@ void ElemekOsszeallitasa(TNegyzetesMatrix& K) {
     const int h1 = std::min(Db, h0 + Koteg);
     Blokkok.assign(static_cast<std::size_t>(h1 - h0), {});
     ReszekbenFuttat(h1 - h0, 64, [&](int Eleje, int Vege) {
-      for (int x = Eleje; x <= Vege; ++x)
+      for (int x = Eleje; x <= Vege; ++x) {
+        MegszakitasEllenorzese();
         Blokkok[static_cast<std::size_t>(x - 1)] = TeljesVElem(VElemLista[h0 + x - 1])->GlobalisMerevseg();
+      }
     });
     for (const auto& B : Blokkok) TVElemTeljes::MerevsegetHozzaad(B, K);
   }
@@ -312,6 +315,7 @@ void TFutas::Peremfeltetelek() {
   // Pass 1: f := f − K(·, s)·u(s). A zero prescribed value or a cell outside K's stored
   // range gives an exact zero product, which changes no sum.
   for (int s : Kotott) {
+    MegszakitasEllenorzese();
     const TSzam& u = SzmSzf->SzamOlv(s, 1);
     if (NullaE(u)) continue;
     for (int o = 1; o <= n; ++o) {
@@ -364,6 +368,7 @@ void TFutas::Reakciok() {
   // K·u at the constrained rows, summed k = 1, 2, ... as the product does; the free rows
   // are zero in the end and are not formed.
   for (std::size_t h = 0; h < Kotott.size(); ++h) {
+    MegszakitasEllenorzese();
     const int i = Kotott[h];
     const TBurkoltSor<double>& Sor = KotottSorok[h];
     TSzam s;
@@ -412,6 +417,7 @@ void TFutas::MerevsegOdaVissza() {
   HaladasSorokban(n);
   ReszekbenFuttat(n, 256, [&](int Eleje, int Vege) {
     for (int r = Eleje; r <= Vege; ++r) {
+      MegszakitasEllenorzese();
       for (double& x : GlobMerevs->Sor(r).E) x = SzamValosba(MerevsegiSzam(x));
       HaladasKesz.fetch_add(1);
     }
@@ -546,8 +552,10 @@ void TFutas::Vegrehajt() {
   M.ProbaJobbOldal = std::make_unique<TSzamMatrix>(n, 1);
   std::vector<TSzam> Osszegek(static_cast<std::size_t>(n));
   ReszekbenFuttat(n, 256, [&](int Eleje, int Vege) {
-    for (int o = Eleje; o <= Vege; ++o)
+    for (int o = Eleje; o <= Vege; ++o) {
+      MegszakitasEllenorzese();
       for (const TSzam& x : M.SzmModMerevs->Sor(o).E) SzamHozzaad(Osszegek[static_cast<std::size_t>(o - 1)], x);
+    }
   });
   for (int o = 1; o <= n; ++o) M.ProbaJobbOldal->SzamIr(o, 1, Osszegek[static_cast<std::size_t>(o - 1)]);
   M.ProbaMegoldas = TSzamMatrix::CreateNullakkal(n, 1);
@@ -605,7 +613,10 @@ void TFutas::Vegrehajt() {
   Nyom("Lépés kijelez");
   // Each element fills its own results from the shared solution: side by side.
   ReszekbenFuttat(VElemLista.Darab(), 64, [&](int Eleje, int Vege) {
-    for (int h = Eleje; h <= Vege; ++h) TeljesVElem(VElemLista[h - 1])->SajatMatrixokatToltt(*SzmSzf);
+    for (int h = Eleje; h <= Vege; ++h) {
+      MegszakitasEllenorzese();
+      TeljesVElem(VElemLista[h - 1])->SajatMatrixokatToltt(*SzmSzf);
+    }
   });
   Nyom("Ve saját mátrixokat tölt");
 
@@ -688,9 +699,17 @@ TSzamitasEredmenye SzamitasVegrehajtasa(TSzamolasJelentes& Jelentes) {
   TSzamitasEredmenye Er;
   TFutas Futas(Jelentes, Er);
   TKetNyelvuSzoveg Hiba;
+  bool Megszakitva = false;
+  // A request left from an earlier run, or made after this one ended, must not stop
+  // the next one.
+  MegszakitasTorlese();
   try {
     Futas.Vegrehajt();
+    MegszakitasTorlese();
     return Er;
+  } catch (const EMegszakitva&) {
+    Megszakitva = true;
+    Hiba = {"A számítás megszakítva.", "The calculation was stopped."};
   } catch (const ESzamitasHiba& h) {
     Hiba = h.Szoveg();
   } catch (const std::bad_alloc&) {
@@ -708,7 +727,9 @@ TSzamitasEredmenye SzamitasVegrehajtasa(TSzamolasJelentes& Jelentes) {
     // Releasing can only fail on a broken model; the outcome still says the run failed.
     VanSzamitasiEredm = false;
   }
+  MegszakitasTorlese();
   Er.Hiba = std::move(Hiba);
+  Er.Megszakitva = Megszakitva;
   return Er;
 }
 

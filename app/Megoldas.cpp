@@ -3,6 +3,7 @@
 // text file by the model's text-file mode), prints a short summary and, on request,
 // writes the results as JSON or CSV and the model back through the model-file writer;
 // --certify solves the system once more at a longer word length for certified digits.
+// On a terminal it shows its progress; an interrupt ends it with no result file left.
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include "analysis/Megbizhatosag.h"
 #include "analysis/StatikusSzamitas.h"
+#include "app/MegoldasKovetes.h"
 #include "app/Parancssor.h"
 #include "model/Beallitasok.h"
 #include "model/ModellAllapot.h"
@@ -161,6 +163,14 @@ int MegoldasMod(const std::vector<std::string>& Argumentumok) {
   TMegoldasBeallitas B;
   if (!Ertelmezes(Argumentumok, B)) return kkBemenetHiba;
   const TModellZaras Zaras;
+  // After an interrupt the solve ends here, its result files removed; the model file is
+  // only ever read.
+  TMegoldasKovetes Kovetes;
+  auto Megszakitva = [&Kovetes] {
+    if (!Kovetes.Megszakitaskor()) return false;
+    HibaUzenet(K("A számítás megszakítva.", "The calculation was stopped."));
+    return true;
+  };
 
   try {
     const TModellBeolvasasEredmenye Beolvasas = ModellBeolvasas(B.Modell);
@@ -170,6 +180,7 @@ int MegoldasMod(const std::vector<std::string>& Argumentumok) {
     HibaUzenet(h.Szoveg());
     return kkBemenetHiba;
   }
+  if (Megszakitva()) return kkMegszakitva;
 
   if (!B.Mentes.empty()) {
     try {
@@ -180,8 +191,10 @@ int MegoldasMod(const std::vector<std::string>& Argumentumok) {
     }
   }
 
-  const TSzamitasEredmenye Er = B.Tobblet > 0 ? MegbizhatoSzamitas(B.Tobblet) : StatikusSzamitas();
+  const TSzamitasEredmenye Er = B.Tobblet > 0 ? MegbizhatoSzamitas(Kovetes, B.Tobblet) : StatikusSzamitas(Kovetes);
+  Kovetes.Befejezes();
   if (SkalazasiMod == smAllando || SkalazasiMod == smAutomatikus) AutomatikusLeptekek();
+  if (Megszakitva()) return kkMegszakitva;
   if (!Er.Sikeres) {
     HibaUzenet(Er.Hiba);
     return kkSzamitasHiba;
@@ -194,6 +207,8 @@ int MegoldasMod(const std::vector<std::string>& Argumentumok) {
     HibaUzenet(h.Szoveg());
     return kkKimenetHiba;
   }
+  Kovetes.Irt(SzovegFajl);
+  if (Megszakitva()) return kkMegszakitva;
 
   if (!B.Json.empty()) {
     std::ofstream Ki(B.Json, std::ios::binary);
@@ -203,6 +218,8 @@ int MegoldasMod(const std::vector<std::string>& Argumentumok) {
       HibaUzenet(K("a JSON file nem írható: " + B.Json, "the JSON file cannot be written: " + B.Json));
       return kkKimenetHiba;
     }
+    Kovetes.Irt(B.Json);
+    if (Megszakitva()) return kkMegszakitva;
   }
 
   if (!B.Csv.empty()) {
@@ -212,6 +229,8 @@ int MegoldasMod(const std::vector<std::string>& Argumentumok) {
       HibaUzenet(h.Szoveg());
       return kkKimenetHiba;
     }
+    Kovetes.Irt(B.Csv);
+    if (Megszakitva()) return kkMegszakitva;
   }
 
   Osszegzes(Er, SzovegFajl);

@@ -42,8 +42,11 @@ void Hasznalat(std::FILE* Ki) {
       "                   digits of the displacements and rotations are certified\n"
       "  --save OUT.mdl   writes the model as read (results are never stored)\n"
       "\n"
+      "          On a terminal it shows the calculation's progress on standard error;\n"
+      "          an interrupt (Ctrl+C) stops it and leaves no result file.\n"
+      "\n"
       "Exit status: 0 success, 1 the calculation failed, 2 the input could not be read,\n"
-      "3 an output file could not be written.\n",
+      "3 an output file could not be written, 130 interrupted.\n",
       Ki);
 }
 

@@ -15,6 +15,7 @@ enum TKilepesiKod : int {
   kkSzamitasHiba = 1,   // the calculation failed
   kkBemenetHiba = 2,    // the input (arguments or the model file) could not be read
   kkKimenetHiba = 3,    // an output file could not be written
+  kkMegszakitva = 130,  // interrupted (SIGINT, SIGTERM), as a shell reports 128 + SIGINT
 };
 
 // Runs the program for argv; returns the exit code.

@@ -70,6 +70,18 @@ void BM_StatikusSzamitas_Kocka_Certify(benchmark::State& st) {
 }
 BENCHMARK(BM_StatikusSzamitas_Kocka_Certify)->Arg(6)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The equilibrium audit alone, which every calculation makes at its end.
+void BM_EgyensulyEllenorzes_Kocka(benchmark::State& st) {
+  const int N = static_cast<int>(st.range(0));
+  Keret(N, N, N);
+  TSzamitasEredmenye Er = StatikusSzamitas();
+  if (!Er.Sikeres) st.SkipWithError(Er.Uzenet().c_str());
+  for (auto _ : st) EgyensulyEllenorzes(Er);
+  SzamitasiEredmenyekTorlese();
+  ModellAlaphelyzet();
+}
+BENCHMARK(BM_EgyensulyEllenorzes_Kocka)->Arg(10)->Unit(benchmark::kMillisecond);
+
 void BM_StatikusSzamitas_Torony(benchmark::State& st) {
   Futtat(st, 3, 3, static_cast<int>(st.range(0)));
 }

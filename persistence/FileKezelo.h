@@ -207,7 +207,8 @@ TModellFajl ModellFajlElemzes(std::string_view Bajtok);
 // Clears the model that is open as a new model does (MunkamenetAlaphelyzet, keeping the
 // file name) and builds the model of a checked file: settings, view, drawing elements,
 // nodes in the file's numbering, elements, constraints, loads, node systems. Tells no
-// listener: its caller does, once the whole model is in place.
+// listener, not even of the steps of the building: its caller does, once the whole
+// model is in place.
 TModellBeolvasasEredmenye ModellFelepites(const TModellFajl& Fajl);
 
 // Reads FajlNev completely, checks it and only then replaces the open model with it;

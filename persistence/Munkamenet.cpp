@@ -12,9 +12,11 @@
 #include "model/Osszetevok.h"
 #include "persistence/FileKezelo.h"
 #include "persistence/FileKezeloBelso.h"
+#include "persistence/Visszavonas.h"
 
 void MunkamenetTorlese() {
   TUjrarajzolasSzunet Szunet;
+  TErtesitesSzunet Csend;
   SzamitasiEredmenyekElengedese();
   ModellAlaphelyzet();
   RajzElemKezelo::RajzElemekTorlese();
@@ -31,6 +33,7 @@ void MunkamenetAlaphelyzet() {
   MunkamenetTorlese();
   ModellFajlNev.clear();
   FeliratFrissitese();
+  VisszavonasAlaphelyzet();
   Ertesit(vaEredmenyekTorolve);
   Ertesit(vaModell);
   Ertesit(vaBeallitasok);

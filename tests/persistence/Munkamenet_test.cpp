@@ -56,9 +56,6 @@ TEST_F(MunkamenetTeszt, TheCalculationHandsItsResultsToAListenerThatReadsThem) {
 
 TEST_F(MunkamenetTeszt, NewModelReleasesTheResultsForEveryListenerAndResetsEverything) {
   Szamolt();
-  TEgyenletNezoFigyelo F, Masik;
-  ASSERT_TRUE(F.Matrix == nullptr);
-  F.Matrix = GlobMerevs.get();
   // The session in every part away from a new model's state.
   ModellFajlNev = "valami.mdl";
   ModellValtozott = true;
@@ -70,7 +67,9 @@ TEST_F(MunkamenetTeszt, NewModelReleasesTheResultsForEveryListenerAndResetsEvery
   ASSERT_TRUE(NezetBeallitas({1.0, -2.0, 1.2}, {0.0, 0.0, 1.0}));
   ASSERT_TRUE(AlakValtozottNezet(true));
   MegjVezAllapot.MutatottFeszultsegTipus = 4;
-  KijeloltOsszetevok.push_back(VElemLista[0]);
+  Kijelol(VElemLista[0]);
+  TEgyenletNezoFigyelo F, Masik;
+  F.Matrix = GlobMerevs.get();
 
   MunkamenetAlaphelyzet();
 
