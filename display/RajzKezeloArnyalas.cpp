@@ -1176,7 +1176,7 @@ void KesleltetettRajzolas() {
   // 4. The pixels.
   if (!RajzAblak.Ures()) {
     const int Szalak = RajzSzalakSzama();
-    SavHatarai(Szalak <= 1 ? 1 : 2 * Szalak);
+    SavHatarai(Szalak <= 1 ? 1 : 4 * Szalak);
     const int Savok = static_cast<int>(D.Hatarok.size()) - 1;
     SavokbanFuttat(Savok, [&D](int s) {
       const int r0 = D.Hatarok[static_cast<std::size_t>(s)], r1 = D.Hatarok[static_cast<std::size_t>(s) + 1] - 1;
