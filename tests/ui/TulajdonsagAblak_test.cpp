@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 
 #include "analysis/StatikusSzamitas.h"
@@ -214,6 +215,39 @@ TEST_F(TulajdonsagAblakTeszt, EscDiscardsTheNewComponentAndClosingAlsoLeavesTheW
   EXPECT_FALSE(UjOsszetevoFelvetele(*Ablak, uoEro));
   EXPECT_EQ(TeherLista.Darab(), 0);
   EXPECT_FALSE(Ablak->isVisible());
+}
+
+// The rows the main window gives this window: creation, undo and redo, the window's
+// own show and hide.
+TEST_F(TulajdonsagAblakTeszt, TheMenuRowsCreateUndoRedoAndToggleTheWindow) {
+  QWidget Fo;
+  std::map<QString, std::function<void()>> Parancs;
+  for (auto& [Azonosito, Kezelo] : TulajdonsagAblakParancsai(*Ablak, &Fo)) Parancs[Azonosito] = Kezelo;
+  ASSERT_EQ(Parancs.size(), 11u);
+  QTimer::singleShot(0, [&] {
+    for (const char* e : {"0;0;0", "1;0;0", "2", "100"}) Beir(e);
+  });
+  Parancs["MVD1C2S2"]();
+  ASSERT_EQ(VElemLista.Darab(), 1);
+  const std::string Utana = ModellFajlTartalma();
+  ModellValtozott = false;
+  Parancs["MMVisszavonas"]();
+  EXPECT_EQ(VElemLista.Darab(), 0);
+  EXPECT_TRUE(ModellValtozott);
+  EXPECT_EQ(Racs()->rowCount(), 0);
+  EXPECT_EQ(Objektum, nullptr);
+  EXPECT_EQ(Allapot, paAlap);
+  Parancs["MMUjra"]();
+  EXPECT_EQ(ModellFajlTartalma(), Utana);
+  Parancs["MMUjra"]();  // nothing more to redo
+  EXPECT_EQ(ModellFajlTartalma(), Utana);
+  ASSERT_TRUE(Ablak->isVisible());
+  EXPECT_TRUE(TulajdonsagAblakLathato);
+  Parancs["MBTervezoAblak"]();
+  EXPECT_FALSE(Ablak->isVisible());
+  EXPECT_FALSE(TulajdonsagAblakLathato);
+  Parancs["MBTervezoAblak"]();
+  EXPECT_TRUE(Ablak->isVisible());
 }
 
 // ---- Editing ----
