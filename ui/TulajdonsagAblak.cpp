@@ -14,6 +14,7 @@
 
 #include "analysis/EredmenySorok.h"
 #include "display/ParancsErtelmezo.h"
+#include "display/RajzKezelo.h"
 #include "elements/VElemek.h"
 #include "elements/VElemekHaromszog.h"
 #include "model/ModellAllapot.h"
@@ -424,6 +425,8 @@ bool UjOsszetevoFelvetele(TTulajdonsagForm& Ablak, TUjOsszetevoFajta Fajta) {
     Allapot = paAlap;
     ModellValtozott = Valtozott;
   } else {
+    // With "Teljes kép" ticked the view fits the grown model.
+    if (TeljesKepBejelolve && TeljesKepLetrehozas()) Ujrarajzolas();
     TulajdonsagTabla.OsszetevoErtekeivel(C);
     ModellValtozott = true;
     Allapot = paKijelolve;
