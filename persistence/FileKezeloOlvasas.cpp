@@ -31,6 +31,7 @@
 #include "numerics/Szamok.h"
 #include "persistence/FileKezelo.h"
 #include "persistence/FileKezeloBelso.h"
+#include "persistence/Visszavonas.h"
 
 namespace {
 
@@ -799,6 +800,7 @@ TModellBeolvasasEredmenye ModellBeolvasas(const std::string& FajlNev) {
   TModellBeolvasasEredmenye Er = ModellFelepites(M);
   ModellFajlNev = FajlNev;
   FeliratFrissitese();
+  VisszavonasAlaphelyzet();
   Ertesit(vaEredmenyekTorolve);
   Ertesit(vaModell);
   Ertesit(vaBeallitasok);

@@ -13,6 +13,7 @@
 #include "model/Osszetevok.h"
 #include "persistence/FileKezelo.h"
 #include "persistence/FileKezeloBelso.h"
+#include "persistence/Visszavonas.h"
 
 void MunkamenetTorlese() {
   ELLENORIZ(!SzamitasFolyik());
@@ -34,6 +35,7 @@ void MunkamenetAlaphelyzet() {
   MunkamenetTorlese();
   ModellFajlNev.clear();
   FeliratFrissitese();
+  VisszavonasAlaphelyzet();
   Ertesit(vaEredmenyekTorolve);
   Ertesit(vaModell);
   Ertesit(vaBeallitasok);
