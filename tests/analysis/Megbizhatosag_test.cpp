@@ -1,6 +1,7 @@
 // Certified digits and the equilibrium audit: a sound frame certifies nearly the whole
-// word length, a stiff bar behind a soft one loses digits as the ratio grows and the
-// warning names the node; the certified run leaves the results as they were; the audit
+// word length, rounding noise on a value that symmetry makes zero costs no digits, a
+// stiff bar behind a soft one loses digits as the ratio grows and the warning names the
+// node; the certified run leaves the results as they were; the audit
 // stays at rounding level for skewed supports and prescribed displacements, reads the
 // reactions before their filter and catches a wrong one; the status-bar texts.
 #include "analysis/Megbizhatosag.h"
@@ -83,6 +84,26 @@ TEST_F(MegbizhatosagTeszt, ASoundFrameCertifiesAllButAFewDigitsOfTheWordLength) 
     EXPECT_EQ(m.Jegyek[static_cast<std::size_t>(m.Hely.Sorszam - 1)], m.Legkevesebb);
     EXPECT_EQ(m.Jegyek[0], w);
   }
+}
+
+TEST_F(MegbizhatosagTeszt, AValueThatSymmetryMakesZeroIsNoLostDigit) {
+  // A symmetric frame loaded down at midspan: the midspan node does not move sideways,
+  // and what the solutions give there is rounding noise on a zero, not a result.
+  const TSzelveny Sz{0.01, 210e9, 81e9, 2e-5, 1e-5, 2e-5};
+  Gerenda({0, 0, 0}, {0, 0, 4}, {1, 0, 0}, Sz);
+  Gerenda({0, 0, 4}, {3, 0, 4}, {0, 0, 1}, Sz);
+  Gerenda({3, 0, 4}, {6, 0, 4}, {0, 0, 1}, Sz);
+  Gerenda({6, 0, 4}, {6, 0, 0}, {1, 0, 0}, Sz);
+  Befog(Csp({0, 0, 0}), 1);
+  Befog(Csp({6, 0, 0}), 1);
+  Terhel(Csp({3, 0, 4}), {0, 0, -1}, 5e4);
+  const TSzamitasEredmenye Er = MegbizhatoSzamitas(8);
+  ASSERT_TRUE(Er.Sikeres) << Er.Uzenet();
+  const int Sor = Szf(Csp({3, 0, 4}), 0);
+  ASSERT_LT(std::fabs(U(Sor)), 1e-15);  // against a deflection of about 1e-3
+  EXPECT_GE(MegbizhatoJegyek.Jegyek[static_cast<std::size_t>(Sor - 1)], 18 - 4);
+  EXPECT_GE(MegbizhatoJegyek.Legkevesebb, 18 - 4);
+  EXPECT_TRUE(Er.Figyelmeztetesek.empty()) << Er.Uzenet();
 }
 
 TEST_F(MegbizhatosagTeszt, AStiffBarBehindASoftOneLosesDigitsAsTheRatioGrows) {
