@@ -1054,31 +1054,8 @@ void FeladatBeallitasa(TFeladat& f) {
   }
 }
 
-// The places in HaromSzogekk of the small triangles with a side on the boundary of the
-// big one (the same for every subdivided triangle): only they have outline edges.
-const std::vector<std::size_t>& HatarHaromszogek(const TOsztottHaromSzog& O) {
-  static const std::vector<std::size_t> Helyek = [&O] {
-    std::vector<std::size_t> h;
-    for (std::size_t j = 0; j < O.HaromSzogekk.size(); ++j) {
-      const auto& K = *O.HaromSzogekk[j];
-      for (int k = 0; k < 3; ++k)
-        if (RacsOldal(K.CsucsRacsPontja(k), K.CsucsRacsPontja((k + 1) % 3)).Hatar) {
-          h.push_back(j);
-          break;
-        }
-    }
-    return h;
-  }();
-  return Helyek;
-}
-
 void FeladatFesulese(const TFeladat& f, bool Drotvaz, TElFajta Melyik) {
   if (!f.O) return HaromszogFesulese(*f.H, Drotvaz, Melyik);
-  if (Melyik == efKulso) {
-    for (const std::size_t j : HatarHaromszogek(*f.O))
-      if (f.O->HaromSzogekk[j]->CsucsokMegvannak()) HaromszogFesulese(*f.O->HaromSzogekk[j], Drotvaz, Melyik);
-    return;
-  }
   for (auto& K : f.O->HaromSzogekk)
     if (K->CsucsokMegvannak()) HaromszogFesulese(*K, Drotvaz, Melyik);
 }
