@@ -114,11 +114,12 @@ void MasolatokVeglegesitese() {
   {
     TUjrarajzolasSzunet Szunet;
     const std::vector<TTranszfOsszetevo*> Masolatok = MasoltOsszetevok;
+    // A copy that is freed (refused at its place, or gone with a node) leaves the list.
     auto El = [](const TTranszfOsszetevo* m) {
       return std::find(MasoltOsszetevok.begin(), MasoltOsszetevok.end(), m) != MasoltOsszetevok.end();
     };
     for (TTranszfOsszetevo* m : Masolatok) {
-      if (!El(m)) continue;  // freed with a node of an earlier copy
+      if (!El(m)) continue;
       if (auto* e = dynamic_cast<TVElem*>(m)) {
         std::vector<T3DVektor> Celok;
         for (const TCsomoPont* n : e->CsomoPontok) Celok.push_back(n ? n->GetMegjHelyVek() : NullVektor);
@@ -126,17 +127,14 @@ void MasolatokVeglegesitese() {
         if (auto* v = dynamic_cast<TD1C2*>(e); v && v->Igenybevetel && v->Igenybevetel->SajatKoordRendsz &&
                                                  v->SajatKoordRendsz)
           v->Igenybevetel->SajatKoordRendsz->Orokol(*v->SajatKoordRendsz);
-        if (!ElemHelyen(*e, Celok)) {
-          // Refused at its new place: it would stay behind as a second element on the
-          // nodes made for it.
-          ++NemHelyezett;
-          delete e;
-        }
+        // Refused at its new place it would stay behind as a second element on the
+        // nodes made for it.
+        if (!ElemHelyen(*e, Celok)) delete e;
       } else {
         m->TranszformacioUtan();
-        if (!El(m)) ++NemHelyezett;
       }
     }
+    for (const TTranszfOsszetevo* m : Masolatok) NemHelyezett += !El(m);
     MasoltOsszetevok.clear();
     KepPontokFrissitese();
     KijeloltOsszetevok.clear();
@@ -390,7 +388,7 @@ void CellaBeirasa(int Sor, int Oszlop, std::string_view Szoveg) {
 
 bool CellaValasztasa(int Sor, int Oszlop) {
   if (Sor < 0 || Sor >= ParancsRacs.Sorok || Oszlop < 0 || Oszlop >= ParancsOszlopokSzama) return false;
-  if (ParancsRacs.Cellak[Sor][Oszlop] == "-") return false;
+  if (ParancsSorok[Sor].Tipus == stSzam && Oszlop >= 2) return false;
   ParancsRacs.AktualisSor = Sor;
   ParancsRacs.AktualisOszlop = Oszlop;
   return true;

@@ -150,7 +150,8 @@ void ParancsSorBillentyu(TParancsBillentyu b);
 void ParancsSorBillentyuFel();
 // The window writes a typed cell here (rows and columns 0-based).
 void CellaBeirasa(int Sor, int Oszlop, std::string_view Szoveg);
-// A cell whose text is exactly "-" cannot be selected; otherwise it becomes current.
+// The "-" cells of a number row cannot be selected (a "-" typed into a vector cell keeps
+// it selectable); any other cell becomes current.
 bool CellaValasztasa(int Sor, int Oszlop);
 // Esc seen by the main window while no command runs: back to paAlap, selection and
 // property window cleared.
