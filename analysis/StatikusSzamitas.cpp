@@ -19,11 +19,14 @@
 #include <thread>
 #include <utility>
 
+#include "analysis/Megbizhatosag.h"
 #include "elements/VElemek.h"
 #include "model/Beallitasok.h"
+#include "model/Ertesitesek.h"
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
 #include "model/VElemAlap.h"
+#include "numerics/Megszakitas.h"
 
 std::unique_ptr<TMatrix> SzfVektor;
 std::unique_ptr<TNegyzetesMatrix> GlobMerevs;
@@ -76,6 +79,11 @@ std::string TSzamitasEredmenye::Uzenet() const {
 // ---- Release ----
 
 void SzamitasiEredmenyekTorlese() {
+  SzamitasiEredmenyekElengedese();
+  Ertesit(vaEredmenyekTorolve);
+}
+
+void SzamitasiEredmenyekElengedese() {
   SzfVektor.reset();
   GlobMerevs.reset();
   ModGlobMerevs.reset();
@@ -84,9 +92,13 @@ void SzamitasiEredmenyekTorlese() {
   EredmSzf.reset();
   ProbaVektor.reset();
   SzmSzf.reset();
+  MegbizhatosagTorlese();
   // A reaction leaves its list and its node when freed.
   while (TTeherEsKenyszer* r = ReakcioLista.Utolso()) delete r;
-  for (int h = 0; h < VElemLista.Darab(); ++h) TeljesVElem(VElemLista[h])->EredmenyekTorlese();
+  // Only the finite elements carry results; a bare element of the model layer (as the
+  // model's own tests make) has none to release.
+  for (int h = 0; h < VElemLista.Darab(); ++h)
+    if (auto* e = dynamic_cast<TVElemTeljes*>(VElemLista[h])) e->EredmenyekTorlese();
   for (int h = 0; h < CsomoPontLista.Darab(); ++h)
     CsomoPontLista[h]->HelyVek = CsomoPontLista[h]->GetEredetiHelyVek();
   ProbaMax = ProbaMin = 0.0;
@@ -210,8 +222,10 @@ void ElemekOsszeallitasa(TNegyzetesMatrix& K) {
     const int h1 = std::min(Db, h0 + Koteg);
     Blokkok.assign(static_cast<std::size_t>(h1 - h0), {});
     ReszekbenFuttat(h1 - h0, 64, [&](int Eleje, int Vege) {
-      for (int x = Eleje; x <= Vege; ++x)
+      for (int x = Eleje; x <= Vege; ++x) {
+        MegszakitasEllenorzese();
         Blokkok[static_cast<std::size_t>(x - 1)] = TeljesVElem(VElemLista[h0 + x - 1])->GlobalisMerevseg();
+      }
     });
     for (const auto& B : Blokkok) TVElemTeljes::MerevsegetHozzaad(B, K);
   }
@@ -301,6 +315,7 @@ void TFutas::Peremfeltetelek() {
   // Pass 1: f := f − K(·, s)·u(s). A zero prescribed value or a cell outside K's stored
   // range gives an exact zero product, which changes no sum.
   for (int s : Kotott) {
+    MegszakitasEllenorzese();
     const TSzam& u = SzmSzf->SzamOlv(s, 1);
     if (NullaE(u)) continue;
     for (int o = 1; o <= n; ++o) {
@@ -353,6 +368,7 @@ void TFutas::Reakciok() {
   // K·u at the constrained rows, summed k = 1, 2, ... as the product does; the free rows
   // are zero in the end and are not formed.
   for (std::size_t h = 0; h < Kotott.size(); ++h) {
+    MegszakitasEllenorzese();
     const int i = Kotott[h];
     const TBurkoltSor<double>& Sor = KotottSorok[h];
     TSzam s;
@@ -401,6 +417,7 @@ void TFutas::MerevsegOdaVissza() {
   HaladasSorokban(n);
   ReszekbenFuttat(n, 256, [&](int Eleje, int Vege) {
     for (int r = Eleje; r <= Vege; ++r) {
+      MegszakitasEllenorzese();
       for (double& x : GlobMerevs->Sor(r).E) x = SzamValosba(MerevsegiSzam(x));
       HaladasKesz.fetch_add(1);
     }
@@ -434,7 +451,7 @@ void TFutas::Vegrehajt() {
   // 1.
   Muvelet(muMatrixokFeltoltese);
   Nyom("Lépés kijelez");
-  SzamitasiEredmenyekTorlese();
+  SzamitasiEredmenyekElengedese();
   Nyom("Sz eredm töröl");
   // Row and column numbers are 16-bit: a larger model is refused before anything is
   // built.
@@ -535,8 +552,10 @@ void TFutas::Vegrehajt() {
   M.ProbaJobbOldal = std::make_unique<TSzamMatrix>(n, 1);
   std::vector<TSzam> Osszegek(static_cast<std::size_t>(n));
   ReszekbenFuttat(n, 256, [&](int Eleje, int Vege) {
-    for (int o = Eleje; o <= Vege; ++o)
+    for (int o = Eleje; o <= Vege; ++o) {
+      MegszakitasEllenorzese();
       for (const TSzam& x : M.SzmModMerevs->Sor(o).E) SzamHozzaad(Osszegek[static_cast<std::size_t>(o - 1)], x);
+    }
   });
   for (int o = 1; o <= n; ++o) M.ProbaJobbOldal->SzamIr(o, 1, Osszegek[static_cast<std::size_t>(o - 1)]);
   M.ProbaMegoldas = TSzamMatrix::CreateNullakkal(n, 1);
@@ -594,7 +613,10 @@ void TFutas::Vegrehajt() {
   Nyom("Lépés kijelez");
   // Each element fills its own results from the shared solution: side by side.
   ReszekbenFuttat(VElemLista.Darab(), 64, [&](int Eleje, int Vege) {
-    for (int h = Eleje; h <= Vege; ++h) TeljesVElem(VElemLista[h - 1])->SajatMatrixokatToltt(*SzmSzf);
+    for (int h = Eleje; h <= Vege; ++h) {
+      MegszakitasEllenorzese();
+      TeljesVElem(VElemLista[h - 1])->SajatMatrixokatToltt(*SzmSzf);
+    }
   });
   Nyom("Ve saját mátrixokat tölt");
 
@@ -611,6 +633,7 @@ void TFutas::Vegrehajt() {
   M.SzmModMerevs.reset();
   Nyom("ModGlobMerevs:= SzmModMerevs.Konvert");
   Muvelet(muMemoriaFelszabaditasa, 4);
+  SzmEredmSzf = SzmSzf->Masol();
   EredmSzf = SzmSzf->KonvertalMatrixba();
   SzmSzf.reset();
   Nyom("EredmSzf:= SzmSzf.Konvert");
@@ -645,6 +668,7 @@ void TFutas::Vegrehajt() {
   Nyom("Reakcok létrehozása");
   SzfLista.clear();
   Nyom("Szflista Clear");
+  EgyensulyEllenorzes(Er);
   VanSzamitasiEredm = true;
   Er.Sikeres = true;
   Nyom("VanSzamitasiEredm értékadás");
@@ -661,7 +685,7 @@ void TFutas::Rendrakas() {
       // The window's trouble must not keep the model's results half released.
     }
   }
-  SzamitasiEredmenyekTorlese();
+  SzamitasiEredmenyekElengedese();
   SzfLista.clear();
   Er.Sikeres = false;
   Er.Szingularis = false;
@@ -671,13 +695,21 @@ void TFutas::Rendrakas() {
 
 }  // namespace
 
-TSzamitasEredmenye StatikusSzamitas(TSzamolasJelentes& Jelentes) {
+TSzamitasEredmenye SzamitasVegrehajtasa(TSzamolasJelentes& Jelentes) {
   TSzamitasEredmenye Er;
   TFutas Futas(Jelentes, Er);
   TKetNyelvuSzoveg Hiba;
+  bool Megszakitva = false;
+  // A request left from an earlier run, or made after this one ended, must not stop
+  // the next one.
+  MegszakitasTorlese();
   try {
     Futas.Vegrehajt();
+    MegszakitasTorlese();
     return Er;
+  } catch (const EMegszakitva&) {
+    Megszakitva = true;
+    Hiba = {"A számítás megszakítva.", "The calculation was stopped."};
   } catch (const ESzamitasHiba& h) {
     Hiba = h.Szoveg();
   } catch (const std::bad_alloc&) {
@@ -695,7 +727,16 @@ TSzamitasEredmenye StatikusSzamitas(TSzamolasJelentes& Jelentes) {
     // Releasing can only fail on a broken model; the outcome still says the run failed.
     VanSzamitasiEredm = false;
   }
+  MegszakitasTorlese();
   Er.Hiba = std::move(Hiba);
+  Er.Megszakitva = Megszakitva;
+  return Er;
+}
+
+TSzamitasEredmenye StatikusSzamitas(TSzamolasJelentes& Jelentes) {
+  SzamitasiEredmenyekTorlese();
+  TSzamitasEredmenye Er = SzamitasVegrehajtasa(Jelentes);
+  if (Er.Sikeres) Ertesit(vaEredmenyekLetrejottek);
   return Er;
 }
 

@@ -24,6 +24,7 @@
 #include "model/Beallitasok.h"
 #include "model/Osszetevok.h"
 #include "persistence/FileKezelo.h"
+#include "persistence/Munkamenet.h"
 #include "ui/QtVaszon.h"
 #endif
 
@@ -244,7 +245,7 @@ int Rajzolas(const TRajzolasBeallitas& B) {
   // forgets the canvas.
   struct TVaszonElengedes {
     ~TVaszonElengedes() {
-      ModellFajlAlaphelyzet();
+      MunkamenetAlaphelyzet();
       RajzVaszon = nullptr;
       UzenetMegjelenites = nullptr;
     }

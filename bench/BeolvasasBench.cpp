@@ -13,11 +13,12 @@
 #include "model/TerhekEsKenyszerek.h"
 #include "model/VElemKezelo.h"
 #include "persistence/FileKezelo.h"
+#include "persistence/Munkamenet.h"
 
 namespace {
 
 std::string ModellFajl(int Csomopontok) {
-  ModellFajlAlaphelyzet();
+  MunkamenetAlaphelyzet();
   {
     TUjrarajzolasSzunet Szunet;
     const int Oldal = static_cast<int>(std::ceil(std::sqrt(double(Csomopontok))));
@@ -33,7 +34,7 @@ std::string ModellFajl(int Csomopontok) {
   }
   const std::string Nev = "fenodar_bench_beolvasas_" + std::to_string(Csomopontok) + ".mdl";
   ModellFajlIrasa(Nev);
-  ModellFajlAlaphelyzet();
+  MunkamenetAlaphelyzet();
   return Nev;
 }
 
@@ -45,7 +46,7 @@ void BM_ModellBeolvasas(benchmark::State& State) {
     State.PauseTiming();
     if (CsomoPontLista.Darab() != Csomopontok || KenyszerLista.Darab() != Csomopontok)
       State.SkipWithError("the model read back is not the one written");
-    ModellFajlAlaphelyzet();
+    MunkamenetAlaphelyzet();
     State.ResumeTiming();
   }
   std::remove(Nev.c_str());

@@ -10,11 +10,13 @@
 #include <string>
 #include <thread>
 
+#include "analysis/Megbizhatosag.h"
 #include "analysis/StatikusSzamitas.h"
 #include "elements/VElemek.h"
 #include "model/Beallitasok.h"
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
+#include "persistence/Munkamenet.h"
 
 namespace {
 
@@ -54,8 +56,7 @@ void Kenyszer(int Csp, const char* Irany, TSzabadsagfokTipus Tip) {
 
 // Nx × Ny × Nz nodes, layer by layer (z outermost, then y, then x).
 void Keret(int Nx, int Ny, int Nz) {
-  ModellAlaphelyzet();
-  BeallitasokAlaphelyzet();
+  MunkamenetAlaphelyzet();
   SzoHossz = 18;
   TUjrarajzolasSzunet Szunet;
   for (int z = 0; z < Nz; ++z)
@@ -90,20 +91,21 @@ void Keret(int Nx, int Ny, int Nz) {
   KijeloltOsszetevok.clear();
 }
 
-void Futtat(benchmark::State& st, int Nx, int Ny, int Nz) {
+// Tobblet > 0: the calculation with certified digits at 18 + Tobblet digits.
+void Futtat(benchmark::State& st, int Nx, int Ny, int Nz, int Tobblet = 0) {
   double Csucs = 0.0;
   for (auto _ : st) {
     st.PauseTiming();
     Keret(Nx, Ny, Nz);
     CsucsMemoriaUjra();
     st.ResumeTiming();
-    const TSzamitasEredmenye Er = StatikusSzamitas();
+    const TSzamitasEredmenye Er = Tobblet > 0 ? MegbizhatoSzamitas(Tobblet) : StatikusSzamitas();
     st.PauseTiming();
+    if (Tobblet > 0) st.counters["megbizhato_jegyek"] = MegbizhatoJegyek.Legkevesebb;
     Csucs = CsucsMemoriaMB();
     if (!Er.Sikeres || Er.Szingularis) st.SkipWithError(Er.Uzenet().c_str());
     st.counters["szabadsagfok"] = OsszSzf;
-    SzamitasiEredmenyekTorlese();
-    ModellAlaphelyzet();
+    MunkamenetAlaphelyzet();
     st.ResumeTiming();
   }
   st.counters["peak_MB"] = Csucs;
@@ -115,6 +117,13 @@ void BM_StatikusSzamitas_Kocka(benchmark::State& st) {
   Futtat(st, N, N, N);
 }
 BENCHMARK(BM_StatikusSzamitas_Kocka)->Arg(6)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same with certified digits (8 more digits): compare with BM_StatikusSzamitas_Kocka.
+void BM_StatikusSzamitas_Kocka_Certify(benchmark::State& st) {
+  const int N = static_cast<int>(st.range(0));
+  Futtat(st, N, N, N, 8);
+}
+BENCHMARK(BM_StatikusSzamitas_Kocka_Certify)->Arg(6)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_StatikusSzamitas_Torony(benchmark::State& st) {
   Futtat(st, 3, 3, static_cast<int>(st.range(0)));

@@ -7,6 +7,7 @@
 #include "model/TerhekEsKenyszerek.h"
 #include "model/VElemKezelo.h"
 #include "persistence/FileKezelo.h"
+#include "persistence/Munkamenet.h"
 #include "persistence/Visszavonas.h"
 
 namespace {
@@ -52,7 +53,7 @@ void Keret(int n) {
 }
 
 void BM_Visszavonas(benchmark::State& State) {
-  ModellFajlAlaphelyzet();
+  MunkamenetAlaphelyzet();
   Keret(static_cast<int>(State.range(0)));
   VisszavonasAlaphelyzet();
   // Two steps that differ in one load, so that each recording is a new step.
@@ -63,13 +64,13 @@ void BM_Visszavonas(benchmark::State& State) {
     benchmark::DoNotOptimize(VisszavonasiLepes());
   }
   State.counters["elemek"] = VElemLista.Darab();
-  ModellFajlAlaphelyzet();
+  MunkamenetAlaphelyzet();
   VisszavonasAlaphelyzet();
 }
 BENCHMARK(BM_Visszavonas)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_VisszavonasVisszaallitas(benchmark::State& State) {
-  ModellFajlAlaphelyzet();
+  MunkamenetAlaphelyzet();
   Keret(static_cast<int>(State.range(0)));
   VisszavonasAlaphelyzet();
   TeherLista[0]->SetParam(8, InformacioValos(5.0));
@@ -80,7 +81,7 @@ void BM_VisszavonasVisszaallitas(benchmark::State& State) {
     Vissza = !Vissza;
   }
   State.counters["elemek"] = VElemLista.Darab();
-  ModellFajlAlaphelyzet();
+  MunkamenetAlaphelyzet();
   VisszavonasAlaphelyzet();
 }
 BENCHMARK(BM_VisszavonasVisszaallitas)->Arg(10000)->Unit(benchmark::kMillisecond);

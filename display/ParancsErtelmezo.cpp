@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "display/RajzKezelo.h"
+#include "display/TulajdonsagTabla.h"
 #include "elements/Igenybevetelek.h"
 #include "elements/VElemek.h"
 #include "model/Beallitasok.h"
@@ -179,10 +180,18 @@ bool Cella(int Sor, int Oszlop, double& x) {
 
 void ObjektumBeallitasa(TAlapOsszetevo* o) {
   Objektum = o;
-  Ertesit(TErtesites{vaKijeloles, dynamic_cast<const TOsszetevo*>(o), 0});
+  auto* c = dynamic_cast<TOsszetevo*>(o);
+  if (c)
+    TulajdonsagTabla.OsszetevoErtekeivel(c);
+  else if (!o)
+    TulajdonsagTabla.TulajdonsagokTorlese();
+  Ertesit(TErtesites{vaKijeloles, c, 0});
 }
 
-void TulajdonsagokTorlese() { Ertesit(TErtesites{vaKijeloles, nullptr, 0}); }
+void TulajdonsagokTorlese() {
+  TulajdonsagTabla.TulajdonsagokTorlese();
+  Ertesit(TErtesites{vaKijeloles, nullptr, 0});
+}
 
 // ---- Rows ----
 
@@ -286,7 +295,6 @@ void ParancsVegrehajtas() {
   if (!Kesz) return;
   ParancsAlaphelyzet();
   ModellValtozott = true;
-  Ertesit(vaNezet);
 }
 
 // ---- Commands ----

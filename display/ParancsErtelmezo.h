@@ -94,10 +94,11 @@ struct TTulajdonsagAblakKapcsolat {
 };
 extern TTulajdonsagAblakKapcsolat TulajdonsagAblakKapcsolat;
 
-// Sets Objektum and tells the property window through the change notification vaKijeloles,
-// whose Kitol is the component to show (null: the window is cleared).
+// Sets Objektum; the property table (TulajdonsagTabla) shows a parameterised component
+// with its values and is cleared for none; vaKijeloles tells the listeners, with the
+// component shown as Kitol.
 void ObjektumBeallitasa(TAlapOsszetevo* o);
-// Clears the property window (vaKijeloles with a null Kitol); Objektum stays.
+// Clears the property table; Objektum stays.
 void TulajdonsagokTorlese();
 
 // Called at the end of every user action of the interaction that changed the model (a

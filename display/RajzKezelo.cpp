@@ -13,6 +13,7 @@
 #include "elements/Igenybevetelek.h"
 #include "elements/VElemek.h"
 #include "model/Beallitasok.h"
+#include "model/Ertesitesek.h"
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
 #include "model/VElemAlap.h"
@@ -232,6 +233,7 @@ bool NezetBeallitas(const T3DVektor& N, const T3DVektor& D) {
     NezetModositas(i, j, k, MegtartoOrigo(i, j, k, t, G, HelytalloPont), t);
   }
   Ujrarajzolas();
+  Ertesit(vaNezet);
   return true;
 }
 
@@ -262,6 +264,7 @@ bool NezetForgatas(const T3DVektor& P1, const T3DVektor& P2, double Fok) {
   }
   Ujrarajzolas();
   HelytalloPont = Mentett;
+  Ertesit(vaNezet);
   return true;
 }
 
@@ -269,11 +272,13 @@ void KepsikBeallitas(double b) {
   Kepsik = b;
   HelytalloPontMegtartas(KepPontja(HelytalloPont));
   Ujrarajzolas();
+  Ertesit(vaNezet);
 }
 
 void HelytalloPontBeallitas(const T3DVektor& P) {
   HelytalloPont = P;
   Ujrarajzolas();
+  Ertesit(vaNezet);
 }
 
 bool TeljesKepLetrehozas() {
@@ -368,6 +373,7 @@ void TeljesKepValtas() {
   TeljesKepBejelolve = true;
   TeljesKepLetrehozas();
   Ujrarajzolas();
+  Ertesit(vaNezet);
 }
 
 bool ZoomTeglalap(int x0, int y0, int x1, int y1) {
@@ -387,6 +393,7 @@ bool ZoomTeglalap(int x0, int y0, int x1, int y1) {
   AktualisMuvelet = MuvSzinMelysegGazda;
   TeljesKepBejelolve = false;
   Ujrarajzolas();
+  Ertesit(vaNezet);
   return true;
 }
 

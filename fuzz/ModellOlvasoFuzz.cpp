@@ -10,6 +10,7 @@
 
 #include "analysis/StatikusSzamitas.h"
 #include "persistence/FileKezelo.h"
+#include "persistence/Munkamenet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Meret) {
   try {
@@ -28,6 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
     std::abort();
   // The model lists do not free their members: clear the model, as closing the program
   // does, so that nothing is left when the fuzzer ends.
-  ModellFajlAlaphelyzet();
+  MunkamenetAlaphelyzet();
   return 0;
 }

@@ -38,6 +38,10 @@
 // (in step 3) are independent; each is formed whole by one thread in its own order,
 // so the result is the same on any number of threads. The pivot search stays
 // sequential, in row order.
+//
+// Stopping. A stop request (Megszakitas.h) is looked at before every column, row or
+// cell of the long loops, whose work between two looks is at most one row of the band;
+// the request raises EMegszakitva, which leaves the matrix partly decomposed.
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
@@ -46,6 +50,7 @@
 
 #include "numerics/Matrixok.h"
 #include "numerics/MatrixokBelso.h"
+#include "numerics/Megszakitas.h"
 
 std::atomic<long> ParhuzamosKuszob{10000};
 std::atomic<int> LUBlokkSzelesseg{0};
@@ -263,6 +268,7 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt,
         const int hatar = std::min(c1, sk.Utolso());
         const T* lk = &blokkOszlopok[size_t(k - kMin) * size_t(db) + size_t(x0)];
         for (int c = c0; c <= hatar; ++c) {
+          MegszakitasEllenorzese();
           const T& akc = sk.E[size_t(c - sk.Elso)];
           if (M::NullaE(akc)) continue;
           SorraHozzaad<T>(&oszlopSzum[size_t(c - c0) * size_t(db) + size_t(x0)], akc, lk, db - x0);
@@ -313,6 +319,7 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt,
         for (int c = 0; c < bw; ++c) M::OsszegNullaz(s[c]);
         if (jp && sp.Tarolja(jp)) M::Oszt(sp.E[size_t(jp - sp.Elso)], pivotP);
         for (int k = std::max(lo, sp.Elso); k < j0; ++k) {
+          MegszakitasEllenorzese();
           const int h = panelHossz[size_t(k - lo)];
           if (h == 0) continue;
           const T& apk = sp.E[size_t(k - sp.Elso)];
@@ -323,6 +330,7 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt,
     });
 
     for (int j = j0; j <= j1; ++j) {
+      MegszakitasEllenorzese();
       ujak.clear();
       while (kovetkezoKezdo < kezdok.size() && kezdok[kovetkezoKezdo].first == j)
         ujak.push_back(hely[size_t(kezdok[kovetkezoKezdo++].second)]);
@@ -351,6 +359,7 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt,
         kum[idx + 1] = kum[idx] + std::max(0, j - std::max(j0, sorok[size_t(aktiv[idx] - 1)].Elso)) + 2;
       Futtat(szalak, kum, M::Koltseg, OszlopLepesReszei, [&](int eleje, int vege) {
         for (int idx = eleje; idx < vege; ++idx) {
+          MegszakitasEllenorzese();
           const int p = aktiv[size_t(idx)];
           TBurkoltSor<T>& sp = sorok[size_t(p - 1)];
           if (j > j0 && sp.Tarolja(jp)) M::Oszt(sp.E[size_t(jp - sp.Elso)], pivotP);
@@ -421,6 +430,7 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt,
       // Its upper cells within the block: the sums over k < j0 go on with the block's rows.
       O* sajat = &S[size_t(rekesz[size_t(csere[size_t(j - 1)])]) * size_t(bw)];
       for (int c = j + 1; c <= std::min(j1, utolsoP); ++c) {
+        MegszakitasEllenorzese();
         O& s = sajat[c - j0];
         for (int k = std::max(j0, fp); k < j; ++k) {
           const T& ajk = sj.E[size_t(k - fp)];
@@ -485,7 +495,10 @@ void EloreHelyettesit(const TBurkoltMatrix<T>& A, std::vector<T>& x) {
   };
   if (szalak <= 1) {
     typename M::TOsszeg s{};
-    for (int i = 1; i <= n; ++i) Sor(i, s, [](int) { return true; });
+    for (int i = 1; i <= n; ++i) {
+      MegszakitasEllenorzese();
+      Sor(i, s, [](int) { return true; });
+    }
     return;
   }
   std::atomic<int> kesz{0}, kovetkezo{1};
@@ -513,6 +526,7 @@ void EloreHelyettesit(const TBurkoltMatrix<T>& A, std::vector<T>& x) {
       const int i = kovetkezo.fetch_add(1);
       if (i > n) return;
       try {
+        MegszakitasEllenorzese();
         if (!Sor(i, s, Varj) || !Varj(i - 1)) return;
       } catch (...) {
         leallt = true;
@@ -537,6 +551,7 @@ void BurkoltLUMegoldas(const TBurkoltMatrix<T>& A, const std::vector<int>& csere
   // x just found, so the rows go one after the other.
   typename M::TOsszeg s{};
   for (int i = n; i >= 1; --i) {
+    MegszakitasEllenorzese();
     const TBurkoltSor<T>& si = A.Sor(i);
     M::OsszegNullaz(s);
     for (int k = std::max(i + 1, si.Elso); k <= si.Utolso(); ++k)

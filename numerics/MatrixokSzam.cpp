@@ -6,6 +6,7 @@
 
 #include "numerics/Matrixok.h"
 #include "numerics/MatrixokBelso.h"
+#include "numerics/Megszakitas.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void Atalakit(F& forras, C& cel, Konv konv) {
     const bool cellankent = CellakbanSzamolhato(cellak);
     HaladasBeallit(1, 1, 0, cellankent ? int(cellak) : sorok);
     for (int r = 1; r <= sorok; ++r) {
+      MegszakitasEllenorzese();
       auto& cs = cel.Sor(r);
       cs.Elso = 1;
       cs.E.clear();
@@ -37,6 +39,7 @@ void Atalakit(F& forras, C& cel, Konv konv) {
     const int szalak = sorok < 256 ? 1 : HasznalandoSzalak();
     const int koteg = szalak == 1 ? 1 : 16 * szalak;
     for (int k0 = 1; k0 <= sorok; k0 += koteg) {
+      MegszakitasEllenorzese();
       const int k1 = std::min(sorok, k0 + koteg - 1);
       for (int r = k0; r <= k1; ++r) {
         auto& cs = cel.Sor(r);

@@ -21,6 +21,7 @@
 #include "elements/VElemekHaromszog.h"
 #include "model/Beallitasok.h"
 #include "model/Ellenorzes.h"
+#include "model/Ertesitesek.h"
 #include "model/Folyam.h"
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
@@ -733,23 +734,11 @@ void TetelekFelepitese(const std::vector<TTetelRekord>& Lista, bool Kenyszer,
 
 }  // namespace
 
-void ModellFajlAlaphelyzet() {
-  TUjrarajzolasSzunet Szunet;
-  SzamitasiEredmenyekTorlese();
-  ModellAlaphelyzet();
-  RajzElemKezelo::RajzElemekTorlese();
-  BeallitasokAlaphelyzet();
-  NezetAlaphelyzet();
-  MegjelenitesiSzinekAlaphelyzet();
-  TeljesKepBejelolve = false;
-  MegjVezAblakLathato = false;
-  TulajdonsagAblakLathato = false;
-}
-
 TModellBeolvasasEredmenye ModellFelepites(const TModellFajl& M) {
   TModellBeolvasasEredmenye Er;
   TUjrarajzolasSzunet Szunet;
-  ModellFajlAlaphelyzet();
+  TErtesitesSzunet Csend;
+  MunkamenetTorlese();
 
   BeallitasokAlkalmazasa(M.Fejlec, Er);
   for (const TRajzElemRekord& r : M.RajzElemek) {
@@ -819,6 +808,10 @@ TModellBeolvasasEredmenye ModellBeolvasas(const std::string& FajlNev) {
   TModellBeolvasasEredmenye Er = ModellFelepites(M);
   ModellFajlNev = FajlNev;
   FeliratFrissitese();
+  Ertesit(vaEredmenyekTorolve);
+  Ertesit(vaModell);
+  Ertesit(vaBeallitasok);
+  Ertesit(vaNezet);
   if (ModellBetoltesUtan) ModellBetoltesUtan();
   return Er;
 }

@@ -62,6 +62,7 @@ bool Visszaallitas(std::size_t Index) {
   const TMegjVezAllapot Megjelenites = MegjVezAllapot;
   ModellFelepites(Fajl);
   MegjVezAllapot = Megjelenites;
+  Objektum = nullptr;
   Aktualis = Index;
   ModellValtozott = true;
   if (VisszaallitasUtan) VisszaallitasUtan();

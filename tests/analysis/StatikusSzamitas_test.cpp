@@ -16,6 +16,7 @@
 #include "model/Beallitasok.h"
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
+#include "numerics/Megszakitas.h"
 
 namespace {
 
@@ -537,6 +538,64 @@ TEST_F(SzamitasTeszt, AMomentWithoutARotationGroupIsReportedNotTurnedIntoAForce)
   EXPECT_EQ(U(4), 0.0);  // a truss node has no rotations: nothing acts
   ASSERT_EQ(Er.Figyelmeztetesek.size(), 1u);
   EXPECT_NE(Er.Figyelmeztetesek[0].Angol.find("Load 1 was ignored"), std::string::npos);
+}
+
+// ---- Stopping ----
+
+// Asks for a stop when the procedure announces the operation Mikor.
+struct TMegallitoJelentes : TJelentesNaplo {
+  std::string Mikor;
+  void MuveletKiiras(const std::string& s) override {
+    TJelentesNaplo::MuveletKiiras(s);
+    if (s.rfind(Mikor, 0) == 0) MegszakitasKerese();
+  }
+};
+
+class MegallitasTeszt : public SzamitasTeszt, public ::testing::WithParamInterface<TSzamitasMuvelet> {};
+
+TEST_P(MegallitasTeszt, AStopEndsTheRunInOrderAndTheNextRunIsWhole) {
+  EgyRud();
+  Terhel(2, {1, 0, 0}, 10);
+  // A sound first run whose results the stopped one must release.
+  ASSERT_TRUE(Szamol().Sikeres);
+  const double u4 = U(4);
+  Nyelv = 2;
+  TMegallitoJelentes J;
+  J.Mikor = SzamitasMuveletSzovege(GetParam());
+  const TSzamitasEredmenye Er = StatikusSzamitas(J);
+  EXPECT_FALSE(Er.Sikeres);
+  EXPECT_TRUE(Er.Megszakitva);
+  EXPECT_EQ(Er.Hiba.Magyar, "A számítás megszakítva.");
+  EXPECT_EQ(Er.Hiba.Angol, "The calculation was stopped.");
+  EXPECT_EQ(Er.Uzenet(), "The calculation was stopped.");
+  EXPECT_EQ(J.Bekapcsolva, 0) << "progress left on";
+  EXPECT_FALSE(VanSzamitasiEredm);
+  EXPECT_EQ(EredmSzf, nullptr);
+  EXPECT_EQ(GlobMerevs, nullptr);
+  EXPECT_EQ(SzmSzf, nullptr);
+  EXPECT_EQ(ReakcioLista.Darab(), 0);
+  EXPECT_TRUE(SzfLista.empty());
+  for (int h = 0; h < CsomoPontLista.Darab(); ++h)
+    EXPECT_TRUE(EgyenloE(CsomoPontLista[h]->HelyVek, CsomoPontLista[h]->GetEredetiHelyVek()));
+  EXPECT_FALSE(MegszakitasKert()) << "the request must not stop the next run";
+  const TSzamitasEredmenye Ujra = Szamol();
+  ASSERT_TRUE(Ujra.Sikeres) << Ujra.Uzenet();
+  EXPECT_FALSE(Ujra.Megszakitva);
+  EXPECT_EQ(U(4), u4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Muveletek, MegallitasTeszt,
+                         ::testing::Values(muMatrixokFeltoltese, muMerevsegiMatrixFelepitese,
+                                           muPeremfeltetelekBeepitese, muMerevsegiMatrixBontasa,
+                                           muEgyenletrendszerMegoldasa, muReakciokSzamitasa, muElemSajatMatrixok,
+                                           muMemoriaFelszabaditasa));
+
+TEST_F(SzamitasTeszt, ARequestMadeBeforeTheRunDoesNotStopIt) {
+  EgyRud();
+  MegszakitasKerese();
+  const TSzamitasEredmenye Er = Szamol();
+  EXPECT_TRUE(Er.Sikeres) << Er.Uzenet();
+  EXPECT_FALSE(Er.Megszakitva);
 }
 
 // ---- Failures ----

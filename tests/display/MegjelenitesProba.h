@@ -28,6 +28,7 @@
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
 #include "model/VElemKezelo.h"
+#include "persistence/Munkamenet.h"
 
 // The results flag of the model, set by a test that makes up results.
 inline bool& ProbaEredmenyVan = VanSzamitasiEredm;
@@ -37,10 +38,7 @@ class MegjelenitesTeszt : public ::testing::Test {
   static constexpr int W = 64, H = 48;
 
   void SetUp() override {
-    ModellAlaphelyzet();
-    BeallitasokAlaphelyzet();
-    RajzElemKezelo::RajzElemekTorlese();
-    MegjelenitesiSzinekAlaphelyzet();
+    MunkamenetAlaphelyzet();
     HatterSzin = 0x000000;
     KijelolesSzin = 0x00FFFF;
     SkalaKijelzes = false;
@@ -53,10 +51,7 @@ class MegjelenitesTeszt : public ::testing::Test {
     PufferekLetrehozasa();
   }
   void TearDown() override {
-    ModellAlaphelyzet();
-    BeallitasokAlaphelyzet();
-    RajzElemKezelo::RajzElemekTorlese();
-    FeszultsegSzinezes(0);
+    MunkamenetAlaphelyzet();
     ProbaEredmenyVan = false;
     Ujrarajzolas = UresUjrarajzolas;
     RajzVaszon = nullptr;

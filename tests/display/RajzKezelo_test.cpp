@@ -21,6 +21,7 @@
 #include "model/TerhekEsKenyszerek.h"
 #include "model/VElemAlap.h"
 #include "model/VElemKezelo.h"
+#include "persistence/Munkamenet.h"
 
 namespace {
 
@@ -109,8 +110,7 @@ class Nezet : public ::testing::Test {
   void SetUp() override {
     RajzKezeloBekotese();
     Ujrarajzolas = SzamoltUjrarajzolas;
-    ModellAlaphelyzet();
-    NezetAlaphelyzet();
+    MunkamenetAlaphelyzet();
     Vaszon.Atmeretezes(W, H);
     RajzVaszon = &Vaszon;
     PufferekLetrehozasa();
@@ -125,8 +125,7 @@ class Nezet : public ::testing::Test {
     CsomoPontRajzolas = nullptr;
     Hibas = nullptr;
     RajzKiegeszitok = {};
-    ModellAlaphelyzet();
-    NezetAlaphelyzet();
+    MunkamenetAlaphelyzet();
     RajzVaszon = nullptr;
     PufferekLetrehozasa();
     UzenetMegjelenites = nullptr;

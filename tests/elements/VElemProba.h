@@ -13,6 +13,7 @@
 #include "model/Beallitasok.h"
 #include "model/ModellAllapot.h"
 #include "model/VElemKezelo.h"
+#include "persistence/Munkamenet.h"
 
 // ---- What was drawn ----
 
@@ -47,8 +48,7 @@ inline void UjrarajzolasSzamlalo() { ++Ujrarajzolasok; }
 class ElemTeszt : public ::testing::Test {
  protected:
   void SetUp() override {
-    ModellAlaphelyzet();
-    BeallitasokAlaphelyzet();
+    MunkamenetAlaphelyzet();
     RajzoltSzakaszok.clear();
     RajzoltKeresztek.clear();
     AblakFrissitesek = 0;
@@ -60,8 +60,7 @@ class ElemTeszt : public ::testing::Test {
     Ujrarajzolas = UjrarajzolasSzamlalo;
   }
   void TearDown() override {
-    ModellAlaphelyzet();
-    BeallitasokAlaphelyzet();
+    MunkamenetAlaphelyzet();
     Ujrarajzolas = UresUjrarajzolas;
     DrotvazSzakaszRajzolas = nullptr;
     TengelyKeresztRajzolas = nullptr;

@@ -20,6 +20,7 @@
 #include "model/Beallitasok.h"
 #include "model/ModellAllapot.h"
 #include "persistence/FileKezelo.h"
+#include "persistence/Munkamenet.h"
 #include "tests/ui/QtProba.h"
 
 namespace {
@@ -328,13 +329,13 @@ class Ujrarajzolas : public ::testing::TestWithParam<const char*> {
   void SetUp() override {
     Alkalmazas();
     KijelzesBekotese();
-    ModellFajlAlaphelyzet();
+    MunkamenetAlaphelyzet();
   }
   void TearDown() override {
     RajzVaszon = nullptr;
     PufferekLetrehozasa();
     SkalaKijelzes = true;
-    ModellFajlAlaphelyzet();
+    MunkamenetAlaphelyzet();
   }
 };
 
