@@ -17,7 +17,6 @@
 #include "model/VElemAlap.h"
 #include "model/VElemKezelo.h"
 
-TParancsAllapot Allapot = paAlap;
 TPixelPont UtolsoEger;
 TPixelPont UtolsoMozgas;
 TRajzKurzor RajzKurzor = rkKereszt;
