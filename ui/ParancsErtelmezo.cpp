@@ -164,25 +164,34 @@ void TRajzEgerKotes::KurzorFrissitese() {
   if (Rajz) Rajz->setCursor(RajzKurzor == rkKez ? Qt::PointingHandCursor : Qt::CrossCursor);
 }
 
-bool TRajzEgerKotes::eventFilter(QObject* o, QEvent* e) {
-  if (o != Rajz) return false;
-  const QEvent::Type t = e->type();
-  if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease) return false;
-  const auto* m = static_cast<QMouseEvent*>(e);
-  const QPoint p = m->position().toPoint();
-  const TGombAllas Allas = GombAllasa(m->buttons(), m->modifiers());
+bool EgerEsemenyAtadasa(const QMouseEvent& e, QPoint P) {
+  const QEvent::Type t = e.type();
+  const TGombAllas Allas = GombAllasa(e.buttons(), e.modifiers());
   TEgerGomb g = egBal;
-  if (t == QEvent::MouseMove)
-    EgerMozgas(Allas, p.x(), p.y());
-  else if (!EgerGombja(m->button(), g))
+  if (t == QEvent::MouseMove) {
+    EgerMozgas(Allas, P.x(), P.y());
+  } else if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease) {
     return false;
-  else if (t == QEvent::MouseButtonPress)
-    EgerLe(g, Allas, p.x(), p.y());
-  else
-    EgerFel(g, Allas, p.x(), p.y());
-  KurzorFrissitese();
-  Rajz->update();
+  } else if (!EgerGombja(e.button(), g)) {
+    return false;
+  } else if (t == QEvent::MouseButtonPress) {
+    EgerLe(g, Allas, P.x(), P.y());
+  } else {
+    EgerFel(g, Allas, P.x(), P.y());
+  }
   return true;
+}
+
+bool TRajzEgerKotes::eventFilter(QObject* o, QEvent* e) {
+  const QEvent::Type t = e->type();
+  if (o != Rajz || (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease))
+    return false;
+  const auto* m = static_cast<QMouseEvent*>(e);
+  if (EgerEsemenyAtadasa(*m, m->position().toPoint())) {
+    KurzorFrissitese();
+    Rajz->update();
+  }
+  return false;
 }
 
 void ParancsErtelmezoKotese() {

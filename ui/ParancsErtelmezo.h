@@ -46,11 +46,15 @@ TGombAllas GombAllasa(Qt::MouseButtons Gombok, Qt::KeyboardModifiers Modositok);
 // The core's button of a Qt button; False for any other button.
 bool EgerGombja(Qt::MouseButton Gomb, TEgerGomb& Cel);
 
-// Watches a drawing widget: its mouse presses, motions and releases go to the core (the
+// A press, motion or release of a drawing widget at the image pixel P handed to the core;
+// False (nothing done) for another event or a button the core does not know.
+bool EgerEsemenyAtadasa(const QMouseEvent& e, QPoint P);
+
+// Watches a drawing widget whose pixels are the image's: its mouse presses, motions and releases go to the core (the
 // widget's mouse tracking is switched on, so hovering is seen), its cursor follows the
 // core's RajzKurzor (also when a command of the grid Racs changes it), and the
-// coordinate read-out is passed on as a signal. Neither widget is owned; the binding is
-// the drawing widget's child.
+// coordinate read-out is passed on as a signal. The events go on to the widget itself.
+// Neither widget is owned; the binding is the drawing widget's child.
 class TRajzEgerKotes : public QObject {
   Q_OBJECT
  public:
