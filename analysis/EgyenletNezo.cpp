@@ -44,15 +44,19 @@ TEgyenletNezo::TEgyenletNezo(const TEgyenletRendszer& R) : FR(R) {
   const int n = FR.OsszSzf;
   FSorCsomopontja.assign(static_cast<std::size_t>(n) + 1, 0);
   FSorElso.assign(static_cast<std::size_t>(n) + 1, 0);
-  FCsomopontok.resize(static_cast<std::size_t>(CsomoPontLista.Darab()));
-  for (int h = 0; h < CsomoPontLista.Darab(); ++h) {
+  const int Db = CsomoPontLista.Darab();
+  FCsomopontok.resize(static_cast<std::size_t>(Db));
+  // The nodes are numbered in list order without gaps, so a node's rows run up to the
+  // next node's first one: its rotation groups need not be counted again.
+  for (int h = 0; h < Db; ++h) {
     const TCsomoPont* c = CsomoPontLista[h];
     TCsomopontSorai& S = FCsomopontok[static_cast<std::size_t>(h)];
     S.Elso = c->SzfKSsz;
     S.Elmozdulas = c->Szfokokk.Tartalmaz(sfElmozdulas);
-    S.Csoportok = c->Szfokokk.Tartalmaz(sfElfordulas) ? c->CsoportokSzama() : 0;
-    const int m = (S.Elmozdulas ? 3 : 0) + 3 * S.Csoportok;
-    if (S.Elso < 1 || S.Elso > n) continue;
+    const int Kovetkezo = h + 1 < Db ? CsomoPontLista[h + 1]->SzfKSsz : n + 1;
+    const int m = std::max(0, Kovetkezo - S.Elso);
+    S.Csoportok = c->Szfokokk.Tartalmaz(sfElfordulas) ? std::max(0, m - (S.Elmozdulas ? 3 : 0)) / 3 : 0;
+    if (S.Elso < 1 || S.Elso > n || m == 0) continue;
     FSorElso[static_cast<std::size_t>(S.Elso)] = 1;
     for (int r = S.Elso; r < S.Elso + m && r <= n; ++r) FSorCsomopontja[static_cast<std::size_t>(r)] = h + 1;
   }
@@ -74,11 +78,13 @@ void TEgyenletNezo::UresOszlopokKeresese(const TNegyzetesMatrix* m) const {
   const int n = std::min<int>(m->SorokSzama(), m->OszlopokSzama());
   U.assign(static_cast<std::size_t>(m->OszlopokSzama()) + 1, 0);
   // A non-zero diagonal settles its column; only the others are looked for in the rows.
-  std::vector<int> Jeloltek;
-  for (int c = 1; c <= m->OszlopokSzama(); ++c)
-    if (c > n || Cella(*m, c, c) == 0.0) Jeloltek.push_back(c);
-  if (Jeloltek.empty()) return;
   const std::vector<TBurkoltSor<double>>& Sorok = m->Sorok();
+  std::vector<int> Jeloltek;
+  for (int c = 1; c <= m->OszlopokSzama(); ++c) {
+    const TBurkoltSor<double>* S = c <= n ? &Sorok[static_cast<std::size_t>(c - 1)] : nullptr;
+    if (!S || !S->Tarolja(c) || S->E[static_cast<std::size_t>(c - S->Elso)] == 0.0) Jeloltek.push_back(c);
+  }
+  if (Jeloltek.empty()) return;
   if (Jeloltek.size() * Sorok.size() <= m->CellakSzama() + Sorok.size()) {
     for (int c : Jeloltek) {
       bool Nulla = true;

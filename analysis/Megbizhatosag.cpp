@@ -466,6 +466,8 @@ TSzamitasEredmenye MegbizhatoSzamitas(int Tobblet) {
 
 // ---- Texts ----
 
+const char* const MegbizhatoSzamitasFelirata[2] = {"Számítás megbízható jegyekkel", "Calculation with certified digits"};
+
 std::string RovidSzam(double x) {
   if (x == 0.0) return "0";
   if (!std::isfinite(x)) return std::isnan(x) ? "NaN" : x > 0 ? "INF" : "-INF";

@@ -98,7 +98,8 @@ extern TMegbizhatoJegyek MegbizhatoJegyek;
 // the assembled stiffness matrix and load vector; fills MegbizhatoJegyek and warns
 // when the fewest digits are below MegbizhatoJegyKuszob. A failure of the second
 // solution (a stop, memory) leaves the first run's results and says so in the
-// warnings. The window calls it on its calculation thread.
+// warnings. The window calls it on its calculation thread; while the second solution
+// runs, SzoHossz holds the longer word length (restored afterwards, also on failure).
 TSzamitasEredmenye MegbizhatoSzamitas(TSzamolasJelentes& Jelentes, int Tobblet = MegbizhatoTobbletJegyek);
 TSzamitasEredmenye MegbizhatoSzamitas(int Tobblet = MegbizhatoTobbletJegyek);
 
@@ -106,6 +107,9 @@ TSzamitasEredmenye MegbizhatoSzamitas(int Tobblet = MegbizhatoTobbletJegyek);
 void MegbizhatosagTorlese();
 
 // ---- Texts ----
+
+// The caption of the menu command beside "Számítás", by language number − 1.
+extern const char* const MegbizhatoSzamitasFelirata[2];
 
 // The status bar's line after a calculation, in the current language:
 // "Megbízható jegyek: 14 · Egyensúly: 3E-17" (without certified digits only the

@@ -18,7 +18,8 @@ enum TKilepesiKod : int {
   kkMegszakitva = 130,  // interrupted (SIGINT, SIGTERM), as a shell reports 128 + SIGINT
 };
 
-// Runs the program for argv; returns the exit code.
+// Runs the program for argv; returns the exit code. "--threads N" anywhere sets the
+// threads of the calculation and of the drawing (SzalakSzama) and is taken out first.
 int Parancssor(int argc, char** argv);
 
 // The usage text (English, as every command-line convention expects).

@@ -30,6 +30,7 @@
 #include "numerics/Szamok.h"
 #include "persistence/FileKezelo.h"
 #include "persistence/FileKezeloBelso.h"
+#include "persistence/Visszavonas.h"
 
 namespace {
 
@@ -808,6 +809,7 @@ TModellBeolvasasEredmenye ModellBeolvasas(const std::string& FajlNev) {
   TModellBeolvasasEredmenye Er = ModellFelepites(M);
   ModellFajlNev = FajlNev;
   FeliratFrissitese();
+  VisszavonasAlaphelyzet();
   Ertesit(vaEredmenyekTorolve);
   Ertesit(vaModell);
   Ertesit(vaBeallitasok);

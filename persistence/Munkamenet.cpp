@@ -12,6 +12,7 @@
 #include "model/Osszetevok.h"
 #include "persistence/FileKezelo.h"
 #include "persistence/FileKezeloBelso.h"
+#include "persistence/Visszavonas.h"
 
 void MunkamenetTorlese() {
   TUjrarajzolasSzunet Szunet;
@@ -32,6 +33,7 @@ void MunkamenetAlaphelyzet() {
   MunkamenetTorlese();
   ModellFajlNev.clear();
   FeliratFrissitese();
+  VisszavonasAlaphelyzet();
   Ertesit(vaEredmenyekTorolve);
   Ertesit(vaModell);
   Ertesit(vaBeallitasok);

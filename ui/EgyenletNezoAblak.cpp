@@ -274,7 +274,6 @@ TEgyenletForm::TEgyenletForm(QWidget* Szulo) : QDialog(Szulo) {
         }
       },
       (1u << vaEredmenyekTorolve) | (1u << vaEredmenyekLetrejottek) | (1u << vaNyelv) | (1u << vaBeallitasok));
-  Frissites();
 }
 
 TEgyenletForm::~TEgyenletForm() = default;
