@@ -104,6 +104,10 @@ bool ElemHelyen(const TVElem& e, const std::vector<T3DVektor>& Celok) {
 }
 
 void MasolatokVeglegesitese() {
+  if (MasoltOsszetevok.empty()) {
+    ParancsAlaphelyzet();
+    return;
+  }
   MasolasFazis = 2;
   if (ParancsRacs.AktualisSor == 1)
     ParancsSorok[2].Ertek = VektorKulonbseg(ParancsSorok[1].Ertek, ElsoMasolatOrigoja());
@@ -155,7 +159,9 @@ void MasolatokVeglegesitese() {
 }  // namespace
 
 void MasolatokEgerhez(int x, int y, bool Rajzol) {
-  if (MasolasFazis != 1) return;
+  // Copies dropped behind the command's back (an undo step restored) have no pairs left
+  // to move: the pairs behind the boundary are the model's own then.
+  if (MasolasFazis != 1 || MasoltOsszetevok.empty()) return;
   const T3DVektor P = EgerModellPontja(x, y);
   const T3DVektor d[1] = {VektorKulonbseg(P, ElsoMasolatOrigoja())};
   VektorTranszformalasa(Eltolva, d);

@@ -368,6 +368,23 @@ TEST_F(MasolasTeszt, EscDuringPlacementFreesTheCopiesAndKeepsTheModel) {
   EXPECT_FALSE(ModellValtozott);
 }
 
+TEST_F(MasolasTeszt, CopiesDroppedBehindTheCommandsBackMoveNoModelNode) {
+  MasolasParancs();
+  Begepel("V1,V2");
+  ParancsSorBillentyu(pbEnter);
+  // As an undo step's restore does: the copies go, the command is still running.
+  TUjrarajzolasSzunet Szunet;
+  while (!MasoltOsszetevok.empty()) delete MasoltOsszetevok.back();
+  Racsrud({40, 0, -40}, {50, 0, -40});
+  const T3DVektor Hely = CsomoPontLista.Utolso()->GetMegjHelyVek();
+  EgerMozgas({}, 10, 10);
+  EXPECT_TRUE(EgyenloE(CsomoPontLista.Utolso()->GetMegjHelyVek(), Hely));
+  ParancsSorBillentyu(pbEnter);
+  EXPECT_EQ(Allapot, paAlap);
+  EXPECT_EQ(MasolasFazis, 0);
+  EXPECT_EQ(VElemLista.Darab(), 3);
+}
+
 TEST_F(MasolasTeszt, CopiesFollowTheMouseAndTheRowsShowThePlace) {
   MasolasParancs();
   Begepel("V1");
