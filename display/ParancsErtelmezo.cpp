@@ -17,6 +17,7 @@
 #include "model/VElemAlap.h"
 #include "model/VElemKezelo.h"
 
+TParancsAllapot Allapot = paAlap;
 TPixelPont UtolsoEger;
 TPixelPont UtolsoMozgas;
 TRajzKurzor RajzKurzor = rkKereszt;

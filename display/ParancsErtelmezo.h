@@ -13,14 +13,33 @@
 
 #include "display/Vaszon.h"
 #include "model/Osszetevok.h"
-#include "model/ParancsAllapot.h"
 #include "numerics/Vektorok3D.h"
 
 // ---- Interaction state ----
 
-// The interaction state Allapot and the current component Objektum are the main
-// window's state (model/ParancsAllapot.h); a freed component clears Objektum itself.
+// What a click or an Enter means now; the values are fixed (2 and 14 are unused).
+enum TParancsAllapot : std::uint8_t {
+  paKijelolve = 0,          // a component was clicked; hovering does not change it
+  paAlap = 1,               // idle: hovering highlights and fills the property window
+  paNezet = 3,              // "Z-nézet" / "Általános nézet" waits for its input
+  paForgatas = 4,           // "Forgatás" waits for its input
+  paKepsik = 5,             // "Képsík" waits for its input
+  paHelytalloPont = 6,      // "Helytálló pont" waits for its input
+  paZoomKezdet = 7,         // zoom window: waiting for the first corner
+  paZoomVeg = 8,            // zoom window: the rubber rectangle follows the mouse
+  paEltolasKezdet = 9,      // pan: waiting for the first point
+  paEltolasVeg = 10,        // pan: the rubber line follows the mouse
+  paTorles = 11,            // delete: each click deletes the component under the cursor
+  paMasolasKijeloles = 12,  // copy: the components to copy are being chosen
+  paMasolasElhelyezes = 13, // copy: the copies follow the mouse
+  paForgatasHuzas = 15,     // rotating by a left-button drag
+  paZoomHuzas = 16,         // zooming by a Shift + left or a middle-button drag
+  paEltolasHuzas = 17,      // panning by a right-button drag
+};
 
+extern TParancsAllapot Allapot;
+
+// Objektum, the component under the mouse, lives with the selection (model/Osszetevok.h).
 // The last remembered mouse pixel (anchor of drags and two-click commands) and the
 // pixel of the last mouse motion.
 extern TPixelPont UtolsoEger;

@@ -7,7 +7,6 @@
 #include "model/Ellenorzes.h"
 #include "model/Ertesitesek.h"
 #include "model/ModellAllapot.h"
-#include "model/ParancsAllapot.h"
 
 void ProgramHiba(const char* Fajl, int Sor, const char* Feltetel) {
   throw EProgramHiba(std::string(Fajl) + ":" + std::to_string(Sor) + ": " + Feltetel);
@@ -105,6 +104,7 @@ void TOsszetevoLista::Atszamozas(int Tol) {
 
 std::vector<TAlapOsszetevo*> KijeloltOsszetevok;
 std::vector<TTranszfOsszetevo*> MasoltOsszetevok;
+TAlapOsszetevo* Objektum = nullptr;
 
 bool KijeloltE(const TAlapOsszetevo* o) {
   return std::find(KijeloltOsszetevok.begin(), KijeloltOsszetevok.end(), o) !=

@@ -65,9 +65,9 @@ class TAlapOsszetevo {
   TAlapOsszetevo() = default;
   TAlapOsszetevo(const TAlapOsszetevo&) = delete;
   TAlapOsszetevo& operator=(const TAlapOsszetevo&) = delete;
-  // Takes the component out of the selection and the copy list and clears the current
-  // component (Objektum, model/ParancsAllapot.h) when it is this one, so that none of
-  // them ever keeps a freed component (whatever path freed it).
+  // Takes the component out of the selection and the copy list and clears Objektum when
+  // it is this one, so that none of them ever keeps a freed component (whatever path
+  // freed it).
   virtual ~TAlapOsszetevo();
 
   // Draws nothing; given the erase operation (MuvVaszonMelyseg) or the clear-ownership
@@ -188,8 +188,8 @@ extern std::vector<TAlapOsszetevo*> KijeloltOsszetevok;
 // (then the list is emptied without freeing: they belong to the model).
 extern std::vector<TTranszfOsszetevo*> MasoltOsszetevok;
 
-// The current component (defined with the interaction state, model/ParancsAllapot.h);
-// a component that is freed clears it.
+// The component under the mouse, or the one being created from the menu; null when none.
+// Not owned: a component that is freed clears it, so it never dangles.
 extern TAlapOsszetevo* Objektum;
 
 bool KijeloltE(const TAlapOsszetevo* o);
