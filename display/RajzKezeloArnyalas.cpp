@@ -900,23 +900,26 @@ void HaromszogKitoltese(TOsztatlanHaromszog& H, TInterfeszFuggveny Muv) {
   if (KitoltesBeallitasa(H, K)) SavKitoltese<I>(K, Muv, K.Elso, K.Utolso);
 }
 
-// The triangle offered to its three edges as their front face (in wireframe, only to
-// the edges that are not outlines).
-// Melyik: efSik for every edge, efBelso for the inner edges only, efKulso for the others
-// only (each edge's faces depend on the offers to it alone, so the two kinds may be
-// offered apart).
-void HaromszogFesulese(TOsztatlanHaromszog& H, bool Drotvaz, TElFajta Melyik = efSik) {
+// The offer of H to its side k alone as its front face (in wireframe, not to an outline).
+void OldalFesulese(TOsztatlanHaromszog& H, int k, bool Drotvaz) {
+  const auto kk = static_cast<std::size_t>(k);
+  TEll* e = H.Elekk[kk];
+  if (!e || (Drotvaz && e->Hatarel())) return;
   const int s = H.vsyNagyobbMintNullaaa ? 0 : 1;
-  TAlapOsszetevo* G = Gazdaja(H);
+  const TElLokCsucsok& L = H.ElLokCsucsokk[kk];
+  Ajanlat(*e, H.CsucsPontok[static_cast<std::size_t>((k + 2) % 3)], Gazdaja(H),
+          H.CsucsSzinek[static_cast<std::size_t>(3 * s + L.Kezd)], H.CsucsSzinek[static_cast<std::size_t>(3 * s + L.Vege)],
+          H.Fenyesseg);
+}
+
+// The triangle offered to its three edges as their front face. Melyik: efSik for every
+// edge, efBelso for the inner edges only, efKulso for the others only (each edge's face
+// depends on the offers to it alone, so the two kinds may be offered apart).
+void HaromszogFesulese(TOsztatlanHaromszog& H, bool Drotvaz, TElFajta Melyik = efSik) {
   for (int k = 0; k < 3; ++k) {
-    const auto kk = static_cast<std::size_t>(k);
-    TEll* e = H.Elekk[kk];
-    if (!e || (Drotvaz && e->Hatarel())) continue;
-    if (Melyik != efSik && (e->Fajta == efBelso) != (Melyik == efBelso)) continue;
-    const TElLokCsucsok& L = H.ElLokCsucsokk[kk];
-    Ajanlat(*e, H.CsucsPontok[static_cast<std::size_t>((k + 2) % 3)], G,
-            H.CsucsSzinek[static_cast<std::size_t>(3 * s + L.Kezd)],
-            H.CsucsSzinek[static_cast<std::size_t>(3 * s + L.Vege)], H.Fenyesseg);
+    const TEll* e = H.Elekk[static_cast<std::size_t>(k)];
+    if (e && Melyik != efSik && (e->Fajta == efBelso) != (Melyik == efBelso)) continue;
+    OldalFesulese(H, k, Drotvaz);
   }
 }
 
@@ -975,6 +978,7 @@ struct TKesleltetes {
   std::size_t MegosztottElek = 0;  // the flat and outer edges, in front of the inner ones
   std::vector<TSorTartomany> ElSorai;
   std::vector<const void*> Celok;
+  std::unordered_map<const void*, std::size_t> AjanlatHelye;  // plate or triangle → its offer's place
   std::vector<int> Munka;  // per row: the estimated work of the row, for the band limits
   std::vector<int> Hatarok;
 };
@@ -1129,14 +1133,50 @@ void KesleltetettRajzolas() {
                                 : UresSorok;
     }
   });
-  // The offers to the shared edges, in the order of the calls.
-  if (Parhuzamos)
-    for (const TFeladat& f : D.Feladatok)
-      if (!f.Kitoltes) FeladatFesulese(f, Drotvaz, efKulso);
+  // The offers to the shared edges, edge by edge side by side: each edge takes its
+  // users' offers in the order of the calls (the offer's place among the noted ones,
+  // then the small triangle's place in its plate).
+  if (Parhuzamos && !Drotvaz) {
+    D.AjanlatHelye.clear();
+    for (std::size_t t = 0; t < D.Feladatok.size(); ++t)
+      if (!D.Feladatok[t].Kitoltes)
+        D.AjanlatHelye.emplace(D.Feladatok[t].O ? static_cast<const void*>(D.Feladatok[t].O) : D.Feladatok[t].H, t);
+    ReszenkentFuttat(D.MegosztottElek, [&D](std::size_t a, std::size_t b) {
+      struct TAjanlo {
+        std::size_t Hely;
+        int Sorszam;
+        TOsztatlanHaromszog* H;
+        int Oldal;
+      };
+      std::vector<TAjanlo> Ajanlok;
+      for (std::size_t k = a; k < b; ++k) {
+        auto& m = static_cast<TMegosztottEl&>(*D.Elek[k].El);
+        Ajanlok.clear();
+        for (const TMegosztottEl::THasznalo& h : m.Hasznalok) {
+          TOsztatlanHaromszog* H = h.Haromszog;
+          const TOsztottHaromSzog* O = H->OsztottGazda();
+          const auto Hely = D.AjanlatHelye.find(O ? static_cast<const void*>(O) : H);
+          if (Hely == D.AjanlatHelye.end() || H->Elekk[static_cast<std::size_t>(h.Oldal)] != &m) continue;
+          if (O && !H->CsucsokMegvannak()) continue;
+          int Sorszam = 0;
+          if (O) {
+            const auto& K = static_cast<const TOsztatlanHaromszogazOsztottban&>(*H);
+            Sorszam = K.Forditott ? HaromszogTerkep[static_cast<std::size_t>(N - K.RacsSor)][static_cast<std::size_t>(N - K.RacsOszlop)]
+                                  : HaromszogTerkep[static_cast<std::size_t>(K.RacsSor)][static_cast<std::size_t>(K.RacsOszlop)];
+          }
+          Ajanlok.push_back({Hely->second, Sorszam, H, h.Oldal});
+        }
+        std::sort(Ajanlok.begin(), Ajanlok.end(), [](const TAjanlo& x, const TAjanlo& y) {
+          return x.Hely != y.Hely ? x.Hely < y.Hely : x.Sorszam < y.Sorszam;
+        });
+        for (const TAjanlo& x : Ajanlok) OldalFesulese(*x.H, x.Oldal, false);
+      }
+    });
+  }
   // 4. The pixels.
   if (!RajzAblak.Ures()) {
     const int Szalak = RajzSzalakSzama();
-    SavHatarai(Szalak <= 1 ? 1 : 2 * Szalak);
+    SavHatarai(Szalak <= 1 ? 1 : 4 * Szalak);
     const int Savok = static_cast<int>(D.Hatarok.size()) - 1;
     SavokbanFuttat(Savok, [&D](int s) {
       const int r0 = D.Hatarok[static_cast<std::size_t>(s)], r1 = D.Hatarok[static_cast<std::size_t>(s) + 1] - 1;

@@ -7,6 +7,7 @@
 #include "display/RajzElemKezelo.h"
 #include "display/RajzKezelo.h"
 #include "model/Beallitasok.h"
+#include "model/Ellenorzes.h"
 #include "model/Ertesitesek.h"
 #include "model/ModellAllapot.h"
 #include "model/Osszetevok.h"
@@ -15,6 +16,7 @@
 #include "persistence/Visszavonas.h"
 
 void MunkamenetTorlese() {
+  ELLENORIZ(!SzamitasFolyik());
   TUjrarajzolasSzunet Szunet;
   TErtesitesSzunet Csend;
   SzamitasiEredmenyekElengedese();
@@ -41,6 +43,7 @@ void MunkamenetAlaphelyzet() {
 }
 
 void ModellEpitesreVissza() {
+  ELLENORIZ(!SzamitasFolyik());
   TUjrarajzolasSzunet Szunet;
   Nullazz();
   FeszultsegValasztas(0);

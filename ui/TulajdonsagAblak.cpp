@@ -14,11 +14,13 @@
 
 #include "analysis/EredmenySorok.h"
 #include "display/ParancsErtelmezo.h"
+#include "display/RajzKezelo.h"
 #include "elements/VElemek.h"
 #include "elements/VElemekHaromszog.h"
 #include "model/ModellAllapot.h"
 #include "model/Osszetevok.h"
 #include "model/TerhekEsKenyszerek.h"
+#include "persistence/FileKezelo.h"
 #include "persistence/Visszavonas.h"
 
 namespace {
@@ -135,6 +137,17 @@ void TTulajdonsagForm::SorValasztasa(int Sor) {
 void TTulajdonsagForm::OszlopSzelessegek() {
   const int w = StringGrid1->viewport()->width();
   StringGrid1->setColumnWidth(1, std::max(0, w - StringGrid1->columnWidth(0)));
+}
+
+// The model file stores whether the window is showing.
+void TTulajdonsagForm::showEvent(QShowEvent* E) {
+  QWidget::showEvent(E);
+  if (TulajdonsagTabla.Mod != tmUjOsszetevo) TulajdonsagAblakLathato = true;
+}
+
+void TTulajdonsagForm::hideEvent(QHideEvent* E) {
+  QWidget::hideEvent(E);
+  if (TulajdonsagTabla.Mod != tmUjOsszetevo) TulajdonsagAblakLathato = false;
 }
 
 void TTulajdonsagForm::resizeEvent(QResizeEvent* E) {
@@ -412,6 +425,8 @@ bool UjOsszetevoFelvetele(TTulajdonsagForm& Ablak, TUjOsszetevoFajta Fajta) {
     Allapot = paAlap;
     ModellValtozott = Valtozott;
   } else {
+    // With "Teljes kép" ticked the view fits the grown model.
+    if (TeljesKepBejelolve && TeljesKepLetrehozas()) Ujrarajzolas();
     TulajdonsagTabla.OsszetevoErtekeivel(C);
     ModellValtozott = true;
     Allapot = paKijelolve;
@@ -421,4 +436,46 @@ bool UjOsszetevoFelvetele(TTulajdonsagForm& Ablak, TUjOsszetevoFajta Fajta) {
   if (Eredmeny != keMegse) Ablak.show();
   Ablak.setWindowTitle(QString::fromUtf8(NyelvSzerint("Elem tulajdonságok", "Features")));
   return Elfogadva;
+}
+
+// ---- The menu rows ----
+
+namespace {
+
+void LepesVisszaallitasa(bool (*Lepes)()) {
+  if (Allapot >= paNezet) ParancsAlaphelyzet();
+  if (!Lepes()) return;
+  Allapot = paAlap;
+  TulajdonsagTabla.TulajdonsagokTorlese();
+}
+
+}  // namespace
+
+std::vector<std::pair<QString, std::function<void()>>> TulajdonsagAblakParancsai(TTulajdonsagForm& Ablak,
+                                                                               QWidget* FoAblak) {
+  std::vector<std::pair<QString, std::function<void()>>> Parancsok;
+  const std::pair<const char*, TUjOsszetevoFajta> Letrehozasok[] = {
+      {"MVD1C2S2", uoRud},
+      {"MVD1C2S12", uoGerenda},
+      {"MVD2C3S6", uoHaromszog},
+      {"MVD2C3S15", uoLemez},
+      {"MVElmozdulasKenyszer", uoElmozdulasKenyszer},
+      {"MVElfordulasKenyszer", uoElfordulasKenyszer},
+      {"MVKoncentraltEro", uoEro},
+      {"MVNyomatek", uoNyomatek},
+  };
+  TTulajdonsagForm* A = &Ablak;
+  for (const auto& [Azonosito, Fajta] : Letrehozasok)
+    Parancsok.emplace_back(Azonosito, [A, Fajta = Fajta] { UjOsszetevoFelvetele(*A, Fajta); });
+  Parancsok.emplace_back("MBTervezoAblak", [A, FoAblak] {
+    if (A->isVisible()) {
+      A->close();
+      return;
+    }
+    A->show();
+    if (FoAblak) FoAblak->activateWindow();
+  });
+  Parancsok.emplace_back("MMVisszavonas", [] { LepesVisszaallitasa(Visszavonas); });
+  Parancsok.emplace_back("MMUjra", [] { LepesVisszaallitasa(Ujra); });
+  return Parancsok;
 }

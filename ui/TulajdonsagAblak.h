@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <QWidget>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "display/TulajdonsagTabla.h"
 #include "model/Ertesitesek.h"
@@ -36,6 +38,15 @@ enum TUjOsszetevoFajta : int {
 // changed and the creation is one undo step (True); otherwise it is freed and the
 // window cleared (False). The window is shown again unless it was closed.
 bool UjOsszetevoFelvetele(TTulajdonsagForm& Ablak, TUjOsszetevoFajta Fajta);
+
+// The main window's menu rows that this window serves, by command identifier, for its
+// KezeloBeallitasa: the eight creations of "Véges elemek" ("MVD1C2S2" … "MVNyomatek"),
+// "Tervező ablak" ("MBTervezoAblak": close the window when shown, else show it and give
+// the focus back to FoAblak), "Visszavonás" ("MMVisszavonas") and "Újra" ("MMUjra"):
+// a running command ends first; the restored model is shown with the selection, the
+// current component and the property window cleared.
+std::vector<std::pair<QString, std::function<void()>>> TulajdonsagAblakParancsai(TTulajdonsagForm& Ablak,
+                                                                               QWidget* FoAblak);
 
 class TTulajdonsagForm : public QWidget {
   Q_OBJECT
@@ -69,6 +80,8 @@ class TTulajdonsagForm : public QWidget {
   bool eventFilter(QObject* Obj, QEvent* E) override;
   void closeEvent(QCloseEvent* E) override;
   void resizeEvent(QResizeEvent* E) override;
+  void showEvent(QShowEvent* E) override;
+  void hideEvent(QHideEvent* E) override;
 
  private:
   void TablaFrissitese(int Sor);

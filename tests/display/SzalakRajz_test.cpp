@@ -33,12 +33,18 @@ TEST_P(SzalakRajzTeszt, EveryBufferAndTheCanvasAreTheSameOnAnyNumberOfThreads) {
   auto P = [&] { return T3DVektor{double(d(g)), double(d(g)), double(d(g))}; };
   for (int i = 0; i < 14; ++i) Haromszog<TD2C3S15>(P(), P(), P());
   for (int i = 0; i < 10; ++i) Haromszog<TD2C3S6>(P(), P(), P());
-  // A strip of plates sharing their sides from the top of the picture to its bottom,
-  // and a plate drawn twice at one place: ties of depth in every band.
+  // Strips of plates and of flat triangles sharing their sides from the top of the
+  // picture to its bottom, and two plates and a flat triangle at one place: ties of
+  // depth in every band, and outline edges whose faces tie.
   for (int i = 0; i < 6; ++i) {
     Haromszog<TD2C3S15>({0, 0, 5.0 * i}, {8, 0, 5.0 * i}, {0, 0, 5.0 * i + 5});
     Haromszog<TD2C3S15>({8, 0, 5.0 * i}, {8, 0, 5.0 * i + 5}, {0, 0, 5.0 * i + 5});
   }
+  for (int i = 0; i < 4; ++i) {
+    Haromszog<TD2C3S6>({20, 10, 7.0 * i}, {28, 10, 7.0 * i}, {20, 10, 7.0 * i + 7});
+    Haromszog<TD2C3S6>({28, 10, 7.0 * i}, {28, 10, 7.0 * i + 7}, {20, 10, 7.0 * i + 7});
+  }
+  Haromszog<TD2C3S15>({10, -5, 0}, {30, -5, 2}, {12, -5, 30});
   Haromszog<TD2C3S15>({10, -5, 0}, {30, -5, 2}, {12, -5, 30});
   Haromszog<TD2C3S6>({10, -5, 0}, {30, -5, 2}, {12, -5, 30});
   Gerenda({0, 0, 0}, {30, 30, 30});

@@ -310,6 +310,16 @@ class BeallitasAblakTeszt : public QObject {
     QVERIFY(Naplo.Uzenetek.isEmpty());
   }
 
+  void CaptionsFollowTheLanguage() {
+    TBeallitasForm Ablak;
+    QCOMPARE(Ablak.windowTitle(), QString::fromUtf8("Beállítások"));
+    Nyelv = 2;
+    Ertesit(vaNyelv);
+    QCOMPARE(Ablak.windowTitle(), QString("Settings"));
+    QCOMPARE(Ablak.ButtonMegse->text(), QString("Cancel"));
+    QCOMPARE(Ablak.LapVezerlo->tabText(2), QString("Number format"));
+  }
+
   void EnterInsideAnEditChecksItBeforeOk() {
     // An image of 200 × 100 pixels whose centre shows some model point off the origin.
     PufferSzelesseg = 200;

@@ -13,10 +13,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 
 #include "analysis/StatikusSzamitas.h"
+#include "display/KepernyoInterfesz.h"
+#include "display/Kotes.h"
+#include "display/MemoriaVaszon.h"
 #include "display/ParancsErtelmezo.h"
+#include "display/RajzKezelo.h"
 #include "elements/VElemek.h"
 #include "model/Beallitasok.h"
 #include "model/Ertesitesek.h"
@@ -163,6 +168,90 @@ TEST_F(TulajdonsagAblakTeszt, ACantileverBuiltInTheWindowBendsAsTheFormulaSaysAn
   std::filesystem::remove_all(Mappa);
 }
 
+// A triangular truss built in the window, copied three times with the copy command (each
+// whole copy one undo step), one plate triangle on it; the reactions carry all four
+// loads; undone to the empty model and redone to a byte-identical file.
+TEST_F(TulajdonsagAblakTeszt, ATrussCopiedThreeTimesWithAPlateUndoesAndRedoesByteForByte) {
+  TMemoriaVaszon Vaszon;
+  Vaszon.Atmeretezes(64, 48);
+  RajzVaszon = &Vaszon;
+  MegjelenitesKotese();
+  NezetAlaphelyzet();
+  PufferekLetrehozasa();
+  FelhasznaloiLepesVege = [] { VisszavonasiLepes(); };
+  VisszavonasAlaphelyzet();
+
+  // Supports and the load of the truss in the plane y = Y: node (0,Y,0) held in x, y, z,
+  // (2,Y,0) in y, z, (1,Y,1) in y; 2 downwards at (1,Y,1).
+  auto TamaszokEsTeher = [&](double Y) {
+    auto Szam = [&](double x, double z) {
+      return QString::number(CsomoPontKeres({x, Y, z}, CsomoPontLista.Darab()));
+    };
+    const QString a = Szam(0, 0), b = Szam(2, 0), c = Szam(1, 1);
+    for (const auto& [Csp, Irany] : {std::pair{a, "x"}, {a, "y"}, {a, "z"}, {b, "y"}, {b, "z"}, {c, "y"}})
+      ASSERT_TRUE(Letrehoz(uoElmozdulasKenyszer, {Csp, Irany, "0"}));
+    ASSERT_TRUE(Letrehoz(uoEro, {c, "0;0;-1", "2"}));
+  };
+  for (const char* Vegek : {"0;0;0|2;0;0", "2;0;0|1;0;1", "1;0;1|0;0;0"}) {
+    const QStringList v = QString(Vegek).split('|');
+    ASSERT_TRUE(Letrehoz(uoRud, {v[0], v[1], "1", "1000"}));
+  }
+  TamaszokEsTeher(0);
+  EXPECT_EQ(VisszavonasiLepesekSzama(), 11u);
+
+  for (int k = 1; k <= 3; ++k) {
+    MasolasParancs();
+    CellaBeirasa(0, 1, "V1,V2,V3");
+    ParancsSorBillentyuFel();
+    ParancsSorBillentyu(pbEnter);
+    ASSERT_EQ(Allapot, paMasolasElhelyezes);
+    CellaBeirasa(2, 1, "0");
+    CellaBeirasa(2, 2, std::to_string(2 * k));
+    CellaBeirasa(2, 3, "0");
+    ASSERT_TRUE(CellaValasztasa(2, 1));
+    ParancsSorBillentyu(pbEnter);
+    ASSERT_EQ(Allapot, paAlap);
+    EXPECT_EQ(ParancsRacs.Kozlemeny, "") << k;
+    EXPECT_EQ(VisszavonasiLepesekSzama(), 11u + static_cast<std::size_t>(k));
+  }
+  EXPECT_EQ(VElemLista.Darab(), 12);
+  EXPECT_EQ(CsomoPontLista.Darab(), 12);
+  for (int k = 1; k <= 3; ++k) TamaszokEsTeher(2 * k);
+  EXPECT_EQ(KenyszerLista.Darab(), 24);
+  EXPECT_EQ(TeherLista.Darab(), 4);
+  ASSERT_TRUE(Letrehoz(uoHaromszog, {"0;0;0", "2;0;0", "1;0;1", "0.1", "1000", "0.3"}));
+  EXPECT_TRUE(Uzenetek.isEmpty()) << Uzenetek.join('|').toStdString();
+  EXPECT_EQ(VisszavonasiLepesekSzama(), 36u);
+
+  const auto Mappa = std::filesystem::temp_directory_path() / ("fenodar_racs_" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(Mappa);
+  const std::string Nev = (Mappa / "racs.mdl").string();
+  ModellMentes(true, Nev);
+  const std::string Mentett = Fajl(Nev);
+
+  StatikusSzamitas();
+  ASSERT_TRUE(VanSzamitasiEredm);
+  double Fz = 0;
+  for (int h = 0; h < ReakcioLista.Darab(); ++h) Fz += ReakcioLista[h]->Ertekem() * ReakcioLista[h]->Iranyom().C;
+  EXPECT_NEAR(Fz, 4 * 2.0, 1e-9);
+  SzamitasiEredmenyekTorlese();
+
+  int Vissza = 0;
+  while (Visszavonas()) ++Vissza;
+  EXPECT_EQ(Vissza, 35);
+  EXPECT_EQ(VElemLista.Darab(), 0);
+  EXPECT_EQ(CsomoPontLista.Darab(), 0);
+  while (Ujra()) {
+  }
+  ModellMentes(false);
+  EXPECT_EQ(Fajl(Nev), Mentett);
+  std::filesystem::remove_all(Mappa);
+  FelhasznaloiLepesVege = nullptr;
+  MunkamenetAlaphelyzet();
+  Ujrarajzolas = UresUjrarajzolas;
+  RajzVaszon = nullptr;
+}
+
 // ---- Creating: completion, refusals, Esc and closing ----
 
 TEST_F(TulajdonsagAblakTeszt, ANewTrussBarClosesItselfOnlyAfterItsFourRows) {
@@ -214,6 +303,39 @@ TEST_F(TulajdonsagAblakTeszt, EscDiscardsTheNewComponentAndClosingAlsoLeavesTheW
   EXPECT_FALSE(UjOsszetevoFelvetele(*Ablak, uoEro));
   EXPECT_EQ(TeherLista.Darab(), 0);
   EXPECT_FALSE(Ablak->isVisible());
+}
+
+// The rows the main window gives this window: creation, undo and redo, the window's
+// own show and hide.
+TEST_F(TulajdonsagAblakTeszt, TheMenuRowsCreateUndoRedoAndToggleTheWindow) {
+  QWidget Fo;
+  std::map<QString, std::function<void()>> Parancs;
+  for (auto& [Azonosito, Kezelo] : TulajdonsagAblakParancsai(*Ablak, &Fo)) Parancs[Azonosito] = Kezelo;
+  ASSERT_EQ(Parancs.size(), 11u);
+  QTimer::singleShot(0, [&] {
+    for (const char* e : {"0;0;0", "1;0;0", "2", "100"}) Beir(e);
+  });
+  Parancs["MVD1C2S2"]();
+  ASSERT_EQ(VElemLista.Darab(), 1);
+  const std::string Utana = ModellFajlTartalma();
+  ModellValtozott = false;
+  Parancs["MMVisszavonas"]();
+  EXPECT_EQ(VElemLista.Darab(), 0);
+  EXPECT_TRUE(ModellValtozott);
+  EXPECT_EQ(Racs()->rowCount(), 0);
+  EXPECT_EQ(Objektum, nullptr);
+  EXPECT_EQ(Allapot, paAlap);
+  Parancs["MMUjra"]();
+  EXPECT_EQ(ModellFajlTartalma(), Utana);
+  Parancs["MMUjra"]();  // nothing more to redo
+  EXPECT_EQ(ModellFajlTartalma(), Utana);
+  ASSERT_TRUE(Ablak->isVisible());
+  EXPECT_TRUE(TulajdonsagAblakLathato);
+  Parancs["MBTervezoAblak"]();
+  EXPECT_FALSE(Ablak->isVisible());
+  EXPECT_FALSE(TulajdonsagAblakLathato);
+  Parancs["MBTervezoAblak"]();
+  EXPECT_TRUE(Ablak->isVisible());
 }
 
 // ---- Editing ----
