@@ -78,7 +78,6 @@ void HuzasLepes(void (*Muvelet)(int, int, int, int), int x, int y) {
   }
   Ujrarajzolas();
   ModellValtozott = true;
-  Ertesit(vaNezet);
 }
 
 }  // namespace
@@ -126,7 +125,6 @@ void EgerLe(TEgerGomb Gomb, TGombAllas Allas, int x, int y) {
         AktualisMuvelet = MuvSzinMelysegGazda;
         ParancsAlaphelyzet();
         ModellValtozott = true;
-        Ertesit(vaNezet);
         break;
       case paTorles: Torles(); break;
       case paMasolasKijeloles:

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "display/RajzKezelo.h"
+#include "display/TulajdonsagTabla.h"
 #include "elements/Igenybevetelek.h"
 #include "elements/VElemek.h"
 #include "model/Beallitasok.h"
@@ -104,6 +105,10 @@ bool ElemHelyen(const TVElem& e, const std::vector<T3DVektor>& Celok) {
 }
 
 void MasolatokVeglegesitese() {
+  if (MasoltOsszetevok.empty()) {
+    ParancsAlaphelyzet();
+    return;
+  }
   MasolasFazis = 2;
   if (ParancsRacs.AktualisSor == 1)
     ParancsSorok[2].Ertek = VektorKulonbseg(ParancsSorok[1].Ertek, ElsoMasolatOrigoja());
@@ -114,11 +119,12 @@ void MasolatokVeglegesitese() {
   {
     TUjrarajzolasSzunet Szunet;
     const std::vector<TTranszfOsszetevo*> Masolatok = MasoltOsszetevok;
+    // A copy that is freed (refused at its place, or gone with a node) leaves the list.
     auto El = [](const TTranszfOsszetevo* m) {
       return std::find(MasoltOsszetevok.begin(), MasoltOsszetevok.end(), m) != MasoltOsszetevok.end();
     };
     for (TTranszfOsszetevo* m : Masolatok) {
-      if (!El(m)) continue;  // freed with a node of an earlier copy
+      if (!El(m)) continue;
       if (auto* e = dynamic_cast<TVElem*>(m)) {
         std::vector<T3DVektor> Celok;
         for (const TCsomoPont* n : e->CsomoPontok) Celok.push_back(n ? n->GetMegjHelyVek() : NullVektor);
@@ -126,17 +132,14 @@ void MasolatokVeglegesitese() {
         if (auto* v = dynamic_cast<TD1C2*>(e); v && v->Igenybevetel && v->Igenybevetel->SajatKoordRendsz &&
                                                  v->SajatKoordRendsz)
           v->Igenybevetel->SajatKoordRendsz->Orokol(*v->SajatKoordRendsz);
-        if (!ElemHelyen(*e, Celok)) {
-          // Refused at its new place: it would stay behind as a second element on the
-          // nodes made for it.
-          ++NemHelyezett;
-          delete e;
-        }
+        // Refused at its new place it would stay behind as a second element on the
+        // nodes made for it.
+        if (!ElemHelyen(*e, Celok)) delete e;
       } else {
         m->TranszformacioUtan();
-        if (!El(m)) ++NemHelyezett;
       }
     }
+    for (const TTranszfOsszetevo* m : Masolatok) NemHelyezett += !El(m);
     MasoltOsszetevok.clear();
     KepPontokFrissitese();
     KijeloltOsszetevok.clear();
@@ -157,7 +160,9 @@ void MasolatokVeglegesitese() {
 }  // namespace
 
 void MasolatokEgerhez(int x, int y, bool Rajzol) {
-  if (MasolasFazis != 1) return;
+  // Copies dropped behind the command's back (an undo step restored) have no pairs left
+  // to move: the pairs behind the boundary are the model's own then.
+  if (MasolasFazis != 1 || MasoltOsszetevok.empty()) return;
   const T3DVektor P = EgerModellPontja(x, y);
   const T3DVektor d[1] = {VektorKulonbseg(P, ElsoMasolatOrigoja())};
   VektorTranszformalasa(Eltolva, d);
@@ -181,10 +186,18 @@ bool Cella(int Sor, int Oszlop, double& x) {
 
 void ObjektumBeallitasa(TAlapOsszetevo* o) {
   Objektum = o;
-  Ertesit(TErtesites{vaKijeloles, dynamic_cast<const TOsszetevo*>(o), 0});
+  auto* c = dynamic_cast<TOsszetevo*>(o);
+  if (c)
+    TulajdonsagTabla.OsszetevoErtekeivel(c);
+  else if (!o)
+    TulajdonsagTabla.TulajdonsagokTorlese();
+  Ertesit(TErtesites{vaKijeloles, c, 0});
 }
 
-void TulajdonsagokTorlese() { Ertesit(TErtesites{vaKijeloles, nullptr, 0}); }
+void TulajdonsagokTorlese() {
+  TulajdonsagTabla.TulajdonsagokTorlese();
+  Ertesit(TErtesites{vaKijeloles, nullptr, 0});
+}
 
 // ---- Rows ----
 
@@ -389,7 +402,7 @@ void CellaBeirasa(int Sor, int Oszlop, std::string_view Szoveg) {
 
 bool CellaValasztasa(int Sor, int Oszlop) {
   if (Sor < 0 || Sor >= ParancsRacs.Sorok || Oszlop < 0 || Oszlop >= ParancsOszlopokSzama) return false;
-  if (ParancsRacs.Cellak[Sor][Oszlop] == "-") return false;
+  if (ParancsSorok[Sor].Tipus == stSzam && Oszlop >= 2) return false;
   ParancsRacs.AktualisSor = Sor;
   ParancsRacs.AktualisOszlop = Oszlop;
   return true;

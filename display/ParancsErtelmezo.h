@@ -94,10 +94,11 @@ struct TTulajdonsagAblakKapcsolat {
 };
 extern TTulajdonsagAblakKapcsolat TulajdonsagAblakKapcsolat;
 
-// Sets Objektum and tells the property window through the change notification vaKijeloles,
-// whose Kitol is the component to show (null: the window is cleared).
+// Sets Objektum; the property table (TulajdonsagTabla) shows a parameterised component
+// with its values and is cleared for none; vaKijeloles tells the listeners, with the
+// component shown as Kitol.
 void ObjektumBeallitasa(TAlapOsszetevo* o);
-// Clears the property window (vaKijeloles with a null Kitol); Objektum stays.
+// Clears the property table; Objektum stays.
 void TulajdonsagokTorlese();
 
 // Called at the end of every user action of the interaction that changed the model (a
@@ -150,7 +151,8 @@ void ParancsSorBillentyu(TParancsBillentyu b);
 void ParancsSorBillentyuFel();
 // The window writes a typed cell here (rows and columns 0-based).
 void CellaBeirasa(int Sor, int Oszlop, std::string_view Szoveg);
-// A cell whose text is exactly "-" cannot be selected; otherwise it becomes current.
+// The "-" cells of a number row cannot be selected (a "-" typed into a vector cell keeps
+// it selectable); any other cell becomes current.
 bool CellaValasztasa(int Sor, int Oszlop);
 // Esc seen by the main window while no command runs: back to paAlap, selection and
 // property window cleared.

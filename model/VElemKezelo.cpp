@@ -753,6 +753,14 @@ void CsomoPontHozzarendel(TVElem* e, int a, const T3DVektor& P) {
         for (TTeherEsKenyszer* t : Regi->KapcsolodoTerhekEsKenyszerek)
           if (t->Fajta() != tkReakcio) Tetelek.push_back(t);
         Atad(Tetelek, Uj);
+      } else if (Veglegesites) {
+        // A node made for copies whose last element joins a node of the model: the
+        // copied loads and constraints on it go along (they are committed after the
+        // elements, and refuse themselves there if the node already has their like).
+        std::vector<TTeherEsKenyszer*> Tetelek;
+        for (TTeherEsKenyszer* t : Regi->KapcsolodoTerhekEsKenyszerek)
+          if (t->Fajta() != tkReakcio) Tetelek.push_back(t);
+        Atad(Tetelek, Uj);
       } else if (CsoportUj) {
         Atad(CsoportTetelei(Regi, g), Uj);
       }

@@ -6,7 +6,11 @@
 #include <QApplication>
 
 #include "bench/jelenetek/RajzJelenetek.h"
+#include "display/EgerKezelo.h"
+#include "display/ParancsErtelmezo.h"
 #include "display/RajzKezelo.h"
+#include "elements/VElemek.h"
+#include "model/VElemKezelo.h"
 #include "numerics/Matrixok.h"
 #include "ui/QtVaszon.h"
 
@@ -59,6 +63,45 @@ void BM_Ujrarajzolas_Plate10000_Huzas_QtCanvas(benchmark::State& State) {
   Ujrarajzolasok(State);
 }
 BENCHMARK(BM_Ujrarajzolas_Plate10000_Huzas_QtCanvas)->Apply(Szalak);
+
+// One step of a left-button rotation drag over the frame: the view turned by a pixel
+// and the whole picture redrawn (without owners, as while a button is held).
+void BM_ForgatasHuzas_Frame(benchmark::State& State) {
+  Vaszon.Atmeretezes(1920, 1080);
+  KeretJelenet(Vaszon);
+  ParancsAlaphelyzet();
+  constexpr TGombAllas Bal{true, false, false, false};
+  EgerLe(egBal, Bal, 900, 20);
+  int x = 900;
+  for (auto _ : State) {
+    x += x == 900 ? 1 : -1;
+    EgerMozgas(Bal, x, 20);
+    benchmark::DoNotOptimize(Vaszon.Kep().constBits());
+  }
+  EgerFel(egBal, {}, x, 20);
+  JelenetVege();
+}
+BENCHMARK(BM_ForgatasHuzas_Frame)->Unit(benchmark::kMillisecond);
+
+// One mouse motion while the copies of the frame's first n beams follow the cursor:
+// the copies moved, their image points recomputed, the picture redrawn.
+void BM_MasolasKovetes(benchmark::State& State) {
+  Vaszon.Atmeretezes(1920, 1080);
+  KeretJelenet(Vaszon);
+  ParancsAlaphelyzet();
+  MasolasParancs();
+  for (int h = 0; h < State.range(0) && h < VElemLista.Darab(); ++h) KijeloltOsszetevok.push_back(VElemLista[h]);
+  ParancsVegrehajtas();
+  int x = 900;
+  for (auto _ : State) {
+    x += x == 900 ? 1 : -1;
+    EgerMozgas({}, x, 500);
+    benchmark::DoNotOptimize(Vaszon.Kep().constBits());
+  }
+  ParancsSorBillentyu(pbEsc);
+  JelenetVege();
+}
+BENCHMARK(BM_MasolasKovetes)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

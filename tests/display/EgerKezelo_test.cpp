@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "display/ParancsErtelmezo.h"
-#include "model/Ertesitesek.h"
+#include "display/TulajdonsagTabla.h"
 #include "tests/display/MegjelenitesProba.h"
 
 namespace {
@@ -29,7 +29,10 @@ class EgerTeszt : public MegjelenitesTeszt {
     // A bar along image row 24 from column 10 to 50 (the initial view shows (x, y, z)
     // at column x, row −z).
     Rud = Racsrud({10, 0, -24}, {50, 0, -24});
-    Figyelo = TFigyeloTag([this](const TErtesites& e) { Mutatott.push_back(e.Kitol); }, 1u << vaKijeloles);
+    // What the property table shows after each of its refills.
+    TulajdonsagTabla.Valtozott = [this](int Sor) {
+      if (Sor < 0) Mutatott.push_back(TulajdonsagTabla.AktualOsszetevo);
+    };
     Lepesek = 0;
     FelhasznaloiLepesVege = [this] { ++Lepesek; };
     Rajz();
@@ -38,7 +41,8 @@ class EgerTeszt : public MegjelenitesTeszt {
   void TearDown() override {
     FelhasznaloiLepesVege = nullptr;
     KoordinataKiiras = nullptr;
-    Figyelo.Elenged();
+    TulajdonsagTabla.Valtozott = nullptr;
+    TulajdonsagTabla.TulajdonsagokTorlese();
     ParancsAlaphelyzet();
     Objektum = nullptr;
     MegjelenitesTeszt::TearDown();
@@ -49,7 +53,6 @@ class EgerTeszt : public MegjelenitesTeszt {
   }
 
   TD1C2S2* Rud = nullptr;
-  TFigyeloTag Figyelo;
   std::vector<const TOsszetevo*> Mutatott;
   int Lepesek = 0;
 };
@@ -60,6 +63,7 @@ TEST_F(EgerTeszt, HoverHighlightsAndFillsThePropertyWindowEmptySpaceClearsIt) {
   EXPECT_EQ(Objektum, Rud);
   ASSERT_EQ(Mutatott.size(), 1u);
   EXPECT_EQ(Mutatott[0], Rud);
+  EXPECT_FALSE(TulajdonsagTabla.Sorok.empty());
   EXPECT_NE(Vaszon.Pixelek(), Eredeti);
   EgerMozgas(Semmi, 31, 24);  // the same component: nothing new to show
   EXPECT_EQ(Mutatott.size(), 1u);

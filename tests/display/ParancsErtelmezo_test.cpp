@@ -336,6 +336,23 @@ TEST_F(MasolasTeszt, CopiesThatCannotBePlacedAreCountedOnTheCommandLine) {
   EXPECT_EQ(Allapot, paAlap);
 }
 
+TEST_F(MasolasTeszt, ACopiedConstraintOnANodeSharedByTwoCopiedBarsIsKept) {
+  // K2 sits on the node the two bars share; the second bar to commit joins the node the
+  // first one made, and the constraint must go along with the node made for the copies.
+  MasolasParancs();
+  Begepel("V1,V2,K2");
+  ParancsSorBillentyu(pbEnter);
+  Sor(2, "5", "0", "0");
+  ParancsSorBillentyu(pbEnter);
+  EXPECT_EQ(ParancsRacs.Kozlemeny, "");
+  ASSERT_EQ(KenyszerLista.Darab(), 3);
+  const TCsomoPont* n = KenyszerLista[2]->CsomoPontomm();
+  ASSERT_NE(n, nullptr);
+  EXPECT_TRUE(EgyenloE(n->GetEredetiHelyVek(), {7, 0, -10}));
+  EXPECT_EQ(n->KapcsolodoVElemek.size(), 2u);
+  EXPECT_EQ(CsomoPontLista.Darab(), 6);
+}
+
 TEST_F(MasolasTeszt, EscDuringPlacementFreesTheCopiesAndKeepsTheModel) {
   MasolasParancs();
   Begepel("V1,V2,T1");
@@ -349,6 +366,23 @@ TEST_F(MasolasTeszt, EscDuringPlacementFreesTheCopiesAndKeepsTheModel) {
   EXPECT_TRUE(KijeloltOsszetevok.empty());
   EXPECT_EQ(MasolasFazis, 0);
   EXPECT_FALSE(ModellValtozott);
+}
+
+TEST_F(MasolasTeszt, CopiesDroppedBehindTheCommandsBackMoveNoModelNode) {
+  MasolasParancs();
+  Begepel("V1,V2");
+  ParancsSorBillentyu(pbEnter);
+  // As an undo step's restore does: the copies go, the command is still running.
+  TUjrarajzolasSzunet Szunet;
+  while (!MasoltOsszetevok.empty()) delete MasoltOsszetevok.back();
+  Racsrud({40, 0, -40}, {50, 0, -40});
+  const T3DVektor Hely = CsomoPontLista.Utolso()->GetMegjHelyVek();
+  EgerMozgas({}, 10, 10);
+  EXPECT_TRUE(EgyenloE(CsomoPontLista.Utolso()->GetMegjHelyVek(), Hely));
+  ParancsSorBillentyu(pbEnter);
+  EXPECT_EQ(Allapot, paAlap);
+  EXPECT_EQ(MasolasFazis, 0);
+  EXPECT_EQ(VElemLista.Darab(), 3);
 }
 
 TEST_F(MasolasTeszt, CopiesFollowTheMouseAndTheRowsShowThePlace) {

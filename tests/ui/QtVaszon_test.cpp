@@ -22,32 +22,14 @@
 #include "model/ModellAllapot.h"
 #include "persistence/FileKezelo.h"
 #include "persistence/Munkamenet.h"
+#include "tests/ui/QtProba.h"
 
 namespace {
 
-// Fonts need a Qt application: one for the whole test program, made before the first
-// test and destroyed after the last, so that Qt releases its font database (the
-// platform is the offscreen one unless the environment says else).
-class TQtKornyezet : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    App = new QGuiApplication(argc, argv);
-  }
-  void TearDown() override {
-    delete App;
-    App = nullptr;
-  }
-  static inline QGuiApplication* App = nullptr;
+using TKornyezet = TQtKornyezet<QGuiApplication>;
+::testing::Environment* const QtKornyezet = ::testing::AddGlobalTestEnvironment(new TKornyezet);
 
- private:
-  static inline int argc = 1;
-  static inline char Nev[] = "test_ui_QtVaszon_test";
-  static inline char* argv[] = {Nev, nullptr};
-};
-::testing::Environment* const QtKornyezet = ::testing::AddGlobalTestEnvironment(new TQtKornyezet);
-
-void Alkalmazas() { ASSERT_NE(TQtKornyezet::App, nullptr); }
+void Alkalmazas() { ASSERT_NE(TKornyezet::App, nullptr); }
 
 // The first differing pixel and how many differ, or success.
 ::testing::AssertionResult Egyezik(const TMemoriaVaszon& M, const TQtVaszon& Q) {

@@ -1,0 +1,77 @@
+// The Qt half of the command line and of the mouse over the drawing area: the four-column
+// grid that mirrors the core's ParancsRacs and hands its keys over, and the translation
+// of a drawing widget's mouse events into the core's plain ones (display/EgerKezelo.h).
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTableWidget>
+
+#include "display/EgerKezelo.h"
+
+class QMouseEvent;
+
+// The command grid (StringGridSzovegMezo). Every cell is edited in place by the keys
+// typed into the grid: printable keys append to the current cell, Backspace takes the
+// last character, Delete empties the cell, the arrow keys and Tab move between the
+// selectable cells; Enter executes and Esc abandons the command. While it lives it is the
+// one mirror of the core grid.
+class TParancsSorRacs : public QTableWidget {
+  Q_OBJECT
+ public:
+  explicit TParancsSorRacs(QWidget* Szulo = nullptr);
+  ~TParancsSorRacs() override;
+
+  // Shows ParancsRacs: row count, texts, enabled state, current cell; takes the focus
+  // when the core asks for it.
+  void Frissites();
+
+ signals:
+  // The drawing area's cursor changed in the core.
+  void kurzorValtozott();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void Lepes(int dSor, int dOszlop);
+  void CellaIras(const QString& Szoveg);
+  bool Frissul = false;
+};
+
+// The buttons and the Shift key of a Qt event as the core reads them.
+TGombAllas GombAllasa(Qt::MouseButtons Gombok, Qt::KeyboardModifiers Modositok);
+// The core's button of a Qt button; False for any other button.
+bool EgerGombja(Qt::MouseButton Gomb, TEgerGomb& Cel);
+
+// A press, motion or release of a drawing widget at the image pixel P handed to the core;
+// False (nothing done) for another event or a button the core does not know.
+bool EgerEsemenyAtadasa(const QMouseEvent& e, QPoint P);
+
+// Watches a drawing widget whose pixels are the image's: its mouse presses, motions and releases go to the core (the
+// widget's mouse tracking is switched on, so hovering is seen), its cursor follows the
+// core's RajzKurzor (also when a command of the grid Racs changes it), and the
+// coordinate read-out is passed on as a signal. The events go on to the widget itself.
+// Neither widget is owned; the binding is the drawing widget's child.
+class TRajzEgerKotes : public QObject {
+  Q_OBJECT
+ public:
+  explicit TRajzEgerKotes(QWidget* Rajz, TParancsSorRacs* Racs = nullptr);
+  ~TRajzEgerKotes() override;
+  void KurzorFrissitese();
+
+ signals:
+  void koordinata(const QString& Szoveg);
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  QPointer<QWidget> Rajz;
+};
+
+// Binds the core's action ends to the undo recorder (one step per deletion and per whole
+// copy command).
+void ParancsErtelmezoKotese();
