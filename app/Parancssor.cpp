@@ -48,10 +48,8 @@ void HibaUzenet(const std::string& Szoveg) { std::fprintf(stderr, "fenodar: %s\n
 void HibaUzenet(const TKetNyelvuSzoveg& Szoveg) { HibaUzenet(Szoveg.Aktualis()); }
 
 int Parancssor(int argc, char** argv) {
-  if (argc <= 1) {
-    Hasznalat(stdout);
-    return kkSiker;
-  }
+  // No arguments, or a model file: the window.
+  if (argc <= 1 || argv[1][0] != '-') return AblakMod(argc, argv);
   const std::string Elso = argv[1];
   if (Elso == "--version") {
     std::printf("fenodar %s\n", FENODAR_VERSION);

@@ -31,4 +31,6 @@ void HibaUzenet(const TKetNyelvuSzoveg& Szoveg);
 // --solve MODEL.mdl [--lang hu|en] [--json OUT.json] [--matrix] [--save OUT.mdl]
 // Argumentumok are the arguments after "--solve".
 int MegoldasMod(const std::vector<std::string>& Argumentumok);
+// The window; MODEL.mdl among the arguments is opened once it shows.
+int AblakMod(int argc, char** argv);
 int RajzolasMod(const std::vector<std::string>& Argumentumok);  // --render MODEL.mdl OUT.png [options]
