@@ -1,5 +1,5 @@
 // The static solution procedure in its twenty steps, the release of the results, the
-// outcome of a run, and the elements' question whether results exist.
+// outcome of a run.
 //
 // Memory. Every matrix exists in one full representation at a time: conversions consume
 // their source row by row. The stiffness matrix K itself is never held in extended form:
@@ -19,11 +19,14 @@
 #include <thread>
 #include <utility>
 
+#include "analysis/Megbizhatosag.h"
 #include "elements/VElemek.h"
 #include "model/Beallitasok.h"
+#include "model/Ertesitesek.h"
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
 #include "model/VElemAlap.h"
+#include "numerics/Megszakitas.h"
 
 std::unique_ptr<TMatrix> SzfVektor;
 std::unique_ptr<TNegyzetesMatrix> GlobMerevs;
@@ -35,7 +38,6 @@ std::unique_ptr<TMatrix> ProbaVektor;
 double ProbaMax = 0.0;
 double ProbaMin = 0.0;
 std::uint16_t OsszSzf = 0;
-bool VanSzamitasiEredm = false;
 std::unique_ptr<TSzamMatrix> SzmSzf;
 
 std::atomic<int> SzamitasFazis{0};
@@ -77,6 +79,11 @@ std::string TSzamitasEredmenye::Uzenet() const {
 // ---- Release ----
 
 void SzamitasiEredmenyekTorlese() {
+  SzamitasiEredmenyekElengedese();
+  Ertesit(vaEredmenyekTorolve);
+}
+
+void SzamitasiEredmenyekElengedese() {
   SzfVektor.reset();
   GlobMerevs.reset();
   ModGlobMerevs.reset();
@@ -85,9 +92,13 @@ void SzamitasiEredmenyekTorlese() {
   EredmSzf.reset();
   ProbaVektor.reset();
   SzmSzf.reset();
+  MegbizhatosagTorlese();
   // A reaction leaves its list and its node when freed.
   while (TTeherEsKenyszer* r = ReakcioLista.Utolso()) delete r;
-  for (int h = 0; h < VElemLista.Darab(); ++h) TeljesVElem(VElemLista[h])->EredmenyekTorlese();
+  // Only the finite elements carry results; a bare element of the model layer (as the
+  // model's own tests make) has none to release.
+  for (int h = 0; h < VElemLista.Darab(); ++h)
+    if (auto* e = dynamic_cast<TVElemTeljes*>(VElemLista[h])) e->EredmenyekTorlese();
   for (int h = 0; h < CsomoPontLista.Darab(); ++h)
     CsomoPontLista[h]->HelyVek = CsomoPontLista[h]->GetEredetiHelyVek();
   ProbaMax = ProbaMin = 0.0;
@@ -95,15 +106,7 @@ void SzamitasiEredmenyekTorlese() {
   VanSzamitasiEredm = false;
 }
 
-// ---- Bindings ----
-
-void SzamitasKapcsolatokBeallitasa() {
-  SzamitasiEredmenyVan = [] { return VanSzamitasiEredm; };
-}
-
 namespace {
-
-[[maybe_unused]] const bool KapcsolatokBeallitva = (SzamitasKapcsolatokBeallitasa(), true);
 
 // The working copies of one run; whatever is left of them is freed with the run.
 struct TMunkaMatrixok {
@@ -129,9 +132,13 @@ TKetNyelvuSzoveg SzingularisSzoveg(const TSzingularisSzabadsagFok& D) {
   const std::string j = std::to_string(D.Sorszam), n = std::to_string(D.CsomoPontSorszam);
   const std::string t = Tengelynev(D.Tengely);
   std::string hu = "A módosított merevségi mátrix szinguláris: a felbontás a(z) " + j +
-                   ". szabadságfoknál nem talált főelemet (" + n + ". csomópont, ";
-  std::string en = "The modified stiffness matrix is singular: the decomposition found no pivot "
-                   "at degree of freedom " + j + " (node " + n + ", ";
+                   (D.Kerekitesben ? ". szabadságfoknál csak a kerekítés nagyságrendjébe eső főelemet talált ("
+                                   : ". szabadságfoknál nem talált főelemet (") +
+                   n + ". csomópont, ";
+  std::string en = D.Kerekitesben ? "The modified stiffness matrix is singular: the decomposition found only a "
+                                    "pivot of the size of rounding at degree of freedom " + j + " (node " + n + ", "
+                                  : "The modified stiffness matrix is singular: the decomposition found no pivot "
+                                    "at degree of freedom " + j + " (node " + n + ", ";
   if (D.Tipus == sfElmozdulas) {
     hu += "elmozdulás " + t + " irányban a csomópont koordináta-rendszerében).";
     en += "displacement along " + t + " of the node's coordinate system).";
@@ -215,8 +222,10 @@ void ElemekOsszeallitasa(TNegyzetesMatrix& K) {
     const int h1 = std::min(Db, h0 + Koteg);
     Blokkok.assign(static_cast<std::size_t>(h1 - h0), {});
     ReszekbenFuttat(h1 - h0, 64, [&](int Eleje, int Vege) {
-      for (int x = Eleje; x <= Vege; ++x)
+      for (int x = Eleje; x <= Vege; ++x) {
+        MegszakitasEllenorzese();
         Blokkok[static_cast<std::size_t>(x - 1)] = TeljesVElem(VElemLista[h0 + x - 1])->GlobalisMerevseg();
+      }
     });
     for (const auto& B : Blokkok) TVElemTeljes::MerevsegetHozzaad(B, K);
   }
@@ -306,6 +315,7 @@ void TFutas::Peremfeltetelek() {
   // Pass 1: f := f − K(·, s)·u(s). A zero prescribed value or a cell outside K's stored
   // range gives an exact zero product, which changes no sum.
   for (int s : Kotott) {
+    MegszakitasEllenorzese();
     const TSzam& u = SzmSzf->SzamOlv(s, 1);
     if (NullaE(u)) continue;
     for (int o = 1; o <= n; ++o) {
@@ -358,6 +368,7 @@ void TFutas::Reakciok() {
   // K·u at the constrained rows, summed k = 1, 2, ... as the product does; the free rows
   // are zero in the end and are not formed.
   for (std::size_t h = 0; h < Kotott.size(); ++h) {
+    MegszakitasEllenorzese();
     const int i = Kotott[h];
     const TBurkoltSor<double>& Sor = KotottSorok[h];
     TSzam s;
@@ -406,6 +417,7 @@ void TFutas::MerevsegOdaVissza() {
   HaladasSorokban(n);
   ReszekbenFuttat(n, 256, [&](int Eleje, int Vege) {
     for (int r = Eleje; r <= Vege; ++r) {
+      MegszakitasEllenorzese();
       for (double& x : GlobMerevs->Sor(r).E) x = SzamValosba(MerevsegiSzam(x));
       HaladasKesz.fetch_add(1);
     }
@@ -439,7 +451,7 @@ void TFutas::Vegrehajt() {
   // 1.
   Muvelet(muMatrixokFeltoltese);
   Nyom("Lépés kijelez");
-  SzamitasiEredmenyekTorlese();
+  SzamitasiEredmenyekElengedese();
   Nyom("Sz eredm töröl");
   // Row and column numbers are 16-bit: a larger model is refused before anything is
   // built.
@@ -540,8 +552,10 @@ void TFutas::Vegrehajt() {
   M.ProbaJobbOldal = std::make_unique<TSzamMatrix>(n, 1);
   std::vector<TSzam> Osszegek(static_cast<std::size_t>(n));
   ReszekbenFuttat(n, 256, [&](int Eleje, int Vege) {
-    for (int o = Eleje; o <= Vege; ++o)
+    for (int o = Eleje; o <= Vege; ++o) {
+      MegszakitasEllenorzese();
       for (const TSzam& x : M.SzmModMerevs->Sor(o).E) SzamHozzaad(Osszegek[static_cast<std::size_t>(o - 1)], x);
+    }
   });
   for (int o = 1; o <= n; ++o) M.ProbaJobbOldal->SzamIr(o, 1, Osszegek[static_cast<std::size_t>(o - 1)]);
   M.ProbaMegoldas = TSzamMatrix::CreateNullakkal(n, 1);
@@ -561,6 +575,7 @@ void TFutas::Vegrehajt() {
       D.Tipus = r->Tipus;
       D.Tengely = (j - r->CsomoPontom->SzfKSsz) % 3;
       D.Csoport = r->Csoport;
+      D.Kerekitesben = M.SzmModMerevs->KerekitesiFoelem;
     }
     Er.Figyelmeztetesek.insert(Er.Figyelmeztetesek.begin(), SzingularisSzoveg(D));
   }
@@ -598,7 +613,10 @@ void TFutas::Vegrehajt() {
   Nyom("Lépés kijelez");
   // Each element fills its own results from the shared solution: side by side.
   ReszekbenFuttat(VElemLista.Darab(), 64, [&](int Eleje, int Vege) {
-    for (int h = Eleje; h <= Vege; ++h) TeljesVElem(VElemLista[h - 1])->SajatMatrixokatToltt(*SzmSzf);
+    for (int h = Eleje; h <= Vege; ++h) {
+      MegszakitasEllenorzese();
+      TeljesVElem(VElemLista[h - 1])->SajatMatrixokatToltt(*SzmSzf);
+    }
   });
   Nyom("Ve saját mátrixokat tölt");
 
@@ -615,6 +633,7 @@ void TFutas::Vegrehajt() {
   M.SzmModMerevs.reset();
   Nyom("ModGlobMerevs:= SzmModMerevs.Konvert");
   Muvelet(muMemoriaFelszabaditasa, 4);
+  SzmEredmSzf = SzmSzf->Masol();
   EredmSzf = SzmSzf->KonvertalMatrixba();
   SzmSzf.reset();
   Nyom("EredmSzf:= SzmSzf.Konvert");
@@ -649,6 +668,7 @@ void TFutas::Vegrehajt() {
   Nyom("Reakcok létrehozása");
   SzfLista.clear();
   Nyom("Szflista Clear");
+  EgyensulyEllenorzes(Er);
   VanSzamitasiEredm = true;
   Er.Sikeres = true;
   Nyom("VanSzamitasiEredm értékadás");
@@ -665,7 +685,7 @@ void TFutas::Rendrakas() {
       // The window's trouble must not keep the model's results half released.
     }
   }
-  SzamitasiEredmenyekTorlese();
+  SzamitasiEredmenyekElengedese();
   SzfLista.clear();
   Er.Sikeres = false;
   Er.Szingularis = false;
@@ -675,14 +695,21 @@ void TFutas::Rendrakas() {
 
 }  // namespace
 
-TSzamitasEredmenye StatikusSzamitas(TSzamolasJelentes& Jelentes) {
-  SzamitasKapcsolatokBeallitasa();
+TSzamitasEredmenye SzamitasVegrehajtasa(TSzamolasJelentes& Jelentes) {
   TSzamitasEredmenye Er;
   TFutas Futas(Jelentes, Er);
   TKetNyelvuSzoveg Hiba;
+  bool Megszakitva = false;
+  // A request left from an earlier run, or made after this one ended, must not stop
+  // the next one.
+  MegszakitasTorlese();
   try {
     Futas.Vegrehajt();
+    MegszakitasTorlese();
     return Er;
+  } catch (const EMegszakitva&) {
+    Megszakitva = true;
+    Hiba = {"A számítás megszakítva.", "The calculation was stopped."};
   } catch (const ESzamitasHiba& h) {
     Hiba = h.Szoveg();
   } catch (const std::bad_alloc&) {
@@ -700,7 +727,16 @@ TSzamitasEredmenye StatikusSzamitas(TSzamolasJelentes& Jelentes) {
     // Releasing can only fail on a broken model; the outcome still says the run failed.
     VanSzamitasiEredm = false;
   }
+  MegszakitasTorlese();
   Er.Hiba = std::move(Hiba);
+  Er.Megszakitva = Megszakitva;
+  return Er;
+}
+
+TSzamitasEredmenye StatikusSzamitas(TSzamolasJelentes& Jelentes) {
+  SzamitasiEredmenyekTorlese();
+  TSzamitasEredmenye Er = SzamitasVegrehajtasa(Jelentes);
+  if (Er.Sikeres) Ertesit(vaEredmenyekLetrejottek);
   return Er;
 }
 

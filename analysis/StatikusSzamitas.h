@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analysis/SzamolasJelentes.h"
+#include "model/ModellAllapot.h"
 #include "model/VElemKezelo.h"
 #include "numerics/Matrixok.h"
 
@@ -36,7 +37,7 @@ extern std::unique_ptr<TMatrix> Reakc;
 extern std::unique_ptr<TMatrix> ProbaVektor;
 extern double ProbaMax, ProbaMin;
 extern std::uint16_t OsszSzf;
-extern bool VanSzamitasiEredm;
+// VanSzamitasiEredm (model/ModellAllapot.h) tells whether they exist.
 
 // The extended solution vector while the calculation runs (from the solve until it is
 // converted back); null otherwise.
@@ -70,6 +71,9 @@ struct TSzingularisSzabadsagFok {
   TSzabadsagfokTipus Tipus = sfElmozdulas;
   int Tengely = 0;   // 0, 1, 2: x, y, z of the node's coordinate system
   int Csoport = 0;   // the rotation group (0 for displacements)
+  // The pivot there was not an exact zero but no larger than the rounding of the
+  // column's diagonal (a mechanism that rounding kept from showing a zero).
+  bool Kerekitesben = false;
 };
 
 // What a calculation ended with. StatikusSzamitas never throws: every failure ends the
@@ -79,6 +83,9 @@ struct TSzamitasEredmenye {
   bool Sikeres = false;
   // Why it failed (when not Sikeres).
   TKetNyelvuSzoveg Hiba;
+  // It failed because a stop was asked for (MegszakitasKerese) while it ran: no results,
+  // nothing of the run kept.
+  bool Megszakitva = false;
   // The modified stiffness matrix was singular (the run still completed).
   bool Szingularis = false;
   // Where the decomposition stopped; Sorszam 0 when the matrices cannot tell.
@@ -118,19 +125,24 @@ extern std::atomic<int> SzamitasFazisokSzama;
 
 // ---- Procedures ----
 
-// The static solution of the model in the lists, reported through Jelentes. A model
-// with more degrees of freedom than the 16-bit matrices can number is refused before
-// anything is built.
+// The static solution of the model in the lists, reported through Jelentes, on the
+// calling thread. A model with more degrees of freedom than the 16-bit matrices can
+// number is refused before anything is built. Old results are released first
+// (vaEredmenyekTorolve); a successful run ends with vaEredmenyekLetrejottek. A stop
+// request (MegszakitasKerese, from any thread) made after the run began ends it within
+// about a second as a failed run with Megszakitva set; the run clears the request when
+// it begins and when it ends.
 TSzamitasEredmenye StatikusSzamitas(TSzamolasJelentes& Jelentes);
 // The same without reporting.
 TSzamitasEredmenye StatikusSzamitas();
+// The run itself, without notifications: it touches only the model and the results, so
+// that it may run on a worker thread while the calling thread waits.
+TSzamitasEredmenye SzamitasVegrehajtasa(TSzamolasJelentes& Jelentes);
 
 // Releases every result: the result matrices, the reactions, the elements' results and
 // diagrams, the nodes' displaced places; no results afterwards. Harmless when there are
-// none.
+// none. Listeners hear vaEredmenyekTorolve (on the calling thread).
 void SzamitasiEredmenyekTorlese();
-
-// Answers the elements' question whether results exist (SzamitasiEredmenyVan). Done at
-// start-up of any program that links the analysis, and by every calculation; calling it
-// again is harmless.
-void SzamitasKapcsolatokBeallitasa();
+// The same without the notification: for a run and for resets that notify once at
+// their end.
+void SzamitasiEredmenyekElengedese();

@@ -1,17 +1,23 @@
 // --solve: reads a model file, calculates it the way the main window's "Számítás" does
 // (the static solution, then the automatic force and moment scales, then the result
 // text file by the model's text-file mode), prints a short summary and, on request,
-// writes the results as JSON and the model back through the model-file writer.
+// writes the results as JSON or CSV and the model back through the model-file writer;
+// --certify solves the system once more at a longer word length for certified digits.
+// On a terminal it shows its progress; an interrupt ends it with no result file left.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 
+#include "analysis/Megbizhatosag.h"
 #include "analysis/StatikusSzamitas.h"
+#include "app/MegoldasKovetes.h"
 #include "app/Parancssor.h"
 #include "model/Beallitasok.h"
 #include "model/ModellAllapot.h"
 #include "model/VElemKezelo.h"
 #include "persistence/FileKezelo.h"
+#include "persistence/Munkamenet.h"
 
 namespace {
 
@@ -19,8 +25,16 @@ struct TMegoldasBeallitas {
   std::string Modell;
   std::string Json;
   std::string Mentes;
+  std::string Csv;
   bool Matrix = false;
+  int Tobblet = 0;  // --certify: the digits added; 0 without
 };
+
+// An optional positive count after an option: "8" but not "keret.mdl".
+bool Darabszam(const std::string& s, int& n) {
+  const auto [Vege, Hiba] = std::from_chars(s.data(), s.data() + s.size(), n);
+  return Hiba == std::errc() && Vege == s.data() + s.size();
+}
 
 TKetNyelvuSzoveg K(std::string Magyar, std::string Angol) { return {std::move(Magyar), std::move(Angol)}; }
 
@@ -37,7 +51,7 @@ bool Ertelmezes(const std::vector<std::string>& a, TMegoldasBeallitas& B) {
   for (std::size_t n = 0; n < a.size(); ++n) {
     const std::string& s = a[n];
     const bool VanErtek = n + 1 < a.size();
-    if (s == "--lang" || s == "--json" || s == "--save") {
+    if (s == "--lang" || s == "--json" || s == "--save" || s == "--csv") {
       if (!VanErtek) {
         HibaUzenet(K("a(z) " + s + " kapcsolóhoz érték kell", "the option " + s + " needs a value"));
         return false;
@@ -49,6 +63,18 @@ bool Ertelmezes(const std::vector<std::string>& a, TMegoldasBeallitas& B) {
       }
       if (s == "--json") B.Json = e;
       if (s == "--save") B.Mentes = e;
+      if (s == "--csv") B.Csv = e;
+    } else if (s == "--certify") {
+      B.Tobblet = MegbizhatoTobbletJegyek;
+      if (int k = 0; VanErtek && Darabszam(a[n + 1], k)) {
+        if (k < 1 || k > 100) {
+          HibaUzenet(K("a --certify értéke 1 és 100 közötti egész: " + a[n + 1],
+                       "the value of --certify is a whole number from 1 to 100: " + a[n + 1]));
+          return false;
+        }
+        B.Tobblet = k;
+        ++n;
+      }
     } else if (s == "--matrix") {
       B.Matrix = true;
     } else if (!s.empty() && s[0] == '-') {
@@ -98,6 +124,23 @@ void Osszegzes(const TSzamitasEredmenye& Er, const std::string& SzovegFajl) {
   if (Hol > 0)
     std::printf(Magyar ? "Legnagyobb elmozdulás: %s (%d. csomópont)\n" : "Largest displacement: %s (node %d)\n",
                 Szam(Legnagyobb).c_str(), Hol);
+  if (MegbizhatoJegyek.Van) {
+    const TMegbizhatoJegyek& m = MegbizhatoJegyek;
+    std::printf(Magyar ? "Megbízható jegyek: %d (%d jegyből, %d jeggyel ellenőrizve; a legkevesebb: %s)\n"
+                       : "Certified digits: %d of %d (checked at %d digits; fewest: %s)\n",
+                m.Legkevesebb, m.SzoHossz, m.SzoHossz + m.Tobblet, SzabadsagFokSzovege(m.Hely).c_str());
+  }
+  if (Egyensuly.Van) {
+    const TEgyensulyEllenorzes& e = Egyensuly;
+    std::printf(Magyar ? "Egyensúly: maradék erő %s (relatív %s), maradék nyomaték %s (relatív %s)\n"
+                       : "Equilibrium: residual force %s (relative %s), residual moment %s (relative %s)\n",
+                Szam(e.Ero).c_str(), Szam(e.RelativEro).c_str(), Szam(e.Nyomatek).c_str(),
+                Szam(e.RelativNyomatek).c_str());
+    if (e.Elem > 0)
+      std::printf(Magyar ? "Elemek egyensúlya: legnagyobb relatív eltérés %s (%d. elem)\n"
+                         : "Element equilibrium: largest relative imbalance %s (element %d)\n",
+                  Szam(e.ElemRelativ).c_str(), e.Elem);
+  }
   for (const TKetNyelvuSzoveg& f : Er.Figyelmeztetesek)
     std::printf("%s%s\n", Magyar ? "Figyelmeztetés: " : "Warning: ", f.Aktualis().c_str());
   if (!SzovegFajl.empty())
@@ -111,7 +154,7 @@ class TModellZaras {
   TModellZaras() = default;
   TModellZaras(const TModellZaras&) = delete;
   TModellZaras& operator=(const TModellZaras&) = delete;
-  ~TModellZaras() { ModellFajlAlaphelyzet(); }
+  ~TModellZaras() { MunkamenetAlaphelyzet(); }
 };
 
 }  // namespace
@@ -119,8 +162,15 @@ class TModellZaras {
 int MegoldasMod(const std::vector<std::string>& Argumentumok) {
   TMegoldasBeallitas B;
   if (!Ertelmezes(Argumentumok, B)) return kkBemenetHiba;
-  SzamitasKapcsolatokBeallitasa();
   const TModellZaras Zaras;
+  // After an interrupt the solve ends here, its result files removed; the model file is
+  // only ever read.
+  TMegoldasKovetes Kovetes;
+  auto Megszakitva = [&Kovetes] {
+    if (!Kovetes.Megszakitaskor()) return false;
+    HibaUzenet(K("A számítás megszakítva.", "The calculation was stopped."));
+    return true;
+  };
 
   try {
     const TModellBeolvasasEredmenye Beolvasas = ModellBeolvasas(B.Modell);
@@ -130,6 +180,7 @@ int MegoldasMod(const std::vector<std::string>& Argumentumok) {
     HibaUzenet(h.Szoveg());
     return kkBemenetHiba;
   }
+  if (Megszakitva()) return kkMegszakitva;
 
   if (!B.Mentes.empty()) {
     try {
@@ -140,8 +191,10 @@ int MegoldasMod(const std::vector<std::string>& Argumentumok) {
     }
   }
 
-  const TSzamitasEredmenye Er = StatikusSzamitas();
+  const TSzamitasEredmenye Er = B.Tobblet > 0 ? MegbizhatoSzamitas(Kovetes, B.Tobblet) : StatikusSzamitas(Kovetes);
+  Kovetes.Befejezes();
   if (SkalazasiMod == smAllando || SkalazasiMod == smAutomatikus) AutomatikusLeptekek();
+  if (Megszakitva()) return kkMegszakitva;
   if (!Er.Sikeres) {
     HibaUzenet(Er.Hiba);
     return kkSzamitasHiba;
@@ -154,6 +207,8 @@ int MegoldasMod(const std::vector<std::string>& Argumentumok) {
     HibaUzenet(h.Szoveg());
     return kkKimenetHiba;
   }
+  Kovetes.Irt(SzovegFajl);
+  if (Megszakitva()) return kkMegszakitva;
 
   if (!B.Json.empty()) {
     std::ofstream Ki(B.Json, std::ios::binary);
@@ -163,6 +218,19 @@ int MegoldasMod(const std::vector<std::string>& Argumentumok) {
       HibaUzenet(K("a JSON file nem írható: " + B.Json, "the JSON file cannot be written: " + B.Json));
       return kkKimenetHiba;
     }
+    Kovetes.Irt(B.Json);
+    if (Megszakitva()) return kkMegszakitva;
+  }
+
+  if (!B.Csv.empty()) {
+    try {
+      EredmenyCsv(B.Csv);
+    } catch (const EFajlHiba& h) {
+      HibaUzenet(h.Szoveg());
+      return kkKimenetHiba;
+    }
+    Kovetes.Irt(B.Csv);
+    if (Megszakitva()) return kkMegszakitva;
   }
 
   Osszegzes(Er, SzovegFajl);

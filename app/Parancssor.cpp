@@ -25,7 +25,8 @@ constexpr TMod Modok[] = {
 void Hasznalat(std::FILE* Ki) {
   std::fputs(
       "Usage: fenodar [MODEL.mdl]\n"
-      "       fenodar --solve MODEL.mdl [--lang hu|en] [--json OUT.json] [--matrix] [--save OUT.mdl]\n"
+      "       fenodar --solve MODEL.mdl [--lang hu|en] [--json OUT.json] [--matrix] [--csv DIR]\n"
+      "                              [--certify [K]] [--save OUT.mdl]\n"
       "       fenodar --render MODEL.mdl OUT.png [options]\n"
       "       fenodar --help | --version\n"
       "\n"
@@ -36,10 +37,16 @@ void Hasznalat(std::FILE* Ki) {
       "  --lang hu|en     language of the summary, the messages and the text file (hu)\n"
       "  --json OUT.json  every result as JSON\n"
       "  --matrix         with --json: the stiffness matrix and the load vector too\n"
+      "  --csv DIR        nodes.csv, elements.csv and reactions.csv into DIR\n"
+      "  --certify [K]    solves again with K more digits (8) and prints how many\n"
+      "                   digits of the displacements and rotations are certified\n"
       "  --save OUT.mdl   writes the model as read (results are never stored)\n"
       "\n"
+      "          On a terminal it shows the calculation's progress on standard error;\n"
+      "          an interrupt (Ctrl+C) stops it and leaves no result file.\n"
+      "\n"
       "Exit status: 0 success, 1 the calculation failed, 2 the input could not be read,\n"
-      "3 an output file could not be written.\n",
+      "3 an output file could not be written, 130 interrupted.\n",
       Ki);
 }
 

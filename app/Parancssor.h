@@ -15,6 +15,7 @@ enum TKilepesiKod : int {
   kkSzamitasHiba = 1,   // the calculation failed
   kkBemenetHiba = 2,    // the input (arguments or the model file) could not be read
   kkKimenetHiba = 3,    // an output file could not be written
+  kkMegszakitva = 130,  // interrupted (SIGINT, SIGTERM), as a shell reports 128 + SIGINT
 };
 
 // Runs the program for argv; returns the exit code.
@@ -28,7 +29,8 @@ void Hasznalat(std::FILE* Ki);
 void HibaUzenet(const std::string& Szoveg);
 void HibaUzenet(const TKetNyelvuSzoveg& Szoveg);
 
-// --solve MODEL.mdl [--lang hu|en] [--json OUT.json] [--matrix] [--save OUT.mdl]
+// --solve MODEL.mdl [--lang hu|en] [--json OUT.json] [--matrix] [--csv DIR] [--certify [K]]
+// [--save OUT.mdl]
 // Argumentumok are the arguments after "--solve".
 int MegoldasMod(const std::vector<std::string>& Argumentumok);
 // The window; MODEL.mdl among the arguments is opened once it shows.

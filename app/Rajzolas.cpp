@@ -19,11 +19,12 @@
 
 #include "analysis/StatikusSzamitas.h"
 #include "display/KepernyoInterfesz.h"
+#include "display/MegjelenitesVezerlo.h"
 #include "display/RajzKezelo.h"
 #include "model/Beallitasok.h"
 #include "model/Osszetevok.h"
 #include "persistence/FileKezelo.h"
-#include "ui/Megjelenites.h"
+#include "persistence/Munkamenet.h"
 #include "ui/QtVaszon.h"
 #endif
 
@@ -244,7 +245,7 @@ int Rajzolas(const TRajzolasBeallitas& B) {
   // forgets the canvas.
   struct TVaszonElengedes {
     ~TVaszonElengedes() {
-      ModellFajlAlaphelyzet();
+      MunkamenetAlaphelyzet();
       RajzVaszon = nullptr;
       UzenetMegjelenites = nullptr;
     }

@@ -199,6 +199,16 @@ void ElekFesuEljarasValtasa();
 // outline of the plate itself, of a neighbour sharing it, or of a face in front.
 bool BelsoElLathatoE(void* TaroltEl, const T3DVektor& TaroltPont, void* El);
 
+// Deferral of the redraw's fills and edges: from KesleltetettRajzKezdes on, the fills and
+// edges whose pixels go straight into the buffers are set up, clipped and given their
+// front faces in the order of the calls, but their pixels wait; KesleltetettRajzVege
+// draws them on the redraw's threads (RajzSzalakSzama), each thread a band of rows that
+// takes every waiting fill and edge touching it in the order of the calls, so that every
+// buffer ends up as if all had been drawn at once, on one thread. Any other drawing of
+// the triangles draws what waits first.
+void KesleltetettRajzKezdes();
+void KesleltetettRajzVege();
+
 // Live edge counts, for tests.
 std::size_t SikElekSzama();
 std::size_t KulsoElekSzama();

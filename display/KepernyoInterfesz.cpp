@@ -8,6 +8,9 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <thread>
+
+#include "numerics/Matrixok.h"
 
 std::uint32_t HatterSzin = 0x000000;
 std::uint32_t KijelolesSzin = 0x00FFFF;
@@ -39,6 +42,7 @@ std::vector<float> SorBalSzin, SorJobbSzin;
 
 TAlapOsszetevo* KiemeltOsszetevo = nullptr;
 TBelsoElTeszt BelsoElLathato = nullptr;
+bool RajzGyorsutak = true;
 
 namespace {
 
@@ -262,9 +266,48 @@ void PufferekLetrehozasa() {
   GumiVonalAllapot.Rajzolva = false;
 }
 
+// ---- Threads ----
+
+int RajzSzalakSzama() {
+  int n = SzalakSzama.load(std::memory_order_relaxed);
+  if (n <= 0) n = static_cast<int>(std::thread::hardware_concurrency());
+  return std::max(1, n);
+}
+
+void SavokbanFuttat(int Db, const std::function<void(int)>& Munka) {
+  if (Db <= 0) return;
+  if (Db == 1 || RajzSzalakSzama() <= 1) {
+    for (int i = 0; i < Db; ++i) Munka(i);
+    return;
+  }
+  // The pool hands out at most four parts per thread; Db stays below that, so every
+  // part is one item.
+  ReszekbenFuttat(Db, 2, [&Munka](int Eleje, int Vege) {
+    for (int i = Eleje; i <= Vege; ++i) Munka(i - 1);
+  });
+}
+
+namespace {
+
+// The bands of a plain job over the image: two per thread, one without threads.
+int KepSavjai() {
+  const int n = RajzSzalakSzama();
+  return n <= 1 ? 1 : 2 * n;
+}
+
+}  // namespace
+
 void PufferekTorlese() {
-  std::fill(GazdaPuffer.begin(), GazdaPuffer.end(), nullptr);
-  std::fill(MelysegPuffer.begin(), MelysegPuffer.end(), TorloltMelyseg);
+  const std::size_t N = MelysegPuffer.size();
+  const int Db = N < 65536 ? 1 : KepSavjai();
+  SavokbanFuttat(Db, [N, Db](int s) {
+    const std::size_t a = N * static_cast<std::size_t>(s) / static_cast<std::size_t>(Db);
+    const std::size_t b = N * (static_cast<std::size_t>(s) + 1) / static_cast<std::size_t>(Db);
+    std::fill(GazdaPuffer.begin() + static_cast<std::ptrdiff_t>(a), GazdaPuffer.begin() + static_cast<std::ptrdiff_t>(b),
+              nullptr);
+    std::fill(MelysegPuffer.begin() + static_cast<std::ptrdiff_t>(a),
+              MelysegPuffer.begin() + static_cast<std::ptrdiff_t>(b), TorloltMelyseg);
+  });
   // Only the marked cells hold an edge (whoever wrote them: the operations here or the
   // shading's own loops).
   for (std::size_t w = 0; w < ElJelzok.size(); ++w) {
@@ -420,6 +463,40 @@ void PoligonKimenet() {
   RajzVaszon->SetTollSzin(Toll);
   RajzVaszon->SetEcsetSzin(Ecset);
   RajzVaszon->SetTollMod(Mod);
+}
+
+void SzinPufferKimenet() {
+  if (!RajzVaszon || RajzAblak.Ures()) return;
+  if (!RajzGyorsutak) return PoligonKimenet();
+  const TRajzAblak A = RajzAblak;
+  const int Sorok = A.Also - A.Felso + 1;
+  const int Db = std::min(Sorok, PufferSzelesseg * Sorok < 65536 ? 1 : KepSavjai());
+  auto SavSorai = [&A, Sorok, Db](int s, int& r0, int& r1) {
+    r0 = A.Felso + static_cast<int>(static_cast<long long>(Sorok) * s / Db);
+    r1 = A.Felso + static_cast<int>(static_cast<long long>(Sorok) * (s + 1) / Db) - 1;
+  };
+  // A finished cell in the window (left by hand, or a colour that equals the marker)
+  // would keep its canvas pixel only under the tracer.
+  std::vector<char> VanKesz(static_cast<std::size_t>(Db), 0);
+  SavokbanFuttat(Db, [&](int s) {
+    int r0, r1;
+    SavSorai(s, r0, r1);
+    for (int F = r0; F <= r1 && !VanKesz[static_cast<std::size_t>(s)]; ++F) {
+      const std::uint32_t* p = SzinPuffer.data() + PufferIndex(A.Bal, F);
+      VanKesz[static_cast<std::size_t>(s)] = std::find(p, p + (A.Jobb - A.Bal + 1), KeszSzin) != p + (A.Jobb - A.Bal + 1);
+    }
+  });
+  if (std::find(VanKesz.begin(), VanKesz.end(), 1) != VanKesz.end()) return PoligonKimenet();
+  RajzVaszon->SzinekSoronkent(A.Bal, A.Felso, A.Jobb, A.Also, SzinPuffer.data(),
+                              static_cast<std::size_t>(PufferSzelesseg), SavokbanFuttat);
+  SavokbanFuttat(Db, [&](int s) {
+    int r0, r1;
+    SavSorai(s, r0, r1);
+    for (int F = r0; F <= r1; ++F) {
+      std::uint32_t* p = SzinPuffer.data() + PufferIndex(A.Bal, F);
+      std::fill(p, p + (A.Jobb - A.Bal + 1), KeszSzin);
+    }
+  });
 }
 
 // ---- Picking and highlighting ----

@@ -8,8 +8,10 @@
 // lines and the triangle filler's spans, so both walk memory in order.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "display/Vaszon.h"
@@ -75,7 +77,11 @@ extern std::vector<TAlapOsszetevo*> GazdaPuffer;  // owner, for picking; not own
 extern std::vector<void*> ElPuffer;
 extern std::vector<std::uint64_t> ElJelzok;  // one bit per cell, W·H bits
 inline bool ElJelolt(std::size_t i) { return (ElJelzok[i >> 6] >> (i & 63)) & 1u; }
-inline void ElJeloles(std::size_t i) { ElJelzok[i >> 6] |= std::uint64_t{1} << (i & 63); }
+// Atomic: one word holds the bits of cells of two rows, which bands of rows drawn side
+// by side may set at once.
+inline void ElJeloles(std::size_t i) {
+  std::atomic_ref<std::uint64_t>(ElJelzok[i >> 6]).fetch_or(std::uint64_t{1} << (i & 63), std::memory_order_relaxed);
+}
 extern std::vector<T3DVektor> PontPuffer;  // its exact image point; not cleared
 
 // Per-row spans of the triangle filler (H entries each): the limits of the row and the
@@ -94,12 +100,34 @@ void PufferekLetrehozasa();
 // and any rubber figure are forgotten (the redraw paints over them).
 void PufferekTorlese();
 
+// ---- Threads of the redraw ----
+
+// The threads a redraw uses: the solver's SzalakSzama (every hardware thread when it is
+// 0), at least 1.
+int RajzSzalakSzama();
+// Runs Munka(0) … Munka(Db − 1) side by side on up to RajzSzalakSzama threads (the
+// calling thread among them) and returns when all are done; the parts must write
+// disjoint cells. The first exception of a part is passed on.
+void SavokbanFuttat(int Db, const std::function<void(int)>& Munka);
+// False: the redraw draws everything on the calling thread in the order of its calls
+// and outputs the colour buffer through the polygon tracer alone, the way the pictures
+// are defined (tests compare the faster ways with it). True by default.
+extern bool RajzGyorsutak;
+
 // Turns the colour buffer into filled polygons on RajzVaszon: every region of one colour
 // is traced along its outer boundary and drawn as one polygon (a single pixel as a
 // pixel); the cells it covered become KeszSzin. Cells that a region with holes leaves
 // behind are met later and drawn as further polygons. Run after a repaint of cells
 // saved by MuvKiemelesMentve, it puts exactly those cells back on the canvas.
 void PoligonKimenet();
+
+// The output of the redraw. When no cell of the drawing window is finished yet (the
+// window was cleared and drawn, as in every redraw) each region's polygon covers its
+// own cells and only cells of regions traced after it, so the canvas ends up holding
+// exactly the colour buffer: the rows are then copied onto it (side by side on the
+// threads) and the cells marked finished, without tracing. Otherwise, or with
+// RajzGyorsutak off, PoligonKimenet.
+void SzinPufferKimenet();
 
 // ---- Picking and highlighting ----
 

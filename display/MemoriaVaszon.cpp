@@ -124,6 +124,19 @@ bool TMemoriaVaszon::DerekszoguPoligon(std::span<const TPixelPont> Csucsok) {
   });
 }
 
+void TMemoriaVaszon::SzinekSoronkent(int X0, int Y0, int X1, int Y1, const std::uint32_t* Forras,
+                                     std::size_t SorHossz, TReszFuttato Futtato) {
+  X0 = std::max(X0, 0), Y0 = std::max(Y0, 0), X1 = std::min(X1, W - 1), Y1 = std::min(Y1, H - 1);
+  if (X0 > X1 || Y0 > Y1) return;
+  const int Sorok = Y1 - Y0 + 1;
+  const int Db = std::min(Sorok, 64);
+  Futtato(Db, [&](int s) {
+    for (int y = Y0 + Sorok * s / Db; y < Y0 + Sorok * (s + 1) / Db; ++y)
+      std::copy_n(Forras + static_cast<std::size_t>(y) * SorHossz + static_cast<std::size_t>(X0), X1 - X0 + 1,
+                  Kep.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(W) + static_cast<std::size_t>(X0));
+  });
+}
+
 void TMemoriaVaszon::Teglalap(int X0, int Y0, int X1, int Y1) {
   TeglalapPixelei(X0, Y0, X1, Y1, [this](int x, int y) { TollPixel(x, y); });
 }

@@ -27,6 +27,9 @@ class TMemoriaVaszon : public TVaszon {
   void Vonal(int X0, int Y0, int X1, int Y1) override;
   void Teglalap(int X0, int Y0, int X1, int Y1) override;
   void KitoltottTeglalap(int X0, int Y0, int X1, int Y1) override;
+  // Row by row with a copy per row, the parts of rows side by side.
+  void SzinekSoronkent(int X0, int Y0, int X1, int Y1, const std::uint32_t* Forras, std::size_t SorHossz,
+                       TReszFuttato Futtato) override;
   TPixelPont SzovegMerete(std::string_view Szoveg) const override;
   void SzovegTeglalapba(int X0, int Y0, int X1, int Y1, int X, int Y,
                         std::string_view Szoveg) override;

@@ -13,6 +13,7 @@
 #include "elements/Igenybevetelek.h"
 #include "elements/VElemek.h"
 #include "model/Beallitasok.h"
+#include "model/Ertesitesek.h"
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
 #include "model/VElemAlap.h"
@@ -232,6 +233,7 @@ bool NezetBeallitas(const T3DVektor& N, const T3DVektor& D) {
     NezetModositas(i, j, k, MegtartoOrigo(i, j, k, t, G, HelytalloPont), t);
   }
   Ujrarajzolas();
+  Ertesit(vaNezet);
   return true;
 }
 
@@ -262,6 +264,7 @@ bool NezetForgatas(const T3DVektor& P1, const T3DVektor& P2, double Fok) {
   }
   Ujrarajzolas();
   HelytalloPont = Mentett;
+  Ertesit(vaNezet);
   return true;
 }
 
@@ -269,11 +272,13 @@ void KepsikBeallitas(double b) {
   Kepsik = b;
   HelytalloPontMegtartas(KepPontja(HelytalloPont));
   Ujrarajzolas();
+  Ertesit(vaNezet);
 }
 
 void HelytalloPontBeallitas(const T3DVektor& P) {
   HelytalloPont = P;
   Ujrarajzolas();
+  Ertesit(vaNezet);
 }
 
 bool TeljesKepLetrehozas() {
@@ -368,6 +373,7 @@ void TeljesKepValtas() {
   TeljesKepBejelolve = true;
   TeljesKepLetrehozas();
   Ujrarajzolas();
+  Ertesit(vaNezet);
 }
 
 bool ZoomTeglalap(int x0, int y0, int x1, int y1) {
@@ -387,6 +393,7 @@ bool ZoomTeglalap(int x0, int y0, int x1, int y1) {
   AktualisMuvelet = MuvSzinMelysegGazda;
   TeljesKepBejelolve = false;
   Ujrarajzolas();
+  Ertesit(vaNezet);
   return true;
 }
 
@@ -463,11 +470,25 @@ void RajzKezeloUjrarajzolas() {
   const TMegjVezAllapot& A = MegjVezAllapot;
   if (A.CBRajzElemek && K.RajzElemekMegjelenitese) K.RajzElemekMegjelenitese(AktualisMuvelet);
   const bool Elemek = A.CBEredetiVElemek || A.CBAlakValtozottVElemek;
-  if (Elemek)
-    for (int h = 0; h < VElemLista.Darab(); ++h)
-      if (HaromszogElem(*VElemLista[h])) VElemLista[h]->Megjelenit(AktualisMuvelet);
-  if ((A.CBDrotVazz || A.CBFelulett) && Elemek && K.OsszesElRajzolasa)
-    K.OsszesElRajzolasa(AktualisMuvelet);
+  {
+    // The triangles and their edges draw nothing else, so their pixels may wait and be
+    // drawn side by side on the threads once all of them are set up.
+    struct TKesleltetes {
+      const TRajzKiegeszitok& K;
+      const bool Be = RajzGyorsutak && K.KesleltetettRajzKezdes && K.KesleltetettRajzVege;
+      explicit TKesleltetes(const TRajzKiegeszitok& K) : K(K) {
+        if (Be) K.KesleltetettRajzKezdes();
+      }
+      ~TKesleltetes() {
+        if (Be) K.KesleltetettRajzVege();
+      }
+    } Kesleltetes(K);
+    if (Elemek)
+      for (int h = 0; h < VElemLista.Darab(); ++h)
+        if (HaromszogElem(*VElemLista[h])) VElemLista[h]->Megjelenit(AktualisMuvelet);
+    if ((A.CBDrotVazz || A.CBFelulett) && Elemek && K.OsszesElRajzolasa)
+      K.OsszesElRajzolasa(AktualisMuvelet);
+  }
   if (Elemek)
     for (int h = 0; h < VElemLista.Darab(); ++h)
       if (!HaromszogElem(*VElemLista[h])) VElemLista[h]->Megjelenit(AktualisMuvelet);
@@ -478,7 +499,7 @@ void RajzKezeloUjrarajzolas() {
   for (std::size_t n = 0; n < KijeloltOsszetevok.size(); ++n)
     KijeloltOsszetevok[n]->Megjelenit(MuvKijeloles);
 
-  PoligonKimenet();
+  SzinPufferKimenet();
   if (SkalaKijelzes) {
     MeretJelmagyarazat();
     TengelyHarmas();

@@ -77,7 +77,11 @@ void IvKiterjedes(const T3DVektor& Kozep, const T3DVektor& Tengely, const T3DVek
 // ---- View operations ----
 // The image size W × H is the buffers' (PufferSzelesseg × PufferMagassag). Every
 // operation below ends with the redraw hook (Ujrarajzolas) unless it refuses; a refusal
-// changes nothing and, where stated, shows its message through UzenetMegjelenites.
+// changes nothing and, where stated, shows its message through UzenetMegjelenites. The
+// commands' operations (NezetBeallitas, NezetForgatas, KepsikBeallitas,
+// HelytalloPontBeallitas, TeljesKepValtas, ZoomTeglalap) then tell the listeners
+// vaNezet; the mouse's dragged zoom, pan and rotation steps leave that to the drag, which
+// tells once per step.
 
 // Shows a message box with the text (in the current language). Empty: not shown.
 extern std::function<void(const std::string&)> UzenetMegjelenites;
@@ -121,6 +125,10 @@ struct TRajzKiegeszitok {
   // The triangles' edges: reset their clipping state; draw all of them.
   void (*ElekAlaphelyzet)() = nullptr;
   void (*OsszesElRajzolasa)(TInterfeszFuggveny Muvelet) = nullptr;
+  // Deferral of the triangles' pixels to the redraw's threads (after the edges, the
+  // waiting pixels are drawn side by side in bands of rows).
+  void (*KesleltetettRajzKezdes)() = nullptr;
+  void (*KesleltetettRajzVege)() = nullptr;
   // The drawing elements: draw all of them; add the extent of each to the gatherer.
   void (*RajzElemekMegjelenitese)(TInterfeszFuggveny Muvelet) = nullptr;
   void (*RajzElemekKiterjedese)(TKiterjedesGyujto& Gyujto) = nullptr;

@@ -377,9 +377,11 @@ inline int ParameterSor(float c, float Also, float Felso) {
 // Draws a clipped edge: depth and colour parameter along it, the end pixels nudged a
 // tenth of a step inward in depth, the image point of the end pixels the clipped end.
 // The end pixels are drawn apart from the loop over the ones between (the walk of
-// ElPixelei, its longer axis counted in integers).
+// ElPixelei, its longer axis counted in integers). Only the pixels of rows
+// SorEleje … SorVege are drawn (a band of rows; all of them by default).
 template <TIras I>
-void ElRajzolasa(TEll& e, TInterfeszFuggveny Muv) {
+void ElRajzolasa(TEll& e, TInterfeszFuggveny Muv, int SorEleje = std::numeric_limits<int>::min(),
+                 int SorVege = std::numeric_limits<int>::max()) {
   if (!ElVagas(e)) return;
   const int x0 = e.KezdAInt, y0 = e.KezdCInt, x1 = e.VegeAInt, y1 = e.VegeCInt;
   const int ax = std::abs(x1 - x0), ay = std::abs(y1 - y0);
@@ -406,6 +408,7 @@ void ElRajzolasa(TEll& e, TInterfeszFuggveny Muv) {
       return !(M > MelysegPuffer[PufferIndex(x, y)]);
   };
   auto Veg = [&](int i, int x, int y) {
+    if (y < SorEleje || y > SorVege) return;
     // The end pixels lie a tenth of a step inside the edge, at the clipped ends.
     const float M = static_cast<float>(i == 0 ? d0 + 0.1 * dd : d1 - 0.1 * dd);
     if (Takart(x, M, y)) return;
@@ -414,6 +417,7 @@ void ElRajzolasa(TEll& e, TInterfeszFuggveny Muv) {
     Pixel<I>(Muv, Gazda, El, x, M, y, T3DVektor{v.A, v.B, v.C}, Szin);
   };
   auto Kozbulso = [&](int i, int x, int y) {
+    if (y < SorEleje || y > SorVege) return;
     const float M = static_cast<float>(d0 + i * dd);
     if (Takart(x, M, y)) return;
     const std::uint32_t Szin = Egyszinu ? Egyszin : Szine(c0 + static_cast<float>(i) * dc);
@@ -439,16 +443,17 @@ void ElRajzolasa(TEll& e, TInterfeszFuggveny Muv) {
   }
 }
 
-void ElRajzol(TEll& e, TInterfeszFuggveny Muv, TIras I) {
+void ElRajzol(TEll& e, TInterfeszFuggveny Muv, TIras I, int SorEleje = std::numeric_limits<int>::min(),
+             int SorVege = std::numeric_limits<int>::max()) {
   switch (I) {
-    case irSzinMelyseg: return ElRajzolasa<irSzinMelyseg>(e, Muv);
-    case irSzinMelysegGazda: return ElRajzolasa<irSzinMelysegGazda>(e, Muv);
-    case irElSzinMelyseg: return ElRajzolasa<irElSzinMelyseg>(e, Muv);
-    case irElSzinMelysegGazda: return ElRajzolasa<irElSzinMelysegGazda>(e, Muv);
-    case irBelsoEl: return ElRajzolasa<irBelsoEl>(e, Muv);
+    case irSzinMelyseg: return ElRajzolasa<irSzinMelyseg>(e, Muv, SorEleje, SorVege);
+    case irSzinMelysegGazda: return ElRajzolasa<irSzinMelysegGazda>(e, Muv, SorEleje, SorVege);
+    case irElSzinMelyseg: return ElRajzolasa<irElSzinMelyseg>(e, Muv, SorEleje, SorVege);
+    case irElSzinMelysegGazda: return ElRajzolasa<irElSzinMelysegGazda>(e, Muv, SorEleje, SorVege);
+    case irBelsoEl: return ElRajzolasa<irBelsoEl>(e, Muv, SorEleje, SorVege);
     case irAltalanos: break;
   }
-  if (Muv) ElRajzolasa<irAltalanos>(e, Muv);
+  if (Muv) ElRajzolasa<irAltalanos>(e, Muv, SorEleje, SorVege);
 }
 
 // The edges are drawn after every fill, when the buffer cells of their pixels have left
@@ -744,22 +749,39 @@ void SorokKitoltese(TInterfeszFuggveny Muv, TAlapOsszetevo* Gazda, int Elso, int
   }
 }
 
-// The fill of a flat or small triangle, its pixels written as I says (the buffers
-// directly, or through Muv). The caller has checked Muv, the window and the row arrays.
-template <TIras I>
-void HaromszogKitoltese(TOsztatlanHaromszog& H, TInterfeszFuggveny Muv) {
+// A flat or small triangle set up for its fill: the plane of its depth and colour
+// parameter, its edges, which of them bound it on the left, and the rows it fills.
+// The set-up writes the triangle's own fields (orientation, gradients, brightness) and
+// clips its edges; the rows are then filled from this alone, all at once or a band of
+// rows at a time, every row the same either way.
+struct TKitoltes {
+  TEll* E[3];
+  TAlapOsszetevo* Gazda;
+  const std::uint32_t* Sor;  // the brightness column of the colour table
+  double D0, C0;             // depth and colour parameter at column 0, row 0
+  float MeroX, MeroZ, SzinX, SzinZ, cAlso, cFelso;
+  int Elso, Utolso;          // the rows filled
+  std::uint8_t Lathato;      // bit k: edge k is visible
+  std::uint8_t BalOldalak;   // bit k: edge k is a left boundary
+  bool Egyszinu;
+  TIras I;                   // how its pixels are written
+};
+
+// The set-up of the fill of H. False: no pixel to fill (edge-on, outside the window, or
+// a triangle of one or two rows inside it), the edges clipped all the same.
+bool KitoltesBeallitasa(TOsztatlanHaromszog& H, TKitoltes& K) {
   const TVektorParMutato V0 = H.CsucsPontok[0], V1 = H.CsucsPontok[1], V2 = H.CsucsPontok[2];
-  if (!V0 || !V1 || !V2) return;
+  if (!V0 || !V1 || !V2) return false;
   TEll* const E[3] = {H.Elekk[0], H.Elekk[1], H.Elekk[2]};
-  if (!E[0] || !E[1] || !E[2]) return;
+  if (!E[0] || !E[1] || !E[2]) return false;
   if (!(ElIlleszkedik(*E[0], V0, V1) & ElIlleszkedik(*E[1], V1, V2) & ElIlleszkedik(*E[2], V2, H.CsucsPontok[3])))
-    return;
+    return false;
   const T3DVektor &P0 = V0->Kep, &P1 = V1->Kep, &P2 = V2->Kep;
   const double m = (P1.C - P0.C) * (P2.A - P1.A) - (P1.A - P0.A) * (P2.C - P1.C);
   H.SetOldal(m > 0.0);
   if (m == 0.0 || !std::isfinite(m)) {
     H.Fenyesseg = 0;  // seen edge-on
-    return;
+    return false;
   }
   const int s = m > 0.0 ? 0 : 1;
   const double c0 = H.CsucsSzinek[static_cast<std::size_t>(3 * s)];
@@ -776,11 +798,10 @@ void HaromszogKitoltese(TOsztatlanHaromszog& H, TInterfeszFuggveny Muv) {
   H.Fenyesseg = FenyessegMeredeksegbol(std::sqrt(H.MeroX * H.MeroX + H.MeroZ * H.MeroZ));
 
   const TRajzAblak& Ab = RajzAblak;
-  const int W = PufferSzelesseg;
   const int r0 = Kerekit(P0.C), r1 = Kerekit(P1.C), r2 = Kerekit(P2.C);
   const int ymin = std::max(Ab.Felso, std::min(r0, std::min(r1, r2)));
   const int ymax = std::min(Ab.Also, std::max(r0, std::max(r1, r2)));
-  if (ymin > ymax) return;
+  if (ymin > ymax) return false;
   // Every corner inside the window, off its left column (where the corner test below
   // looks): no side is clipped, so each side's walk starts and ends at the pixels of
   // its rounded corners. The sides of one kind (left or right) form one chain from the
@@ -794,51 +815,88 @@ void HaromszogKitoltese(TOsztatlanHaromszog& H, TInterfeszFuggveny Muv) {
                      std::max(P0.C, std::max(P1.C, P2.C)) <= Ab.Also;
   if (Belul && ymax - ymin <= 1) {
     for (TEll* e : E) ElVagas(*e);
-    return;
-  }
-  std::int32_t* const Bal = SorBalHatar.data();
-  std::int32_t* const Jobb = SorJobbHatar.data();  // negated while the fill runs
-  for (int y = ymin; y <= ymax; ++y) {
-    Bal[y] = 0;
-    Jobb[y] = -(W - 1);
+    return false;
   }
   int Elso = std::numeric_limits<int>::max(), Utolso = std::numeric_limits<int>::min();
   // Side k is a left boundary when it runs downward on a face of positive orientation
   // (upward on the other side): bit k of BalOldalak.
   const unsigned Lefele = unsigned(P0.C < P1.C) | unsigned(P1.C < P2.C) << 1 | unsigned(P2.C < P0.C) << 2;
   const unsigned Felfele = unsigned(P0.C > P1.C) | unsigned(P1.C > P2.C) << 1 | unsigned(P2.C > P0.C) << 2;
-  const unsigned BalOldalak = m > 0.0 ? Lefele : Felfele;
+  K.BalOldalak = static_cast<std::uint8_t>(m > 0.0 ? Lefele : Felfele);
+  K.Lathato = 0;
   for (int k = 0; k < 3; ++k) {
     TEll& e = *E[k];
+    K.E[k] = &e;
     if (!ElVagas(e)) continue;
+    K.Lathato = static_cast<std::uint8_t>(K.Lathato | (1u << k));
     Elso = std::min(Elso, std::min(e.KezdCInt, e.VegeCInt));
     Utolso = std::max(Utolso, std::max(e.KezdCInt, e.VegeCInt));
-    const bool BalOldal = (BalOldalak >> k) & 1u;
-    // Picked by a mask: which side an edge is follows no pattern a branch could learn.
-    const std::uintptr_t Maszk = 0 - static_cast<std::uintptr_t>(BalOldal);
-    auto* Hatar = reinterpret_cast<std::int32_t*>((reinterpret_cast<std::uintptr_t>(Bal) & Maszk) |
-                                                   (reinterpret_cast<std::uintptr_t>(Jobb) & ~Maszk));
-    ElHatarai(e, Hatar, 2 * static_cast<int>(BalOldal) - 1, ymin, ymax);
   }
   // The window's left corners can be inside only when the triangle reaches its left column.
   if (std::min(P0.A, std::min(P1.A, P2.A)) <= Ab.Bal) {
     if (SikbanHaromszogben(P0, P1, P2, Ab.Bal, Ab.Felso)) Elso = Ab.Felso;
     if (SikbanHaromszogben(P0, P1, P2, Ab.Bal, Ab.Also)) Utolso = Ab.Also;
   }
-  Elso = std::max(Elso, ymin + static_cast<int>(Belul));
-  Utolso = std::min(Utolso, ymax - static_cast<int>(Belul));
-  if (Elso > Utolso) return;
+  // The limits are those of the rows ymin … ymax; the rows filled lie among them.
+  K.Elso = std::max(Elso, ymin + static_cast<int>(Belul));
+  K.Utolso = std::min(Utolso, ymax - static_cast<int>(Belul));
+  if (K.Elso > K.Utolso) return false;
 
-  const double D0 = P0.B - P0.A * double(H.MeroX) - P0.C * double(H.MeroZ);
-  const double C0 = c0 - P0.A * double(H.SzinX) - P0.C * double(H.SzinZ);
-  const bool Egyszinu = c0 == c1 && c1 == c2;
-  const float cAlso = static_cast<float>(std::max(std::min(c0, std::min(c1, c2)), double(SzinParameterMin)));
-  const float cFelso = static_cast<float>(std::min(std::max(c0, std::max(c1, c2)), double(SzinParameterMax)));
-  const std::uint32_t* Sor = SzinTabla + H.Fenyesseg;
-  TAlapOsszetevo* G = Gazdaja(H);
-  const double C0Egy = Egyszinu ? c0 : C0;
-  SorokKitoltese<I>(Muv, G, Elso, Utolso, D0, H.MeroX, H.MeroZ, C0Egy, H.SzinX, H.SzinZ, cAlso, cFelso, Sor,
-                    Egyszinu);
+  K.D0 = P0.B - P0.A * double(H.MeroX) - P0.C * double(H.MeroZ);
+  K.Egyszinu = c0 == c1 && c1 == c2;
+  K.C0 = K.Egyszinu ? c0 : c0 - P0.A * double(H.SzinX) - P0.C * double(H.SzinZ);
+  K.cAlso = static_cast<float>(std::max(std::min(c0, std::min(c1, c2)), double(SzinParameterMin)));
+  K.cFelso = static_cast<float>(std::min(std::max(c0, std::max(c1, c2)), double(SzinParameterMax)));
+  K.Sor = SzinTabla + H.Fenyesseg;
+  K.Gazda = Gazdaja(H);
+  K.MeroX = H.MeroX;
+  K.MeroZ = H.MeroZ;
+  K.SzinX = H.SzinX;
+  K.SzinZ = H.SzinZ;
+  return true;
+}
+
+// The rows Eleje … Vege of a set-up fill (those among its own), its pixels written as I
+// says (the buffers directly, or through Muv). The row limits of other rows are not
+// touched, so bands of rows can be filled side by side.
+template <TIras I>
+void SavKitoltese(const TKitoltes& K, TInterfeszFuggveny Muv, int Eleje, int Vege) {
+  const int a = std::max(K.Elso, Eleje), b = std::min(K.Utolso, Vege);
+  if (a > b) return;
+  std::int32_t* const Bal = SorBalHatar.data();
+  std::int32_t* const Jobb = SorJobbHatar.data();  // negated while the fill runs
+  const int W = PufferSzelesseg;
+  for (int y = a; y <= b; ++y) {
+    Bal[y] = 0;
+    Jobb[y] = -(W - 1);
+  }
+  for (int k = 0; k < 3; ++k) {
+    if (!((K.Lathato >> k) & 1u)) continue;
+    const bool BalOldal = (K.BalOldalak >> k) & 1u;
+    // Picked by a mask: which side an edge is follows no pattern a branch could learn.
+    const std::uintptr_t Maszk = 0 - static_cast<std::uintptr_t>(BalOldal);
+    auto* Hatar = reinterpret_cast<std::int32_t*>((reinterpret_cast<std::uintptr_t>(Bal) & Maszk) |
+                                                   (reinterpret_cast<std::uintptr_t>(Jobb) & ~Maszk));
+    ElHatarai(*K.E[k], Hatar, 2 * static_cast<int>(BalOldal) - 1, a, b);
+  }
+  SorokKitoltese<I>(Muv, K.Gazda, a, b, K.D0, K.MeroX, K.MeroZ, K.C0, K.SzinX, K.SzinZ, K.cAlso, K.cFelso, K.Sor,
+                    K.Egyszinu);
+}
+
+void SavKitoltese(const TKitoltes& K, TInterfeszFuggveny Muv, int Eleje, int Vege) {
+  switch (K.I) {
+    case irSzinMelyseg: return SavKitoltese<irSzinMelyseg>(K, Muv, Eleje, Vege);
+    case irSzinMelysegGazda: return SavKitoltese<irSzinMelysegGazda>(K, Muv, Eleje, Vege);
+    default: return SavKitoltese<irAltalanos>(K, Muv, Eleje, Vege);
+  }
+}
+
+// The fill of a flat or small triangle at once. The caller has checked Muv, the window
+// and the row arrays.
+template <TIras I>
+void HaromszogKitoltese(TOsztatlanHaromszog& H, TInterfeszFuggveny Muv) {
+  TKitoltes K;
+  if (KitoltesBeallitasa(H, K)) SavKitoltese<I>(K, Muv, K.Elso, K.Utolso);
 }
 
 // The triangle offered to its three edges as their front face (in wireframe, only to
@@ -866,13 +924,129 @@ bool KitolthetoE(TInterfeszFuggveny Muv) {
   return Muv && !RajzAblak.Ures() && SorBalHatar.size() >= static_cast<std::size_t>(PufferMagassag);
 }
 
+// ---- Drawing in bands of rows ----
+// While deferral is on (KesleltetettRajzKezdes … KesleltetettRajzVege), the fills and
+// edges whose pixels go straight into the buffers are set up, clipped and offered their
+// faces in the drawing order at once, but their pixels wait. They are drawn on the
+// threads afterwards: each thread takes a band of rows and, in that band, every fill and
+// every edge that touches it, in the drawing order, so that depth ties, front faces and
+// owners resolve exactly as on one thread. No two threads write the same cell: every
+// buffer but the edge bits is per cell, and those bits are set atomically.
+struct TElRajz {
+  TEll* El;
+  TInterfeszFuggveny Muv;
+  TIras I;
+};
+struct TSorTartomany {
+  int Elso, Utolso;
+};
+struct TKesleltetes {
+  bool Aktiv = false;
+  // The fills first, then the edges (an edge waits for every fill deferred before it).
+  std::vector<TKitoltes> Kitoltesek;
+  std::vector<TSorTartomany> KitoltesSorai;
+  std::vector<TElRajz> Elek;
+  std::vector<TSorTartomany> ElSorai;
+  std::vector<int> Munka;  // per row: the estimated work of the row, for the band limits
+  std::vector<int> Hatarok;
+};
+TKesleltetes Kesleltetes;
+
+// The band limits: Savok bands of about equal work (a fill's row and an edge's row
+// count one each, every row of the window one more), the rows of band s being
+// Hatarok[s] … Hatarok[s + 1] − 1.
+void SavHatarai(int Savok) {
+  TKesleltetes& D = Kesleltetes;
+  const int Felso = RajzAblak.Felso, Also = RajzAblak.Also;
+  const int Sorok = Also - Felso + 1;
+  D.Munka.assign(static_cast<std::size_t>(Sorok) + 1, 0);
+  auto Hozzaad = [&D, Felso, Also](const TSorTartomany& t) {
+    const int a = std::max(t.Elso, Felso), b = std::min(t.Utolso, Also);
+    if (a > b) return;
+    ++D.Munka[static_cast<std::size_t>(a - Felso)];
+    --D.Munka[static_cast<std::size_t>(b - Felso + 1)];
+  };
+  for (const TSorTartomany& t : D.KitoltesSorai) Hozzaad(t);
+  for (const TSorTartomany& t : D.ElSorai) Hozzaad(t);
+  long long Osszes = 0;
+  int Futo = 0;
+  for (int r = 0; r < Sorok; ++r) {
+    Futo += D.Munka[static_cast<std::size_t>(r)];
+    D.Munka[static_cast<std::size_t>(r)] = Futo + 1;
+    Osszes += Futo + 1;
+  }
+  D.Hatarok.assign(1, Felso);
+  long long Eddig = 0;
+  int s = 1;
+  for (int r = 0; r < Sorok && s < Savok; ++r) {
+    Eddig += D.Munka[static_cast<std::size_t>(r)];
+    if (Eddig * Savok >= Osszes * s) {
+      D.Hatarok.push_back(Felso + r + 1);
+      ++s;
+    }
+  }
+  if (D.Hatarok.back() != Also + 1) D.Hatarok.push_back(Also + 1);
+}
+
+// Draws what waits and empties the lists.
+void KesleltetettRajzolas() {
+  TKesleltetes& D = Kesleltetes;
+  if (D.Kitoltesek.empty() && D.Elek.empty()) return;
+  if (!RajzAblak.Ures()) {
+    const int Szalak = RajzSzalakSzama();
+    SavHatarai(Szalak <= 1 ? 1 : 2 * Szalak);
+    const int Savok = static_cast<int>(D.Hatarok.size()) - 1;
+    SavokbanFuttat(Savok, [&D](int s) {
+      const int r0 = D.Hatarok[static_cast<std::size_t>(s)], r1 = D.Hatarok[static_cast<std::size_t>(s) + 1] - 1;
+      for (std::size_t k = 0; k < D.Kitoltesek.size(); ++k) {
+        const TSorTartomany& t = D.KitoltesSorai[k];
+        if (t.Utolso >= r0 && t.Elso <= r1) SavKitoltese(D.Kitoltesek[k], nullptr, r0, r1);
+      }
+      for (std::size_t k = 0; k < D.Elek.size(); ++k) {
+        const TSorTartomany& t = D.ElSorai[k];
+        if (t.Utolso >= r0 && t.Elso <= r1) ElRajzol(*D.Elek[k].El, D.Elek[k].Muv, D.Elek[k].I, r0, r1);
+      }
+    });
+  }
+  D.Kitoltesek.clear();
+  D.KitoltesSorai.clear();
+  D.Elek.clear();
+  D.ElSorai.clear();
+}
+
+// Draws what waits before a pixel is written at once.
+inline void KesleltetesUritese() {
+  if (!Kesleltetes.Kitoltesek.empty() || !Kesleltetes.Elek.empty()) KesleltetettRajzolas();
+}
+
+// Defers the fill of H (set up now); I writes the buffers directly.
+void KitoltesKesleltetese(TOsztatlanHaromszog& H, TIras I) {
+  TKesleltetes& D = Kesleltetes;
+  if (!D.Elek.empty()) KesleltetettRajzolas();
+  TKitoltes K;
+  if (!KitoltesBeallitasa(H, K)) return;
+  K.I = I;
+  D.Kitoltesek.push_back(K);
+  D.KitoltesSorai.push_back({K.Elso, K.Utolso});
+}
+
+// Defers the drawing of edge e (clipped now); I writes the buffers directly.
+void ElKesleltetese(TEll& e, TInterfeszFuggveny Muv, TIras I) {
+  if (!ElVagas(e)) return;
+  Kesleltetes.Elek.push_back({&e, Muv, I});
+  Kesleltetes.ElSorai.push_back({std::min(e.KezdCInt, e.VegeCInt), std::max(e.KezdCInt, e.VegeCInt)});
+}
+
 class TArnyalo : public THaromszogKijelzo {
  public:
   std::uint32_t FeluletSzine() const override { return FeluletSzin; }
 
   void Rajzol(TOsztatlanHaromszog& H, TInterfeszFuggveny Muv) override {
     if (!KitolthetoE(Muv)) return;
-    switch (KitoltesIrasa(Muv)) {
+    const TIras I = KitoltesIrasa(Muv);
+    if (Kesleltetes.Aktiv && I != irAltalanos) return KitoltesKesleltetese(H, I);
+    KesleltetesUritese();
+    switch (I) {
       case irSzinMelyseg: return HaromszogKitoltese<irSzinMelyseg>(H, Muv);
       case irSzinMelysegGazda: return HaromszogKitoltese<irSzinMelysegGazda>(H, Muv);
       default: return HaromszogKitoltese<irAltalanos>(H, Muv);
@@ -882,10 +1056,16 @@ class TArnyalo : public THaromszogKijelzo {
   // The small triangles one after the other, the kind of writing chosen once.
   void OsztottRajzol(TOsztottHaromSzog& O, TInterfeszFuggveny Muv) override {
     if (!KitolthetoE(Muv)) return;
+    const TIras I = KitoltesIrasa(Muv);
+    if (Kesleltetes.Aktiv && I != irAltalanos) {
+      for (auto& K : O.HaromSzogekk) KitoltesKesleltetese(*K, I);
+      return;
+    }
+    KesleltetesUritese();
     auto Mind = [&O, Muv](auto Kitoltes) {
       for (auto& K : O.HaromSzogekk) Kitoltes(*K, Muv);
     };
-    switch (KitoltesIrasa(Muv)) {
+    switch (I) {
       case irSzinMelyseg: return Mind(HaromszogKitoltese<irSzinMelyseg>);
       case irSzinMelysegGazda: return Mind(HaromszogKitoltese<irSzinMelysegGazda>);
       default: return Mind(HaromszogKitoltese<irAltalanos>);
@@ -893,6 +1073,7 @@ class TArnyalo : public THaromszogKijelzo {
   }
 
   void ElekRajzolll(TOsztatlanHaromszog& H, TInterfeszFuggveny Muv) override {
+    KesleltetesUritese();
     const TIras I = IrasFajtaja(Muv);
     for (TEll* e : H.Elekk)
       if (e) ElRajzol(*e, Muv, I);
@@ -953,6 +1134,7 @@ class TArnyalo : public THaromszogKijelzo {
   }
 
   void OsztottElekRajzolll(TOsztottHaromSzog& O, TInterfeszFuggveny Muv) override {
+    KesleltetesUritese();
     const TIras I = IrasFajtaja(Muv);
     for (auto& K : O.HaromSzogekk)
       for (TEll* e : K->Elekk)
@@ -990,18 +1172,29 @@ void OsszesElRajzolasa(TInterfeszFuggveny Muvelet) {
   const TMegjVezAllapot& A = MegjVezAllapot;
   const bool SzinMelyseg = Muvelet == MuvSzinMelyseg || Muvelet == MuvSzinMelysegGazda;
   const TIras I = IrasFajtaja(Muvelet);
-  for (TEll* e : SikElek.Lista) ElRajzol(*e, Muvelet, I);
   TInterfeszFuggveny Kulso = Muvelet;
   if (A.CBDrotVazz && Muvelet == MuvSzinMelyseg) Kulso = MuvElSzinMelyseg;
   if (A.CBDrotVazz && Muvelet == MuvSzinMelysegGazda) Kulso = MuvElSzinMelysegGazda;
   const TIras IK = IrasFajtaja(Kulso);
+  const bool Belsok = A.CBFelulett && SzinMelyseg;
+  if (Kesleltetes.Aktiv && I != irAltalanos && IK != irAltalanos &&
+      (!Belsok || IrasFajtaja(MuvBelsoEl) != irAltalanos)) {
+    for (TEll* e : SikElek.Lista) ElKesleltetese(*e, Muvelet, I);
+    for (TEll* e : KulsoElek.Lista) ElKesleltetese(*e, Kulso, IK);
+    if (Belsok)
+      for (TBelsoElBlokk* B : BelsoBlokkok)
+        for (TElBelso& e : *B) ElKesleltetese(e, MuvBelsoEl, irBelsoEl);
+    return;
+  }
+  KesleltetesUritese();
+  for (TEll* e : SikElek.Lista) ElRajzol(*e, Muvelet, I);
   const std::vector<TMegosztottEl*>& L = KulsoElek.Lista;
   for (std::size_t h = 0; h < L.size(); ++h) {
     if (h + 16 < L.size()) Elore(L[h + 16], false);
     if (h + 8 < L.size()) ElPixeleiElore(*L[h + 8], IK);
     ElRajzol(*L[h], Kulso, IK);
   }
-  if (!A.CBFelulett || !SzinMelyseg) return;
+  if (!Belsok) return;
   const TIras IB = IrasFajtaja(MuvBelsoEl);
   const std::vector<TBelsoElBlokk*>& Bl = BelsoBlokkok;
   for (std::size_t j = 0; j < Bl.size(); ++j) {
@@ -1056,6 +1249,16 @@ bool BelsoElLathatoE(void* TaroltEl, const T3DVektor& Q, void* El) {
     if (Q.B >= Mely - (0.5 + 0.75 * std::sqrt(Mx * Mx + Mz * Mz))) return false;
   }
   return true;
+}
+
+void KesleltetettRajzKezdes() {
+  KesleltetesUritese();
+  Kesleltetes.Aktiv = true;
+}
+
+void KesleltetettRajzVege() {
+  Kesleltetes.Aktiv = false;
+  KesleltetettRajzolas();
 }
 
 std::size_t SikElekSzama() { return SikElek.Lista.size(); }
@@ -1243,6 +1446,8 @@ void ArnyalasKotese() {
   BelsoElLathato = BelsoElLathatoE;
   RajzKiegeszitok.ElekAlaphelyzet = ElekAlaphelyzet;
   RajzKiegeszitok.OsszesElRajzolasa = OsszesElRajzolasa;
+  RajzKiegeszitok.KesleltetettRajzKezdes = KesleltetettRajzKezdes;
+  RajzKiegeszitok.KesleltetettRajzVege = KesleltetettRajzVege;
   RajzKiegeszitok.SzinskalaJelmagyarazat = SzinskalaJelmagyarazatRajzolasa;
   DeformaltNezetValtasa = [] {
     for (TOsztottHaromSzog* O : OsztottHaromszogLista) O->EllekToltt();

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -58,6 +59,16 @@ class TVaszon {
   // (CelX, CelY). Pixel by pixel unless an implementation knows better.
   virtual void TeglalapMasolas(int CelX, int CelY, const TVaszon& Forras, int X0, int Y0, int X1,
                                int Y1);
+
+  // Columns X0 … X1 of rows Y0 … Y1 (inside the image) take the colours of Forras, the
+  // pixel (x, y) being Forras[y·SorHossz + x]: the colour buffer handed over row by row.
+  // Futtato(Db, Munka) runs Munka(0) … Munka(Db − 1), perhaps side by side on several
+  // threads; an implementation that uses it writes disjoint rows in the parts and
+  // nothing else. Pixel by pixel on the calling thread unless an implementation knows
+  // better.
+  using TReszFuttato = void (*)(int Db, const std::function<void(int)>& Munka);
+  virtual void SzinekSoronkent(int X0, int Y0, int X1, int Y1, const std::uint32_t* Forras, std::size_t SorHossz,
+                               TReszFuttato Futtato);
 
   // The redraw hides the image while it draws and shows it afterwards; an image that is
   // never on screen ignores this.

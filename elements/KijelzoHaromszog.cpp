@@ -34,7 +34,7 @@ namespace {
 
 constexpr int N = RacsOsztas;
 
-bool EredmenyVan() { return SzamitasiEredmenyVan && SzamitasiEredmenyVan(); }
+bool EredmenyVan() { return VanSzamitasiEredm; }
 
 // Widens E by P; the first point starts it.
 void Bovit(const T3DVektor& P, bool& Elso, TKiterjedes& E) {

@@ -20,7 +20,6 @@ using VElemBelso::TKetNyelvu;
 TDrotvazSzakaszRajzolas DrotvazSzakaszRajzolas = nullptr;
 TTengelyKeresztRajzolas TengelyKeresztRajzolas = nullptr;
 TRajzAblakFrissites RajzAblakFrissites = nullptr;
-TSzamitasiEredmenyVan SzamitasiEredmenyVan = nullptr;
 
 namespace {
 
@@ -372,7 +371,7 @@ void TD1C2::Megjelenit(TInterfeszFuggveny Muvelet) {
   }
   const bool Kiemelo = Muvelet == MuvVaszonMelyseg || Muvelet == MuvKijeloles ||
                        Muvelet == MuvKiemelesVissza || Muvelet == MuvKiemeles;
-  if (MegjVezAllapot.CBIgenybeVetelek && SzamitasiEredmenyVan && SzamitasiEredmenyVan() &&
+  if (MegjVezAllapot.CBIgenybeVetelek && VanSzamitasiEredm &&
       !Kiemelo && Igenybevetel)
     Igenybevetel->Megjelenit(Muvelet);
 }

@@ -46,9 +46,6 @@ extern TTengelyKeresztRajzolas TengelyKeresztRajzolas;
 // Repaints the drawing window from the colour buffer (before a highlight is taken back).
 using TRajzAblakFrissites = void (*)();
 extern TRajzAblakFrissites RajzAblakFrissites;
-// True while calculation results exist; installed by the solution procedure. Null: none.
-using TSzamitasiEredmenyVan = bool (*)();
-extern TSzamitasiEredmenyVan SzamitasiEredmenyVan;
 
 // ---- The element base ----
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "elements/VElemekBelso.h"
 #include "model/Ellenorzes.h"
@@ -31,6 +32,64 @@ constexpr std::array<TKetNyelvu, 9> HaromszogCimkek{{
 // x rounded to the extended numbers (as every real enters them).
 TSzam Sz(double x) { return ValosbolSzam(x); }
 
+// ---- Twice the working precision, for the plane geometry ----
+
+// h + l with |l| at most half a unit in the last place of h.
+struct TKettos {
+  double h = 0.0, l = 0.0;
+};
+
+// a + b exactly.
+TKettos OsszegPontosan(double a, double b) {
+  const double s = a + b;
+  const double bv = s - a, av = s - bv;
+  return {s, (a - av) + (b - bv)};
+}
+
+TKettos Normal(double h, double l) {
+  const double s = h + l;
+  return {s, l - (s - h)};
+}
+
+TKettos Kulonbseg(const TKettos& a, const TKettos& b) {
+  const TKettos s = OsszegPontosan(a.h, -b.h);
+  return Normal(s.h, s.l + (a.l - b.l));
+}
+
+TKettos Szorzat(const TKettos& a, const TKettos& b) {
+  const double p = a.h * b.h;
+  const double e = std::fma(a.h, b.h, -p) + (a.h * b.l + a.l * b.h);
+  return Normal(p, e);
+}
+
+// The accurate half of the plane geometry: the cross product c = (P2 − P1) × (P3 − P1)
+// from the sides taken exactly, so that nothing cancels however thin the triangle;
+// HaromX = |c| / |P2 − P1| and i, along c × (P2 − P1), in the plane and away from P3's
+// side of nothing: towards P3.
+struct TPontosSik {
+  double HaromX = 0.0;
+  T3DVektor i;
+};
+
+TPontosSik PontosSik(const T3DVektor& P1, const T3DVektor& P2, const T3DVektor& P3) {
+  const TKettos u[3] = {OsszegPontosan(P2.A, -P1.A), OsszegPontosan(P2.B, -P1.B), OsszegPontosan(P2.C, -P1.C)};
+  const TKettos w[3] = {OsszegPontosan(P3.A, -P1.A), OsszegPontosan(P3.B, -P1.B), OsszegPontosan(P3.C, -P1.C)};
+  auto Komponens = [&](int a, int b) { return Kulonbseg(Szorzat(u[a], w[b]), Szorzat(u[b], w[a])).h; };
+  const T3DVektor c{Komponens(1, 2), Komponens(2, 0), Komponens(0, 1)};
+  const T3DVektor oldal{u[0].h, u[1].h, u[2].h};
+  TPontosSik R;
+  R.HaromX = std::hypot(c.A, c.B, c.C) / std::hypot(oldal.A, oldal.B, oldal.C);
+  R.i = EgysegVektor(VektorSzorzat(c, oldal));
+  return R;
+}
+
+// a and b agree within a few rounding units of b.
+bool Egyezik(double a, double b) { return std::fabs(a - b) <= 4 * std::numeric_limits<double>::epsilon() * std::fabs(b); }
+bool Egyezik(const T3DVektor& a, const T3DVektor& b) {
+  const double t = 4 * std::numeric_limits<double>::epsilon();
+  return std::fabs(a.A - b.A) <= t && std::fabs(a.B - b.B) <= t && std::fabs(a.C - b.C) <= t;
+}
+
 }  // namespace
 
 // ---- TD2C3 ----
@@ -56,13 +115,33 @@ T3DVektor TD2C3::GetCsomoPont(int Index) const {
   }
 }
 
+bool TD2C3::SikKoordinatakElfogadhatok(double KettoY, double HaromX, double HaromY) {
+  if (!std::isfinite(KettoY) || !std::isfinite(HaromX) || !std::isfinite(HaromY)) return false;
+  return KettoY > 0.0 && HaromX > 1e-12 * std::hypot(HaromX, HaromY);
+}
+
+TD2C3::TSikAdatok TD2C3::SikAdatok(const T3DVektor& P1, const T3DVektor& P2, const T3DVektor& P3) {
+  TSikAdatok R;
+  R.j = EgysegVektor(VektorKulonbseg(P2, P1));
+  const T3DVektor w = VektorKulonbseg(P3, P1);
+  // The plain projection of the second side off the first: it loses digits as the
+  // angle at P1 closes, so the accurate axis replaces it where the two differ.
+  R.i = EgysegVektor(VektorKulonbseg(w, SzamSzorVektor(R.j, SkalarSzorzat(w, R.j))));
+  const TPontosSik Pontos = PontosSik(P1, P2, P3);
+  if (!Egyezik(R.i, Pontos.i)) R.i = Pontos.i;
+  R.k = VektorSzorzat(R.i, R.j);
+  T3DKoordinataRendszer S;
+  S.Modosit(R.i, R.j, R.k, P1, {1.0, 1.0, 1.0});
+  R.KettoY = S.AlaprendszeremPontjaBennemm(P2).B;
+  const T3DVektor Q3 = S.AlaprendszeremPontjaBennemm(P3);
+  R.HaromX = Egyezik(Q3.A, Pontos.HaromX) ? Q3.A : Pontos.HaromX;
+  R.HaromY = Q3.B;
+  return R;
+}
+
 bool TD2C3::ElfajultHaromszog(const T3DVektor& P1, const T3DVektor& P2, const T3DVektor& P3) {
-  const T3DVektor u = VektorKulonbseg(P2, P1);
-  const T3DVektor v = VektorKulonbseg(P3, P1);
-  const double Szorzat = Hossz(u) * Hossz(v);
-  const double Ketszeres = Hossz(VektorSzorzat(u, v));
-  // Not finite, or no angle at P1: no triangle.
-  return !(Szorzat > 0.0) || !std::isfinite(Szorzat) || !(Ketszeres > 1e-12 * Szorzat);
+  const TSikAdatok S = SikAdatok(P1, P2, P3);
+  return !SikKoordinatakElfogadhatok(S.KettoY, S.HaromX, S.HaromY);
 }
 
 bool TD2C3::MerevsegKepzheto() const {
@@ -76,15 +155,11 @@ void TD2C3::SikGeometriaUjraepitese() {
   const T3DVektor& P1 = CsomoPontok[0]->HelyVek;
   const T3DVektor& P2 = CsomoPontok[1]->HelyVek;
   const T3DVektor& P3 = CsomoPontok[2]->HelyVek;
-  const T3DVektor j = EgysegVektor(VektorKulonbseg(P2, P1));
-  const T3DVektor w = VektorKulonbseg(P3, P1);
-  const T3DVektor i = EgysegVektor(VektorKulonbseg(w, SzamSzorVektor(j, SkalarSzorzat(w, j))));
-  const T3DVektor k = VektorSzorzat(i, j);
-  SajatKoordRendsz->Modosit(i, j, k, P1, {1.0, 1.0, 1.0});
-  KettoY = SajatKoordRendsz->AlaprendszeremPontjaBennemm(P2).B;
-  const T3DVektor Q3 = SajatKoordRendsz->AlaprendszeremPontjaBennemm(P3);
-  HaromX = Q3.A;
-  HaromY = Q3.B;
+  const TSikAdatok S = SikAdatok(P1, P2, P3);
+  SajatKoordRendsz->Modosit(S.i, S.j, S.k, P1, {1.0, 1.0, 1.0});
+  KettoY = S.KettoY;
+  HaromX = S.HaromX;
+  HaromY = S.HaromY;
   SikGeometriaValtozott();
 }
 
@@ -442,9 +517,11 @@ bool TD2C3::HaromszogMezokOlvasasa(TFolyam& Folyam, bool* Kapcsolo) {
                        (!Kapcsolo || Folyam.OlvasBool(k));
   if (!R || !Olvasva) return false;
   // Values the program can never have written: a damaged record.
+  // The plane coordinates obey the rule the property window applies, so whatever it
+  // accepted reads back.
   auto NemNegativ = [](double x) { return std::isfinite(x) && x >= 0.0; };
-  if (!NemNegativ(y2) || !NemNegativ(x3) || !std::isfinite(y3) || !NemNegativ(tt) ||
-      !NemNegativ(e) || !NemNegativ(m) || !(m < 1.0))
+  if (!SikKoordinatakElfogadhatok(y2, x3, y3) || !NemNegativ(tt) || !NemNegativ(e) || !NemNegativ(m) ||
+      !(m < 1.0))
     return false;
   SajatKoordRendsz->Orokol(*R);
   KettoY = y2;

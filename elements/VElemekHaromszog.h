@@ -85,9 +85,25 @@ class TD2C3 : public TVElemTeljes {
   // collinear. The other corners are their nodes' current places (HelyVek), from which
   // the plane geometry is rebuilt. An incomplete triangle takes any place.
   bool CsomoPontHelyeElfogadhato(int k, const T3DVektor& P) const override;
-  // Three points that span no triangle: two of them equal, all three on one line, or
-  // the sine of the angle at P1 below 1e-12 (collinear within rounding).
+  // Three points that span no triangle: the plane coordinates the triangle would store
+  // for them (SikAdatok) are refused by SikKoordinatakElfogadhatok.
   static bool ElfajultHaromszog(const T3DVektor& P1, const T3DVektor& P2, const T3DVektor& P3);
+  // The one rule for the plane coordinates that a triangle may have, applied by the
+  // property window (through ElfajultHaromszog) and by the model-file reader alike:
+  // all finite, KettoY > 0, and HaromX > 1e-12 · the distance of node 3 from node 1
+  // (the sine of the angle at node 1 above 1e-12; a negative or zero HaromX never).
+  static bool SikKoordinatakElfogadhatok(double KettoY, double HaromX, double HaromY);
+
+  // What a triangle on P1, P2, P3 stores of its plane geometry: the own system's axes
+  // and the three plane coordinates. i and HaromX are formed without cancellation (from
+  // the cross product of the two sides in twice the working precision), correct to a
+  // few rounding units however thin the triangle; where the plain projection already
+  // agrees with them within that, its value is kept.
+  struct TSikAdatok {
+    T3DVektor i, j, k;
+    double KettoY = 0.0, HaromX = 0.0, HaromY = 0.0;
+  };
+  static TSikAdatok SikAdatok(const T3DVektor& P1, const T3DVektor& P2, const T3DVektor& P3);
 
  protected:
   TD2C3();

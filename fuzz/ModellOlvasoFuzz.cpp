@@ -10,13 +10,9 @@
 
 #include "analysis/StatikusSzamitas.h"
 #include "persistence/FileKezelo.h"
+#include "persistence/Munkamenet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Meret) {
-  static const bool Kotve = [] {
-    SzamitasKapcsolatokBeallitasa();
-    return true;
-  }();
-  (void)Kotve;
   try {
     ModellFelepites(ModellFajlElemzes(std::string_view(reinterpret_cast<const char*>(Adat), Meret)));
   } catch (const EModellFajlHiba&) {
@@ -33,6 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Adat, std::size_t Mere
     std::abort();
   // The model lists do not free their members: clear the model, as closing the program
   // does, so that nothing is left when the fuzzer ends.
-  ModellFajlAlaphelyzet();
+  MunkamenetAlaphelyzet();
   return 0;
 }

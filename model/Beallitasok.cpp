@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/Ertesitesek.h"
 #include "model/TerhekEsKenyszerek.h"
 #include "model/VElemKezelo.h"
 
@@ -139,6 +140,7 @@ void AutomatikusLeptekek() {
   Skala = Leptekek.NyomatekLeptek();
   if (AutomatikusLeptek(M, Skala)) Leptekek.SetNyomatekLeptek(Skala);
   if (SkalaKijelzes && MeretJelmagyarazatRajzolasa) MeretJelmagyarazatRajzolasa();
+  Ertesit(vaBeallitasok);
 }
 
 void BeallitasokAlaphelyzet() {

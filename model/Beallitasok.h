@@ -143,7 +143,7 @@ bool AutomatikusLeptek(double F, double& Skala);
 
 // The automatic force and moment scales from the largest force and moment values of
 // the loads, the reactions and the elements' end forces; written through the scale
-// properties; the scale legend is redrawn when shown.
+// properties; the scale legend is redrawn when shown; listeners hear vaBeallitasok.
 void AutomatikusLeptekek();
 
 // Every setting back to its default, SzoHossz to 18 and the four scales to 1 (through

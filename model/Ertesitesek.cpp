@@ -15,7 +15,11 @@ std::vector<TTag>& Tagok() {
   return T;
 }
 TFigyeloAzonosito KovetkezoAzonosito = 1;
+int Szunetek = 0;
 }  // namespace
+
+TErtesitesSzunet::TErtesitesSzunet() { ++Szunetek; }
+TErtesitesSzunet::~TErtesitesSzunet() { --Szunetek; }
 
 TFigyeloAzonosito Csatlakozas(TFigyelo Figyelo, std::uint32_t Maszk) {
   const TFigyeloAzonosito A = KovetkezoAzonosito++;
@@ -31,6 +35,7 @@ void Kilepes(TFigyeloAzonosito Azonosito) {
 }
 
 void Ertesit(const TErtesites& E) {
+  if (Szunetek > 0) return;
   // A copy: a listener may join or leave during the delivery.
   const std::vector<TTag> Most = Tagok();
   const std::uint32_t Bit = 1u << static_cast<unsigned>(E.Valtozas);

@@ -10,6 +10,7 @@
 #include <vector>
 
 class TOsszetevo;
+struct TInformacio;
 
 enum TValtozas : int {
   vaModell,               // the model's lists or a component changed (ModellValtozott set)
@@ -28,6 +29,7 @@ struct TErtesites {
   TValtozas Valtozas = vaModell;
   const TOsszetevo* Kitol = nullptr;  // vaOsszetevo: the component
   int Index = 0;                       // vaOsszetevo: the parameter row
+  const TInformacio* Ertek = nullptr;  // vaOsszetevo: the row's new value (during the call)
 };
 
 using TFigyelo = std::function<void(const TErtesites&)>;
@@ -41,9 +43,21 @@ using TFigyeloAzonosito = std::uint64_t;
 TFigyeloAzonosito Csatlakozas(TFigyelo Figyelo, std::uint32_t Maszk = ~0u);
 void Kilepes(TFigyeloAzonosito Azonosito);
 
-// Delivers an event to every listener of its kind.
+// Delivers an event to every listener of its kind (nothing while a TErtesitesSzunet
+// holds).
 void Ertesit(const TErtesites& E);
-inline void Ertesit(TValtozas V) { Ertesit(TErtesites{V, nullptr, 0}); }
+inline void Ertesit(TValtozas V) { Ertesit(TErtesites{V, nullptr, 0, nullptr}); }
+
+// Silences the events for its lifetime (nested holds count): a bulk operation (a new
+// model, reading a file) whose intermediate steps no listener should see, and whose end
+// tells the listeners what changed in a few events of its own, after the hold.
+class TErtesitesSzunet {
+ public:
+  TErtesitesSzunet();
+  ~TErtesitesSzunet();
+  TErtesitesSzunet(const TErtesitesSzunet&) = delete;
+  TErtesitesSzunet& operator=(const TErtesitesSzunet&) = delete;
+};
 
 // Leaves the listener when it goes out of scope (a window's member).
 class TFigyeloTag {

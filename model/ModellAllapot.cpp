@@ -1,6 +1,7 @@
 // The core state objects that windows bind to, and the reset of the whole model state.
 #include "model/ModellAllapot.h"
 
+#include "model/Ertesitesek.h"
 #include "model/Osszetevok.h"
 #include "model/TulajdonsagListak.h"
 #include "model/VElemKezelo.h"
@@ -14,12 +15,19 @@ int MasolasElottiPontok = 0;
 std::vector<T3DVektor> MasolatEredetiPontjai;
 
 bool ModellValtozott = false;
+bool VanSzamitasiEredm = false;
 int Nyelv = 1;
 
-TTulajdonsagFigyelo* TulajdonsagFigyelo = nullptr;
-
 void ParameterFrissitese(const TOsszetevo& Kitol, int Index, const TInformacio& Ertek) {
-  if (TulajdonsagFigyelo) TulajdonsagFigyelo->ParameterFrissitese(Kitol, Index, Ertek);
+  Ertesit(TErtesites{vaOsszetevo, &Kitol, Index, &Ertek});
+}
+
+bool NyelvValtas(int UjNyelv) {
+  if (UjNyelv != 1 && UjNyelv != 2) return false;
+  if (UjNyelv == Nyelv) return true;
+  Nyelv = UjNyelv;
+  Ertesit(vaNyelv);
+  return true;
 }
 
 void ModellAlaphelyzet() {

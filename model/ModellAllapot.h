@@ -43,6 +43,10 @@ extern std::vector<T3DVektor> MasolatEredetiPontjai;
 // The model has changes that were not saved.
 extern bool ModellValtozott;
 
+// Calculation results exist (between a successful calculation and their release). The
+// analysis sets it; the elements and the display read it to show results.
+extern bool VanSzamitasiEredm;
+
 // The language: 1 Hungarian, 2 English.
 extern int Nyelv;
 inline int NyelvIndex() { return Nyelv - 1; }
@@ -51,21 +55,18 @@ inline const char* NyelvSzerint(const char* Magyar, const char* Angol) {
   return Nyelv == 2 ? Angol : Magyar;
 }
 
-// The property window as the components see it. A component that changes one of its
-// own parameters tells the window, which refreshes that row when it shows Kitol.
-class TTulajdonsagFigyelo {
- public:
-  virtual ~TTulajdonsagFigyelo() = default;
-  virtual void ParameterFrissitese(const TOsszetevo& Kitol, int Index,
-                                   const TInformacio& Ertek) = 0;
-};
-// Not owned; null while no window is bound.
-extern TTulajdonsagFigyelo* TulajdonsagFigyelo;
+// A component that changes one of its own parameters as a consequence of another's edit
+// tells the listeners (vaOsszetevo with Kitol, Index and Ertek): the property window
+// refreshes that row when it shows Kitol.
 void ParameterFrissitese(const TOsszetevo& Kitol, int Index, const TInformacio& Ertek);
+
+// Switches the language (1 Hungarian, 2 English); listeners hear vaNyelv when it
+// changed. Any other value is refused (false).
+bool NyelvValtas(int UjNyelv);
 
 // Back to the state of a fresh start: the copies and the selection are dropped, the
 // model is cleared (every list, the node coordinate systems but the global one), the
 // distinct-value lists are emptied, and the display controller, the copy state and the
-// changed flag take their initial values. The language and the installed hooks (redraw,
-// view, drawing operations, property window) stay: a new model keeps them.
+// changed flag take their initial values. The language, the installed hooks (redraw,
+// view, drawing operations) and the listeners stay: a new model keeps them.
 void ModellAlaphelyzet();

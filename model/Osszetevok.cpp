@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "model/Ellenorzes.h"
+#include "model/Ertesitesek.h"
 #include "model/ModellAllapot.h"
 
 void ProgramHiba(const char* Fajl, int Sor, const char* Feltetel) {
@@ -39,6 +40,7 @@ T3DVektor KepPontja(const T3DVektor& P) {
 // ---- Components ----
 
 TAlapOsszetevo::~TAlapOsszetevo() {
+  if (Objektum == this) Objektum = nullptr;
   KijelolesbolTorol(this);
   auto m = std::find(MasoltOsszetevok.rbegin(), MasoltOsszetevok.rend(), this);
   if (m != MasoltOsszetevok.rend()) MasoltOsszetevok.erase(std::next(m).base());
@@ -102,6 +104,7 @@ void TOsszetevoLista::Atszamozas(int Tol) {
 
 std::vector<TAlapOsszetevo*> KijeloltOsszetevok;
 std::vector<TTranszfOsszetevo*> MasoltOsszetevok;
+TAlapOsszetevo* Objektum = nullptr;
 
 bool KijeloltE(const TAlapOsszetevo* o) {
   return std::find(KijeloltOsszetevok.begin(), KijeloltOsszetevok.end(), o) !=
@@ -109,12 +112,16 @@ bool KijeloltE(const TAlapOsszetevo* o) {
 }
 
 void Kijelol(TAlapOsszetevo* o) {
-  if (o && !KijeloltE(o)) KijeloltOsszetevok.push_back(o);
+  if (!o || KijeloltE(o)) return;
+  KijeloltOsszetevok.push_back(o);
+  Ertesit(vaKijeloles);
 }
 
 void KijelolesbolTorol(const TAlapOsszetevo* o) {
   auto h = std::find(KijeloltOsszetevok.begin(), KijeloltOsszetevok.end(), o);
-  if (h != KijeloltOsszetevok.end()) KijeloltOsszetevok.erase(h);
+  if (h == KijeloltOsszetevok.end()) return;
+  KijeloltOsszetevok.erase(h);
+  Ertesit(vaKijeloles);
 }
 
 void UresUjrarajzolas() {}
@@ -137,8 +144,10 @@ int OsszetevoSorszama(const TAlapOsszetevo* o) {
 bool MasolhatoE(const TAlapOsszetevo* o) { return OsszetevoListaja(o) != nullptr; }
 
 void KijelolesTorlese() {
+  const bool Volt = !KijeloltOsszetevok.empty();
   KijeloltOsszetevok.clear();
   Ujrarajzolas();
+  if (Volt) Ertesit(vaKijeloles);
 }
 
 void MasolatokTorlese() {

@@ -65,8 +65,9 @@ class TAlapOsszetevo {
   TAlapOsszetevo() = default;
   TAlapOsszetevo(const TAlapOsszetevo&) = delete;
   TAlapOsszetevo& operator=(const TAlapOsszetevo&) = delete;
-  // Takes the component out of the selection and the copy list, so that neither ever
-  // keeps a freed component (whatever path freed it).
+  // Takes the component out of the selection and the copy list and clears Objektum when
+  // it is this one, so that none of them ever keeps a freed component (whatever path
+  // freed it).
   virtual ~TAlapOsszetevo();
 
   // Draws nothing; given the erase operation (MuvVaszonMelyseg) or the clear-ownership
@@ -186,6 +187,10 @@ extern std::vector<TAlapOsszetevo*> KijeloltOsszetevok;
 // The copies being placed by a copy command. Owning until the copies are committed
 // (then the list is emptied without freeing: they belong to the model).
 extern std::vector<TTranszfOsszetevo*> MasoltOsszetevok;
+
+// The component under the mouse, or the one being created from the menu; null when none.
+// Not owned: a component that is freed clears it, so it never dangles.
+extern TAlapOsszetevo* Objektum;
 
 bool KijeloltE(const TAlapOsszetevo* o);
 // Appends o unless it is already selected.

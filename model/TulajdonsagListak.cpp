@@ -22,13 +22,16 @@ void ErtekFelvetele(TErtekLista* Lista, double x) {
 
 void ErtekTorlese(TErtekLista* Lista, const TOsszetevoLista& Osszetevok, int Index, double x) {
   if (!Lista) return;
+  // A value that is not listed (a new element's unset field) needs no look at the
+  // components: building a model would otherwise scan them once per parameter.
+  const auto Hely = std::find(Lista->begin(), Lista->end(), x);
+  if (Hely == Lista->end()) return;
   for (int h = 0; h < Osszetevok.Darab(); ++h) {
     const TOsszetevo* o = Osszetevok.Osszetevo(h);
     if (o->GetParamTipus(Index) != itValos) continue;
     if (o->GetParam(Index).ValosSzam == x) return;
   }
-  auto h = std::find(Lista->begin(), Lista->end(), x);
-  if (h != Lista->end()) Lista->erase(h);
+  Lista->erase(Hely);
 }
 
 bool SzomszedosErtek(const TErtekLista* Lista, bool Elore, double x, double& Ertek) {

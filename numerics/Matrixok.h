@@ -420,9 +420,21 @@ public:
   // After LUbont: the column at which the decomposition found no pivot and stopped
   // (1-based; 0 when it ran to the end). Tells the user where the model is unstable.
   int MegalltOszlop = 0;
+  // After LUbont: the decomposition stopped at MegalltOszlop because the pivot there was
+  // no larger than the rounding of the column's diagonal (not an exact zero).
+  bool KerekitesiFoelem = false;
   // After LUbont (n × 1): cell i holds the number of the input row that stands in row i.
   std::unique_ptr<TEgeszMatrix> CsereIndexek;
 };
+
+// The relative pivot test of LUbont. A real enters the extended numbers with
+// ValosJegyek significant digits (ValosbolSzam), so the entries of the modified
+// stiffness matrix are known to min(SzoHossz, ValosJegyek) digits: a pivot that keeps
+// fewer than FoelemMaradekJegyek of them after elimination is rounding left over from
+// a zero. FoelemKuszob() = 10^−(min(SzoHossz, ValosJegyek) − FoelemMaradekJegyek).
+inline constexpr int ValosJegyek = 15;
+inline constexpr int FoelemMaradekJegyek = 2;
+TSzam FoelemKuszob();
 
 // ---- The decomposition on envelope storage, for reals and extended numbers ----
 // Crout with scaled partial pivoting, identical in every digit to the dense
@@ -431,15 +443,21 @@ public:
 // with their ranges; fill-in widens the rows. Time ∝ rows × band².
 // csere[i − 1] := the input row now in row i. Returns the sign (0: singular); then
 // *megallt, when given, is the column (1-based) that found no pivot, else 0.
+// With kuszob, a column whose pivot after elimination is no larger in magnitude than
+// kuszob times the column's diagonal before elimination counts as singular too (the
+// decomposition stops there as at an exact zero); *kerekitesben then tells that the
+// pivot was such a remainder of rounding rather than an exact zero.
 template <class T>
-int BurkoltLUBontas(TBurkoltMatrix<T>& a, std::vector<int>& csere, int* megallt = nullptr);
+int BurkoltLUBontas(TBurkoltMatrix<T>& a, std::vector<int>& csere, int* megallt = nullptr,
+                    const T* kuszob = nullptr, bool* kerekitesben = nullptr);
 // x := the solution of A·x = b from the factors of BurkoltLUBontas (b in input order).
 template <class T>
 void BurkoltLUMegoldas(const TBurkoltMatrix<T>& a, const std::vector<int>& csere,
                        const std::vector<T>& b, std::vector<T>& x);
 
-extern template int BurkoltLUBontas<double>(TBurkoltMatrix<double>&, std::vector<int>&, int*);
-extern template int BurkoltLUBontas<TSzam>(TBurkoltMatrix<TSzam>&, std::vector<int>&, int*);
+extern template int BurkoltLUBontas<double>(TBurkoltMatrix<double>&, std::vector<int>&, int*, const double*,
+                                            bool*);
+extern template int BurkoltLUBontas<TSzam>(TBurkoltMatrix<TSzam>&, std::vector<int>&, int*, const TSzam*, bool*);
 extern template void BurkoltLUMegoldas<double>(const TBurkoltMatrix<double>&, const std::vector<int>&,
                                                const std::vector<double>&, std::vector<double>&);
 extern template void BurkoltLUMegoldas<TSzam>(const TBurkoltMatrix<TSzam>&, const std::vector<int>&,

@@ -38,6 +38,10 @@
 // (in step 3) are independent; each is formed whole by one thread in its own order,
 // so the result is the same on any number of threads. The pivot search stays
 // sequential, in row order.
+//
+// Stopping. A stop request (Megszakitas.h) is looked at before every column, row or
+// cell of the long loops, whose work between two looks is at most one row of the band;
+// the request raises EMegszakitva, which leaves the matrix partly decomposed.
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
@@ -46,6 +50,7 @@
 
 #include "numerics/Matrixok.h"
 #include "numerics/MatrixokBelso.h"
+#include "numerics/Megszakitas.h"
 
 std::atomic<long> ParhuzamosKuszob{10000};
 std::atomic<int> LUBlokkSzelesseg{0};
@@ -105,8 +110,10 @@ void SorraHozzaad(typename TSzamMuveletek<T>::TOsszeg* o, const T& a, const T* b
 }  // namespace
 
 template <class T>
-int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt) {
+int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt, const T* kuszob,
+                    bool* kerekitesben) {
   if (megallt) *megallt = 0;
+  if (kerekitesben) *kerekitesben = false;
   using M = TSzamMuveletek<T>;
   if (A.FelsoHaromszog() || A.SorokSzama() != A.OszlopokSzama())
     throw std::logic_error("BurkoltLUBontas needs a square matrix with full rows");
@@ -139,6 +146,20 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt)
     v[size_t(i)] = M::Egy();
     M::Oszt(v[size_t(i)], m);
     HaladasKesz.store(i + 1);
+  }
+
+  // The relative pivot test: |a(j,j)| before elimination times kuszob, for every
+  // column. A zero diagonal gives 0, so such a column meets only the exact-zero test.
+  std::vector<T> kicsiFoelem;
+  if (kuszob) {
+    kicsiFoelem.resize(size_t(n));
+    for (int i = 1; i <= n; ++i) {
+      const TBurkoltSor<T>& s = sorok[size_t(i - 1)];
+      if (!s.Tarolja(i)) continue;
+      T& h = kicsiFoelem[size_t(i - 1)];
+      M::Szorzat(h, s.E[size_t(i - s.Elso)], *kuszob);
+      M::Absz(h);
+    }
   }
 
   // Phase 4: csere(i) := i. csere[p − 1] is the input row at position p; hely is its
@@ -247,6 +268,7 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt)
         const int hatar = std::min(c1, sk.Utolso());
         const T* lk = &blokkOszlopok[size_t(k - kMin) * size_t(db) + size_t(x0)];
         for (int c = c0; c <= hatar; ++c) {
+          MegszakitasEllenorzese();
           const T& akc = sk.E[size_t(c - sk.Elso)];
           if (M::NullaE(akc)) continue;
           SorraHozzaad<T>(&oszlopSzum[size_t(c - c0) * size_t(db) + size_t(x0)], akc, lk, db - x0);
@@ -297,6 +319,7 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt)
         for (int c = 0; c < bw; ++c) M::OsszegNullaz(s[c]);
         if (jp && sp.Tarolja(jp)) M::Oszt(sp.E[size_t(jp - sp.Elso)], pivotP);
         for (int k = std::max(lo, sp.Elso); k < j0; ++k) {
+          MegszakitasEllenorzese();
           const int h = panelHossz[size_t(k - lo)];
           if (h == 0) continue;
           const T& apk = sp.E[size_t(k - sp.Elso)];
@@ -307,6 +330,7 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt)
     });
 
     for (int j = j0; j <= j1; ++j) {
+      MegszakitasEllenorzese();
       ujak.clear();
       while (kovetkezoKezdo < kezdok.size() && kezdok[kovetkezoKezdo].first == j)
         ujak.push_back(hely[size_t(kezdok[kovetkezoKezdo++].second)]);
@@ -335,6 +359,7 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt)
         kum[idx + 1] = kum[idx] + std::max(0, j - std::max(j0, sorok[size_t(aktiv[idx] - 1)].Elso)) + 2;
       Futtat(szalak, kum, M::Koltseg, OszlopLepesReszei, [&](int eleje, int vege) {
         for (int idx = eleje; idx < vege; ++idx) {
+          MegszakitasEllenorzese();
           const int p = aktiv[size_t(idx)];
           TBurkoltSor<T>& sp = sorok[size_t(p - 1)];
           if (j > j0 && sp.Tarolja(jp)) M::Oszt(sp.E[size_t(jp - sp.Elso)], pivotP);
@@ -368,11 +393,17 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt)
           qr = &q[idx];
           ridx = idx;
         }
-      if (M::NullaE(*qr)) {
+      // A pivot no larger than the rounding of the column's diagonal is the remainder of
+      // a zero that rounding kept from vanishing: the column is as good as empty.
+      const bool kerekites =
+          kuszob && !M::NullaE(*qr) &&
+          !M::AbszNagyobb(sorok[size_t(r - 1)].E[size_t(j - sorok[size_t(r - 1)].Elso)], kicsiFoelem[size_t(j - 1)]);
+      if (M::NullaE(*qr) || kerekites) {
         // The finished rows are left whole, as a column-by-column elimination leaves them.
         FelsoReszek(j0, j1, j - 1);
         elojel = 0;
         if (megallt) *megallt = j;
+        if (kerekitesben) *kerekitesben = kerekites;
         return elojel;
       }
       if (r != j) {
@@ -399,6 +430,7 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt)
       // Its upper cells within the block: the sums over k < j0 go on with the block's rows.
       O* sajat = &S[size_t(rekesz[size_t(csere[size_t(j - 1)])]) * size_t(bw)];
       for (int c = j + 1; c <= std::min(j1, utolsoP); ++c) {
+        MegszakitasEllenorzese();
         O& s = sajat[c - j0];
         for (int k = std::max(j0, fp); k < j; ++k) {
           const T& ajk = sj.E[size_t(k - fp)];
@@ -463,7 +495,10 @@ void EloreHelyettesit(const TBurkoltMatrix<T>& A, std::vector<T>& x) {
   };
   if (szalak <= 1) {
     typename M::TOsszeg s{};
-    for (int i = 1; i <= n; ++i) Sor(i, s, [](int) { return true; });
+    for (int i = 1; i <= n; ++i) {
+      MegszakitasEllenorzese();
+      Sor(i, s, [](int) { return true; });
+    }
     return;
   }
   std::atomic<int> kesz{0}, kovetkezo{1};
@@ -491,6 +526,7 @@ void EloreHelyettesit(const TBurkoltMatrix<T>& A, std::vector<T>& x) {
       const int i = kovetkezo.fetch_add(1);
       if (i > n) return;
       try {
+        MegszakitasEllenorzese();
         if (!Sor(i, s, Varj) || !Varj(i - 1)) return;
       } catch (...) {
         leallt = true;
@@ -515,6 +551,7 @@ void BurkoltLUMegoldas(const TBurkoltMatrix<T>& A, const std::vector<int>& csere
   // x just found, so the rows go one after the other.
   typename M::TOsszeg s{};
   for (int i = n; i >= 1; --i) {
+    MegszakitasEllenorzese();
     const TBurkoltSor<T>& si = A.Sor(i);
     M::OsszegNullaz(s);
     for (int k = std::max(i + 1, si.Elso); k <= si.Utolso(); ++k)
@@ -524,8 +561,8 @@ void BurkoltLUMegoldas(const TBurkoltMatrix<T>& A, const std::vector<int>& csere
   }
 }
 
-template int BurkoltLUBontas<double>(TBurkoltMatrix<double>&, std::vector<int>&, int*);
-template int BurkoltLUBontas<TSzam>(TBurkoltMatrix<TSzam>&, std::vector<int>&, int*);
+template int BurkoltLUBontas<double>(TBurkoltMatrix<double>&, std::vector<int>&, int*, const double*, bool*);
+template int BurkoltLUBontas<TSzam>(TBurkoltMatrix<TSzam>&, std::vector<int>&, int*, const TSzam*, bool*);
 template void BurkoltLUMegoldas<double>(const TBurkoltMatrix<double>&, const std::vector<int>&,
                                         const std::vector<double>&, std::vector<double>&);
 template void BurkoltLUMegoldas<TSzam>(const TBurkoltMatrix<TSzam>&, const std::vector<int>&,

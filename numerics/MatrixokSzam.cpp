@@ -6,6 +6,7 @@
 
 #include "numerics/Matrixok.h"
 #include "numerics/MatrixokBelso.h"
+#include "numerics/Megszakitas.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void Atalakit(F& forras, C& cel, Konv konv) {
     const bool cellankent = CellakbanSzamolhato(cellak);
     HaladasBeallit(1, 1, 0, cellankent ? int(cellak) : sorok);
     for (int r = 1; r <= sorok; ++r) {
+      MegszakitasEllenorzese();
       auto& cs = cel.Sor(r);
       cs.Elso = 1;
       cs.E.clear();
@@ -37,6 +39,7 @@ void Atalakit(F& forras, C& cel, Konv konv) {
     const int szalak = sorok < 256 ? 1 : HasznalandoSzalak();
     const int koteg = szalak == 1 ? 1 : 16 * szalak;
     for (int k0 = 1; k0 <= sorok; k0 += koteg) {
+      MegszakitasEllenorzese();
       const int k1 = std::min(sorok, k0 + koteg - 1);
       for (int r = k0; r <= k1; ++r) {
         auto& cs = cel.Sor(r);
@@ -149,6 +152,7 @@ std::unique_ptr<TSzamNegyzetesMatrix> TSzamNegyzetesMatrix::Masol() const {
   m->FSorok = FSorok;
   m->Elojel = Elojel;
   m->MegalltOszlop = MegalltOszlop;
+  m->KerekitesiFoelem = KerekitesiFoelem;
   if (CsereIndexek) {
     m->CsereIndexek = std::make_unique<TEgeszMatrix>(CsereIndexek->SorokSzama(), CsereIndexek->OszlopokSzama(), false);
     m->CsereIndexek->Sorok() = CsereIndexek->Sorok();
@@ -156,9 +160,15 @@ std::unique_ptr<TSzamNegyzetesMatrix> TSzamNegyzetesMatrix::Masol() const {
   return m;
 }
 
+TSzam FoelemKuszob() {
+  const int Jegyek = std::min(SzoHossz, ValosJegyek) - FoelemMaradekJegyek;
+  return SzamLetrehoz(1, 1 - Jegyek, true);  // 0.1 × 10^(1 − Jegyek)
+}
+
 void TSzamNegyzetesMatrix::LUbont() {
   std::vector<int> csere;
-  Elojel = BurkoltLUBontas(*this, csere, &MegalltOszlop);
+  const TSzam Kuszob = FoelemKuszob();
+  Elojel = BurkoltLUBontas(*this, csere, &MegalltOszlop, &Kuszob, &KerekitesiFoelem);
   CsereIndexek = std::make_unique<TEgeszMatrix>(SSz, 1, false);
   for (int i = 1; i <= SSz; ++i) {
     TBurkoltSor<int>& s = CsereIndexek->Sor(i);

@@ -313,6 +313,8 @@ std::string VektorSzovegge(const T3DVektor& v, int Mod, int Jegyek) {
          Komponens(Mod, Jegyek, v.C) + " )";
 }
 
+std::string AltalanosSzovegge(double x) { return AltalanosAlak(x); }
+
 std::string SzamSzovegge(int Fajta, int Pontossag, double x) {
   if (Fajta != 0 && Fajta != 1) return std::string();
   return Komponens(Fajta, Pontossag, x);

@@ -107,6 +107,10 @@ std::string VektorSzovegge(const T3DVektor& v, int Mod, int Jegyek);
 // empty text. The decimal separator is TizedesJel.
 std::string SzamSzovegge(int Fajta, int Pontossag, double x);
 
+// One real in the shortest general form without rounding (at most 15 significant digits,
+// as a vector component of mode 0 writes it after its rounding).
+std::string AltalanosSzovegge(double x);
+
 // One real from text, by the rules of one component of SzovegbolVektor: blanks around
 // it, an optional sign, an optional exponent, the separator TizedesJel only; infinities
 // and NaN refused. On False x is unchanged.

@@ -190,12 +190,6 @@ void ModellMentes(bool UjNevvel, const std::string& DialogFajlNev = {});
 
 // ---- Reading ----
 
-// Everything a model file holds back to the state of a new model: results released, the
-// model lists and distinct-value lists emptied, the drawing elements removed, every
-// setting, scale, the view, the display colours and the stored window states at their
-// defaults. The file name and the language stay.
-void ModellFajlAlaphelyzet();
-
 // What building a model from a checked file reports: the items whose parameters their
 // own SetParam refused (left as the refusal left them) and other oddities that did not
 // stop the reading, in both languages.
@@ -210,14 +204,18 @@ struct TModellBeolvasasEredmenye {
 // only loads or constraints) is sound: it is made at its stored place with its number.
 TModellFajl ModellFajlElemzes(std::string_view Bajtok);
 
-// Clears the model that is open (results, model lists, drawing elements, settings) and
-// builds the model of a checked file: settings, view, drawing elements, nodes in the
-// file's numbering, elements, constraints, loads, node systems.
+// Clears the model that is open as a new model does (MunkamenetAlaphelyzet, keeping the
+// file name) and builds the model of a checked file: settings, view, drawing elements,
+// nodes in the file's numbering, elements, constraints, loads, node systems. Tells no
+// listener, not even of the steps of the building: its caller does, once the whole
+// model is in place.
 TModellBeolvasasEredmenye ModellFelepites(const TModellFajl& Fajl);
 
 // Reads FajlNev completely, checks it and only then replaces the open model with it;
-// ModellFajlNev := FajlNev and the caption follow. On any failure (EFajlHiba,
-// EModellFajlHiba) the open model, its file name and every setting stay as they were.
+// ModellFajlNev := FajlNev and the caption follow; then listeners hear
+// vaEredmenyekTorolve, vaModell, vaBeallitasok and vaNezet. On any failure (EFajlHiba,
+// EModellFajlHiba) the open model, its file name and every setting stay as they were,
+// and no listener hears anything.
 TModellBeolvasasEredmenye ModellBeolvasas(const std::string& FajlNev);
 
 // ---- The result text file ----
@@ -250,6 +248,18 @@ std::string KitevosSzam(double x, int Jegyek, int KitevoJegyek);
 // current language, per node its places, system, displacement (in the node's system) and
 // rotations per group, per element its local displacements and end forces (triangles:
 // the largest and smallest of the eight stress kinds), the reactions; Matrixszal adds
-// the non-zero cells of the stiffness matrix (1-based) and the load vector. Numbers in
-// full precision (%.17g), null for a value that is not finite.
+// the non-zero cells of the stiffness matrix (1-based) and the load vector; then
+// "certified" (null unless the calculation certified its digits: word length, added
+// digits, threshold, the fewest digits, where, and the digits of every row) and
+// "equilibrium" (the residual force and moment, absolute and relative, and the element
+// farthest from equilibrium). Numbers as the shortest text that reads back to the same
+// double, null for a value that is not finite.
 std::string EredmenyJson(const TSzamitasEredmenye& Eredmeny, bool Matrixszal);
+
+// nodes.csv, elements.csv and reactions.csv of the JSON's nodes, elements and
+// reactions into the folder Mappa (made when missing): a header row, one row per item,
+// commas between fields and the decimal point whatever the locale, numbers as in the
+// JSON, vectors in _x, _y, _z columns, lists in _1, _2, … columns (as many as the
+// longest has), empty fields where an item has fewer. EFajlHiba when a file cannot be
+// written.
+void EredmenyCsv(const std::string& Mappa);

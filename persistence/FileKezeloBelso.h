@@ -21,3 +21,7 @@ void FajlCsere(const std::string& FajlNev, const std::string& Tartalom, bool Mod
 
 // Shows FoAblakFelirata through FeliratBeallitas.
 void FeliratFrissitese();
+
+// MunkamenetAlaphelyzet without its notifications, keeping the file name: the reader
+// clears with it and tells the listeners once the model is built.
+void MunkamenetTorlese();

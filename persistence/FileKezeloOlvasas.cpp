@@ -21,6 +21,7 @@
 #include "elements/VElemekHaromszog.h"
 #include "model/Beallitasok.h"
 #include "model/Ellenorzes.h"
+#include "model/Ertesitesek.h"
 #include "model/Folyam.h"
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
@@ -724,28 +725,20 @@ void TetelekFelepitese(const std::vector<TTetelRekord>& Lista, bool Kenyszer,
                          "Load " + Sorszam + " refused its parameter " + Param + ".");
       }
     }
+    // The item selected itself while it was set, as an edit does; the reader leaves
+    // nothing selected, and a selection that grew with every item would make each
+    // membership test (a search of the selection) cost as much as all items before it.
+    KijeloltOsszetevok.clear();
   }
 }
 
 }  // namespace
 
-void ModellFajlAlaphelyzet() {
-  TUjrarajzolasSzunet Szunet;
-  SzamitasiEredmenyekTorlese();
-  ModellAlaphelyzet();
-  RajzElemKezelo::RajzElemekTorlese();
-  BeallitasokAlaphelyzet();
-  NezetAlaphelyzet();
-  MegjelenitesiSzinekAlaphelyzet();
-  TeljesKepBejelolve = false;
-  MegjVezAblakLathato = false;
-  TulajdonsagAblakLathato = false;
-}
-
 TModellBeolvasasEredmenye ModellFelepites(const TModellFajl& M) {
   TModellBeolvasasEredmenye Er;
   TUjrarajzolasSzunet Szunet;
-  ModellFajlAlaphelyzet();
+  TErtesitesSzunet Csend;
+  MunkamenetTorlese();
 
   BeallitasokAlkalmazasa(M.Fejlec, Er);
   for (const TRajzElemRekord& r : M.RajzElemek) {
@@ -774,6 +767,7 @@ TModellBeolvasasEredmenye ModellFelepites(const TModellFajl& M) {
                      "A(z) " + Sz(static_cast<int>(h) + 1) + ". csomópont nem vette fel a(z) " +
                          Sz(s) + ". rendszert.",
                      "Node " + Sz(static_cast<int>(h) + 1) + " refused coordinate system " + Sz(s) + ".");
+    KijeloltOsszetevok.clear();  // as above: the node selected itself
   }
 
   if (M.TobbletBajtok > 0)
@@ -814,6 +808,10 @@ TModellBeolvasasEredmenye ModellBeolvasas(const std::string& FajlNev) {
   TModellBeolvasasEredmenye Er = ModellFelepites(M);
   ModellFajlNev = FajlNev;
   FeliratFrissitese();
+  Ertesit(vaEredmenyekTorolve);
+  Ertesit(vaModell);
+  Ertesit(vaBeallitasok);
+  Ertesit(vaNezet);
   if (ModellBetoltesUtan) ModellBetoltesUtan();
   return Er;
 }

@@ -19,13 +19,16 @@
 
 #include "display/Arnyalas.h"
 #include "display/MegjelenitesVezerlo.h"
+#include "display/ParancsErtelmezo.h"
 #include "display/RajzKezelo.h"
 #include "model/Beallitasok.h"
 #include "model/ModellAllapot.h"
 #include "model/Osszetevok.h"
 #include "persistence/FileKezelo.h"
+#include "persistence/Munkamenet.h"
+#include "ui/BeallitasAblak.h"
+#include "ui/EgyenletNezoAblak.h"
 #include "ui/InditoAblak.h"
-#include "ui/Megjelenites.h"
 #include "ui/MegjelenitesVezerlo.h"
 #include "ui/NevjegyAblak.h"
 #include "ui/Platform.h"
@@ -172,6 +175,20 @@ TFoForm::TFoForm(QWidget* Szulo) : QMainWindow(Szulo) {
   FMegjVez = new TMegjVezForm(this);
   FSzamolas = new TSzamolasForm(this);
   FIndito = new TInditoForm(this);
+  // The settings window and the equation viewer; their messages go the one way.
+  TBeallitasForm::Uzenet = [](QWidget*, const QString& s) { Uzenet(s); };
+  TEgyenletForm::Uzenet = [](QWidget*, const QString& s) { Uzenet(s); };
+  FBeallitas = new TBeallitasForm(this);
+  FEgyenlet = new TEgyenletForm(this);
+  KezeloBeallitasa("MBBeallitasok", [this] {
+    ParancsAlaphelyzet();
+    FBeallitas->Megjelenites();
+  });
+  KezeloBeallitasa("MVEgyrendszNezo", [this] {
+    if (!VanSzamitasiEredm) return;
+    FEgyenlet->Frissites();
+    FEgyenlet->exec();
+  });
   FVarakozas = new QTimer(this);
   FVarakozas->setInterval(200);
   connect(FVarakozas, &QTimer::timeout, this, [this] {
@@ -195,11 +212,8 @@ TFoForm::TFoForm(QWidget* Szulo) : QMainWindow(Szulo) {
 TFoForm::~TFoForm() {
   {
     TUjrarajzolasSzunet Szunet;
-    ModellFajlAlaphelyzet();
-    ModellFajlNev.clear();
+    MunkamenetAlaphelyzet();
   }
-  Objektum = nullptr;
-  Allapot = paAlap;
   MunkaMod = mmModellEpites;
   if (Ujrarajzolas == AblakUjrarajzolas) Ujrarajzolas = RajzKezeloUjrarajzolas;
   FeliratBeallitas = nullptr;
@@ -295,27 +309,25 @@ void TFoForm::ModJelzok() {
 void TFoForm::Atrajzolas() { Ujrarajzolas(); }
 
 void TFoForm::ParancsAlaphelyzet() {
+  ::ParancsAlaphelyzet();
   if (auto k = Kezelok.value("ParancsAlaphelyzet")) k();
-  Allapot = paAlap;
 }
 
 bool TFoForm::Tetlen() const {
-  return QApplication::activeModalWidget() == nullptr && ParancsNelkul() && !FSzamitasFolyik;
+  return QApplication::activeModalWidget() == nullptr && (Allapot == paAlap || Allapot == paKijelolve) &&
+         !FSzamitasFolyik;
 }
 
 void TFoForm::ModellEpitesModba() {
   {
     TUjrarajzolasSzunet Szunet;
-    Nullazz();
-    IgenybevetelAbraValasztas(0);
-    FeszultsegValasztas(0);
-    SzamitasiEredmenyekTorlese();
-    if (SkalazasiMod == smAutomatikus) AutomatikusLeptekek();
+    ModellEpitesreVissza();
   }
   Objektum = nullptr;
   MunkaMod = mmModellEpites;
   AllapotMenukhoz();
   FMegjVez->Frissites();
+  FEgyenlet->EgyenletNezoAlaphelyzet();
   Atrajzolas();
   emit modValtozott();
 }
@@ -324,10 +336,7 @@ void TFoForm::UjModell() {
   ParancsAlaphelyzet();
   {
     TUjrarajzolasSzunet Szunet;
-    ModellFajlAlaphelyzet();
-    ModellFajlNev.clear();
-    ModellValtozott = false;
-    Objektum = nullptr;
+    MunkamenetAlaphelyzet();
   }
   FeliratFrissites();
   ModellEpitesModba();
@@ -481,7 +490,7 @@ void TFoForm::closeEvent(QCloseEvent* E) {
   VarakozoFajlok.clear();
   {
     TUjrarajzolasSzunet Szunet;
-    ModellFajlAlaphelyzet();
+    MunkamenetAlaphelyzet();
   }
   FMegjVez->hide();
   E->accept();
@@ -595,7 +604,7 @@ void TFoForm::ModellEpitesPanelClick() {
 
 void TFoForm::RBNyClick(int Index) {
   if (Nyelv == Index + 1) return;
-  NyelvValtas(Index);
+  NyelvValtas(Index + 1);
   // While working, the acceptance is asked again; its "Kilépek" closes the window the
   // normal way, with the save question.
   if (!FIndito->isVisible() && FIndito->Ujra() == TInditoForm::ivKilep) close();

@@ -13,9 +13,9 @@
 //                MVElfordulasKenyszer MVKoncentraltEro MVNyomatek MVKoordRendsz
 //                MVSzamitas (Ctrl+S) MVEgyrendszNezo
 //   Help:        MSSugoOldal MSNevjegy
-// and, not a menu item, "ParancsAlaphelyzet": what ends a running command-line or
-// mouse command (called before every command that saves, replaces the model or
-// changes the mode).
+// and, not a menu item, "ParancsAlaphelyzet": what the window does besides the core's
+// ParancsAlaphelyzet when a running command ends (before every command that saves,
+// replaces the model or changes the mode).
 #pragma once
 
 #include <QHash>
@@ -25,7 +25,7 @@
 
 #include "analysis/StatikusSzamitas.h"
 #include "model/Ertesitesek.h"
-#include "model/ParancsAllapot.h"
+#include "model/MunkaMod.h"
 #include "ui/Nyelvek.h"
 
 class QAction;
@@ -82,7 +82,8 @@ class TFoForm : public QMainWindow, public TFeliratos {
   // Back to MODEL BUILDING: the controller's reset, results released, no contour or
   // diagram, the automatic scales, the menus and panels of the mode.
   void ModellEpitesModba();
-  // Ends a running command (the handler "ParancsAlaphelyzet"); Allapot := paAlap.
+  // Ends a running command-line or mouse command: the core's ParancsAlaphelyzet, then
+  // the handler "ParancsAlaphelyzet" when one is set.
   void ParancsAlaphelyzet();
   // Redraws the picture and shows it.
   void Atrajzolas();
@@ -161,6 +162,8 @@ class TFoForm : public QMainWindow, public TFeliratos {
   TMegjVezForm* FMegjVez;
   TSzamolasForm* FSzamolas;
   TInditoForm* FIndito;
+  class TBeallitasForm* FBeallitas;
+  class TEgyenletForm* FEgyenlet;
   QTimer* FVarakozas;
   bool FSzamitasFolyik = false;
   QHash<QString, QAction*> Akciok;

@@ -55,7 +55,7 @@ void TInditoForm::Feliratok() {
 void TInditoForm::RBClick(int Index) {
   // Through the main window's radio button, as a switch made there.
   (Index == 1 ? FFoAblak->RBNyAngol : FFoAblak->RBNyMagyar)->setChecked(true);
-  NyelvValtas(Index);
+  NyelvValtas(Index + 1);
   BTPanel->show();
   BTElfogad->setDefault(true);
   adjustSize();

@@ -11,7 +11,7 @@
 #include "model/ModellAllapot.h"
 #include "model/Osszetevok.h"
 #include "persistence/FileKezelo.h"
-#include "ui/Megjelenites.h"
+#include "display/MegjelenitesVezerlo.h"
 #include "ui/Platform.h"
 
 namespace {

@@ -15,13 +15,27 @@ std::vector<TFeliratos*>& Feliratosok() {
   static std::vector<TFeliratos*> Lista;
   return Lista;
 }
+// The caption routine's membership in the language notification while a window lives.
+TFigyeloAzonosito NyelvFigyelo = 0;
+
+void NyelvValtozott() {
+  FeliratokBeallitasa(NyelvIndex());
+  if (SkalaKijelzes) Ujrarajzolas();
+}
 }  // namespace
 
-TFeliratos::TFeliratos() { Feliratosok().push_back(this); }
+TFeliratos::TFeliratos() {
+  if (Feliratosok().empty()) NyelvFigyelo = Csatlakozas([](const TErtesites&) { NyelvValtozott(); }, 1u << vaNyelv);
+  Feliratosok().push_back(this);
+}
 
 TFeliratos::~TFeliratos() {
   auto& L = Feliratosok();
   L.erase(std::remove(L.begin(), L.end(), this), L.end());
+  if (L.empty() && NyelvFigyelo != 0) {
+    Kilepes(NyelvFigyelo);
+    NyelvFigyelo = 0;
+  }
 }
 
 void FeliratokBeallitasa(int Index) {
@@ -33,14 +47,6 @@ void FeliratokBeallitasa(int Index) {
   for (TFeliratos* f : L)
     if (std::find(Feliratosok().begin(), Feliratosok().end(), f) != Feliratosok().end()) f->Feliratok();
   Nyelv = Elozo;
-}
-
-void NyelvValtas(int Index) {
-  if (Index != 0 && Index != 1) return;
-  Nyelv = Index + 1;
-  FeliratokBeallitasa(Index);
-  if (SkalaKijelzes) Ujrarajzolas();
-  Ertesit(vaNyelv);
 }
 
 QString MentesKerdes(const QString& FajlNev) {

@@ -13,7 +13,7 @@ inline QString F(const char* Magyar, const char* Angol) {
 
 // A window with captions: it joins the caption routine while it lives and sets its
 // captions for the current language in Feliratok (it calls it once itself, at the end
-// of its construction).
+// of its construction). Windows are made and freed on the interface thread.
 class TFeliratos {
  public:
   TFeliratos();
@@ -24,11 +24,10 @@ class TFeliratos {
 };
 
 // Sets every caption of every window for language index 0 (Hungarian) or 1 (English);
-// any other index changes nothing.
+// any other index changes nothing. While a window with captions lives, every language
+// switch of the core (NyelvValtas, vaNyelv) runs it and redraws the scale legend (its
+// labels are in the language) when shown.
 void FeliratokBeallitasa(int Index);
-// Nyelv := Index + 1, every caption follows, the scale legend (whose labels are in the
-// language) is redrawn when shown and the change is announced (vaNyelv).
-void NyelvValtas(int Index);
 
 // The save question: Menti "name"-t ? / Do you save name ? for a known file name, else
 // Menti a modellt ? / Do you save the model ?

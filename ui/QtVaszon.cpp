@@ -120,6 +120,25 @@ void TQtVaszon::Poligon(std::span<const TPixelPont> Csucsok) {
       });
 }
 
+void TQtVaszon::SzinekSoronkent(int X0, int Y0, int X1, int Y1, const std::uint32_t* Forras, std::size_t SorHossz,
+                                TReszFuttato Futtato) {
+  if (Kepe.isNull()) return;
+  X0 = std::max(X0, 0), Y0 = std::max(Y0, 0), X1 = std::min(X1, Kepe.width() - 1), Y1 = std::min(Y1, Kepe.height() - 1);
+  if (X0 > X1 || Y0 > Y1) return;
+  // bits() detaches the image here, on the calling thread; the parts only write rows.
+  QRgb* const Alap = reinterpret_cast<QRgb*>(Kepe.bits());
+  const qsizetype SorHosszKep = Kepe.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  const int Sorok = Y1 - Y0 + 1;
+  const int Db = std::min(Sorok, 64);
+  Futtato(Db, [&](int s) {
+    for (int y = Y0 + Sorok * s / Db; y < Y0 + Sorok * (s + 1) / Db; ++y) {
+      const std::uint32_t* f = Forras + static_cast<std::size_t>(y) * SorHossz;
+      QRgb* c = Alap + y * SorHosszKep;
+      for (int x = X0; x <= X1; ++x) c[x] = QRgbSzin(f[x]);
+    }
+  });
+}
+
 void TQtVaszon::Teglalap(int X0, int Y0, int X1, int Y1) {
   TeglalapPixelei(X0, Y0, X1, Y1, [this](int x, int y) { TollPixel(x, y); });
 }

@@ -34,6 +34,9 @@ class TQtVaszon : public TVaszon {
   void Poligon(std::span<const TPixelPont> Csucsok) override;
   void Vonal(int X0, int Y0, int X1, int Y1) override;
   void Teglalap(int X0, int Y0, int X1, int Y1) override;
+  // The image's rows found once, then the parts of rows converted side by side.
+  void SzinekSoronkent(int X0, int Y0, int X1, int Y1, const std::uint32_t* Forras, std::size_t SorHossz,
+                       TReszFuttato Futtato) override;
   void KitoltottTeglalap(int X0, int Y0, int X1, int Y1) override;
   // Height is the font's line height: the font is the largest pixel size of the
   // system's general font whose line height fits into the font height (the height of a

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "model/Ertesitesek.h"
 #include "numerics/Megszakitas.h"
 #include "ui/Platform.h"
 
@@ -78,9 +79,12 @@ TSzamitasEredmenye TSzamolasForm::Szamitas() {
   MegszakitasTorlese();
   BTMegszakitas->setEnabled(true);
   Fut = true;
+  // The old results go on this thread, where their listeners live; the run itself
+  // touches only the model and the results.
+  SzamitasiEredmenyekTorlese();
   Szal = std::thread([this] {
     try {
-      Eredmeny = StatikusSzamitas(*this);
+      Eredmeny = SzamitasVegrehajtasa(*this);
     } catch (...) {
       Kivetel = std::current_exception();
     }
@@ -97,6 +101,7 @@ TSzamitasEredmenye TSzamolasForm::Szamitas() {
   Szal.join();
   Fut = false;
   if (Kivetel) std::rethrow_exception(Kivetel);
+  if (Eredmeny.Sikeres) Ertesit(vaEredmenyekLetrejottek);
   return Eredmeny;
 }
 

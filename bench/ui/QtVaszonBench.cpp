@@ -3,7 +3,7 @@
 // redraw of the drawing area costs in the program, text of the legends included.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include "bench/jelenetek/RajzJelenetek.h"
 #include "display/RajzKezelo.h"
@@ -40,7 +40,7 @@ BENCHMARK(BM_Ujrarajzolas_Plate_QtCanvas)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication App(argc, argv);
+  QApplication App(argc, argv);  // widgets: the equation viewer's benchmarks open windows
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -241,6 +241,20 @@ INSTANTIATE_TEST_SUITE_P(Terhelesek, HejTeszt,
                                            HejTerheles{"Egyutt", 1, 1e-2}),
                          [](const auto& i) { return std::string(i.param.Nev); });
 
+// Without Z-entries nothing stiffens the rotations about the strip's normal, which in
+// the skew plane lie along no axis: rounding leaves tiny pivots, not exact zeros, and
+// the run must still say that the system is singular.
+TEST_F(LemezSzamitasTeszt, ASkewPlateWithoutZEntriesIsReportedSingular) {
+  Halo<TD2C3S15>(10, 1, 10, 1, 0.1, 1000, 0.0, HejSik);
+  for (int j = 0; j <= 1; ++j) Befog(Csp(HejSik.Pont(0, j * 1.0)), 1);
+  Terhel(Csp(HejSik.Pont(10, 0)), HejSik.Normalis(), 1e-2);
+  const TSzamitasEredmenye Er = Szamol();
+  ASSERT_TRUE(Er.Sikeres) << Er.Uzenet();
+  EXPECT_TRUE(Er.Szingularis) << "check values " << ProbaMin << " .. " << ProbaMax;
+  EXPECT_TRUE(Er.MegalltSzabadsagFok.Kerekitesben);
+  EXPECT_EQ(Er.MegalltSzabadsagFok.Tipus, sfElfordulas);
+}
+
 // ---- Beams and a plate on the same nodes ----
 
 TEST_F(LemezSzamitasTeszt, EdgeBeamsAndThePlateShareNodesAndTheLoad) {

@@ -16,6 +16,7 @@
 #include "model/Beallitasok.h"
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
+#include "numerics/Megszakitas.h"
 
 namespace {
 
@@ -423,6 +424,108 @@ TEST_F(SzamitasTeszt, AModelWithoutConstraintsCompletesWithAWarningThatNamesTheF
       << Er.Uzenet();
 }
 
+// Mechanisms whose free motion does not lie along the axes: rounding leaves a tiny pivot
+// instead of an exact zero, and the pivot test must still call the system singular.
+struct MechanizmusEset {
+  const char* Nev;
+  void (*Epit)();
+  int SzoHossz;
+  int Szabadsagfok;  // the degree of freedom named (0: any)
+};
+
+// One bar along (1, 2, 3), node 1 held in x, y and z: node 2 moves freely across the bar.
+void FerdeRud() {
+  Racsrud({0, 0, 0}, {1, 2, 3}, 1, 100);
+  Befog(1);
+  Terhel(2, {0, 0, -1}, 10);
+}
+
+// One beam whose two ends are held in x, y and z only: it spins about its own axis.
+void ForgoGerenda() {
+  Gerenda({0, 0, 0}, {1, 2, 3}, {-2, 1, 0}, {});
+  Befog(1);
+  Befog(2);
+  Terhel(2, {1, 1, 1}, 1, sfElfordulas, 1);
+}
+
+// A cantilever and a hinged beam in a skew line, the far end held in displacement
+// only: the hinged beam spins about its own axis.
+void CsuklosLanc() {
+  const T3DVektor d{0.36, 0.48, 0.8};
+  Gerenda({1, 1, 1}, VektorOsszeg({{1, 1, 1}, d}), {0.8, -0.6, 0}, {}, 1, 1);
+  Gerenda(VektorOsszeg({{1, 1, 1}, d}), VektorOsszeg({{1, 1, 1}, SzamSzorVektor(d, 2)}), {0.8, -0.6, 0}, {}, 2, 2);
+  Befog(1, 1);
+  Befog(3);
+  Terhel(2, {0, 0, 1}, 1);
+}
+
+class MechanizmusTeszt : public SzamitasTeszt, public ::testing::WithParamInterface<MechanizmusEset> {};
+
+TEST_P(MechanizmusTeszt, AMechanismOffTheAxesIsReportedSingular) {
+  GetParam().Epit();
+  SzoHossz = GetParam().SzoHossz;
+  Nyelv = 2;
+  const TSzamitasEredmenye Er = Szamol();
+  ASSERT_TRUE(Er.Sikeres) << Er.Uzenet();  // the run completes, as at an exact zero
+  EXPECT_TRUE(Er.Szingularis) << "largest check value " << ProbaMax;
+  ASSERT_GT(Er.MegalltSzabadsagFok.Sorszam, 0);
+  if (GetParam().Szabadsagfok) EXPECT_EQ(Er.MegalltSzabadsagFok.Sorszam, GetParam().Szabadsagfok);
+  ASSERT_FALSE(Er.Figyelmeztetesek.empty());
+  EXPECT_NE(Er.Figyelmeztetesek[0].Angol.find("singular"), std::string::npos) << Er.Uzenet();
+  EXPECT_NE(Er.Figyelmeztetesek[0].Angol.find("rounding"), std::string::npos) << Er.Uzenet();
+  EXPECT_NE(Er.Figyelmeztetesek[0].Magyar.find("kerekítés"), std::string::npos) << Er.Figyelmeztetesek[0].Magyar;
+  EXPECT_NE(Er.Uzenet().find("degree of freedom " + std::to_string(Er.MegalltSzabadsagFok.Sorszam)),
+            std::string::npos)
+      << Er.Uzenet();
+}
+
+INSTANTIATE_TEST_SUITE_P(Esetek, MechanizmusTeszt,
+                         ::testing::Values(MechanizmusEset{"FerdeRud18", FerdeRud, 18, 5},
+                                           MechanizmusEset{"FerdeRud40", FerdeRud, 40, 5},
+                                           MechanizmusEset{"FerdeRud200", FerdeRud, 200, 5},
+                                           MechanizmusEset{"ForgoGerenda16", ForgoGerenda, 16, 0},
+                                           MechanizmusEset{"ForgoGerenda18", ForgoGerenda, 18, 0},
+                                           MechanizmusEset{"ForgoGerenda100", ForgoGerenda, 100, 0},
+                                           MechanizmusEset{"CsuklosLanc18", CsuklosLanc, 18, 0},
+                                           MechanizmusEset{"CsuklosLanc60", CsuklosLanc, 60, 0}),
+                         [](const auto& i) { return std::string(i.param.Nev); });
+
+// Sound models that lose many digits in elimination stay unflagged: two bars in series
+// along a skew line whose stiffnesses differ by Kontraszt, the soft one fixed at its far
+// end. The tip moves by the load over the soft bar's stiffness.
+struct KontrasztEset {
+  double Kontraszt;
+  int SzoHossz;
+};
+class KontrasztTeszt : public SzamitasTeszt, public ::testing::WithParamInterface<KontrasztEset> {};
+
+TEST_P(KontrasztTeszt, AStiffnessContrastIsNotAMechanism) {
+  const T3DVektor d{0.36, 0.48, 0.8};
+  const double k = GetParam().Kontraszt;
+  Racsrud({0, 0, 0}, d, 1, 1);                                   // soft: k = 1
+  Racsrud(d, SzamSzorVektor(d, 2), 1, k);                        // stiff: k = Kontraszt
+  Befog(1);
+  // Nodes 2 and 3 are held across the line by constraints along the axes that leave
+  // only the motion along d: node 2 and 3 in x and y, so z carries the bar's motion.
+  for (int n : {2, 3})
+    for (const char* i : {"x", "y"}) Kenyszer(n, i);
+  Terhel(3, {0, 0, 1}, 1);
+  SzoHossz = GetParam().SzoHossz;
+  const TSzamitasEredmenye Er = Szamol();
+  ASSERT_TRUE(Er.Sikeres) << Er.Uzenet();
+  EXPECT_FALSE(Er.Szingularis) << Er.Uzenet();
+  EXPECT_NEAR(ProbaMax, 1.0, 1e-6);
+  EXPECT_NEAR(ProbaMin, 1.0, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Esetek, KontrasztTeszt,
+                         ::testing::Values(KontrasztEset{1e6, 18}, KontrasztEset{1e12, 18},
+                                           KontrasztEset{1e12, 16}, KontrasztEset{1e12, 50}),
+                         [](const auto& i) {
+                           return "k" + std::to_string(int(std::log10(i.param.Kontraszt))) + "_" +
+                                  std::to_string(i.param.SzoHossz);
+                         });
+
 TEST_F(SzamitasTeszt, AMomentWithoutARotationGroupIsReportedNotTurnedIntoAForce) {
   EgyRud();
   auto* m = new TTeher;
@@ -435,6 +538,64 @@ TEST_F(SzamitasTeszt, AMomentWithoutARotationGroupIsReportedNotTurnedIntoAForce)
   EXPECT_EQ(U(4), 0.0);  // a truss node has no rotations: nothing acts
   ASSERT_EQ(Er.Figyelmeztetesek.size(), 1u);
   EXPECT_NE(Er.Figyelmeztetesek[0].Angol.find("Load 1 was ignored"), std::string::npos);
+}
+
+// ---- Stopping ----
+
+// Asks for a stop when the procedure announces the operation Mikor.
+struct TMegallitoJelentes : TJelentesNaplo {
+  std::string Mikor;
+  void MuveletKiiras(const std::string& s) override {
+    TJelentesNaplo::MuveletKiiras(s);
+    if (s.rfind(Mikor, 0) == 0) MegszakitasKerese();
+  }
+};
+
+class MegallitasTeszt : public SzamitasTeszt, public ::testing::WithParamInterface<TSzamitasMuvelet> {};
+
+TEST_P(MegallitasTeszt, AStopEndsTheRunInOrderAndTheNextRunIsWhole) {
+  EgyRud();
+  Terhel(2, {1, 0, 0}, 10);
+  // A sound first run whose results the stopped one must release.
+  ASSERT_TRUE(Szamol().Sikeres);
+  const double u4 = U(4);
+  Nyelv = 2;
+  TMegallitoJelentes J;
+  J.Mikor = SzamitasMuveletSzovege(GetParam());
+  const TSzamitasEredmenye Er = StatikusSzamitas(J);
+  EXPECT_FALSE(Er.Sikeres);
+  EXPECT_TRUE(Er.Megszakitva);
+  EXPECT_EQ(Er.Hiba.Magyar, "A számítás megszakítva.");
+  EXPECT_EQ(Er.Hiba.Angol, "The calculation was stopped.");
+  EXPECT_EQ(Er.Uzenet(), "The calculation was stopped.");
+  EXPECT_EQ(J.Bekapcsolva, 0) << "progress left on";
+  EXPECT_FALSE(VanSzamitasiEredm);
+  EXPECT_EQ(EredmSzf, nullptr);
+  EXPECT_EQ(GlobMerevs, nullptr);
+  EXPECT_EQ(SzmSzf, nullptr);
+  EXPECT_EQ(ReakcioLista.Darab(), 0);
+  EXPECT_TRUE(SzfLista.empty());
+  for (int h = 0; h < CsomoPontLista.Darab(); ++h)
+    EXPECT_TRUE(EgyenloE(CsomoPontLista[h]->HelyVek, CsomoPontLista[h]->GetEredetiHelyVek()));
+  EXPECT_FALSE(MegszakitasKert()) << "the request must not stop the next run";
+  const TSzamitasEredmenye Ujra = Szamol();
+  ASSERT_TRUE(Ujra.Sikeres) << Ujra.Uzenet();
+  EXPECT_FALSE(Ujra.Megszakitva);
+  EXPECT_EQ(U(4), u4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Muveletek, MegallitasTeszt,
+                         ::testing::Values(muMatrixokFeltoltese, muMerevsegiMatrixFelepitese,
+                                           muPeremfeltetelekBeepitese, muMerevsegiMatrixBontasa,
+                                           muEgyenletrendszerMegoldasa, muReakciokSzamitasa, muElemSajatMatrixok,
+                                           muMemoriaFelszabaditasa));
+
+TEST_F(SzamitasTeszt, ARequestMadeBeforeTheRunDoesNotStopIt) {
+  EgyRud();
+  MegszakitasKerese();
+  const TSzamitasEredmenye Er = Szamol();
+  EXPECT_TRUE(Er.Sikeres) << Er.Uzenet();
+  EXPECT_FALSE(Er.Megszakitva);
 }
 
 // ---- Failures ----

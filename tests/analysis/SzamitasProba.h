@@ -16,6 +16,7 @@
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
 #include "model/VElemKezelo.h"
+#include "persistence/Munkamenet.h"
 
 // ---- Recording the reports ----
 
@@ -54,9 +55,7 @@ class SzamitasTeszt : public ::testing::Test {
     Nyelv = 1;
   }
   static void Alaphelyzet() {
-    SzamitasiEredmenyekTorlese();
-    ModellAlaphelyzet();
-    BeallitasokAlaphelyzet();
+    MunkamenetAlaphelyzet();
     Ujrarajzolas = UresUjrarajzolas;
   }
 

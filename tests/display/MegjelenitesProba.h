@@ -28,23 +28,21 @@
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
 #include "model/VElemKezelo.h"
+#include "persistence/Munkamenet.h"
 
-inline bool ProbaEredmenyVan = false;
+// The results flag of the model, set by a test that makes up results.
+inline bool& ProbaEredmenyVan = VanSzamitasiEredm;
 
 class MegjelenitesTeszt : public ::testing::Test {
  protected:
   static constexpr int W = 64, H = 48;
 
   void SetUp() override {
-    ModellAlaphelyzet();
-    BeallitasokAlaphelyzet();
-    RajzElemKezelo::RajzElemekTorlese();
-    MegjelenitesiSzinekAlaphelyzet();
+    MunkamenetAlaphelyzet();
     HatterSzin = 0x000000;
     KijelolesSzin = 0x00FFFF;
     SkalaKijelzes = false;
     ProbaEredmenyVan = false;
-    SzamitasiEredmenyVan = [] { return ProbaEredmenyVan; };
     Vaszon.Atmeretezes(W, H);
     RajzVaszon = &Vaszon;
     MegjelenitesKotese();
@@ -53,11 +51,7 @@ class MegjelenitesTeszt : public ::testing::Test {
     PufferekLetrehozasa();
   }
   void TearDown() override {
-    ModellAlaphelyzet();
-    BeallitasokAlaphelyzet();
-    RajzElemKezelo::RajzElemekTorlese();
-    FeszultsegSzinezes(0);
-    SzamitasiEredmenyVan = nullptr;
+    MunkamenetAlaphelyzet();
     ProbaEredmenyVan = false;
     Ujrarajzolas = UresUjrarajzolas;
     RajzVaszon = nullptr;

@@ -21,6 +21,7 @@
 #include "model/TerhekEsKenyszerek.h"
 #include "model/VElemAlap.h"
 #include "model/VElemKezelo.h"
+#include "persistence/Munkamenet.h"
 
 namespace {
 
@@ -33,13 +34,19 @@ void SzamoltUjrarajzolas() {
   RajzKezeloUjrarajzolas();
 }
 
-// A canvas that notes when the polygon output and the legend text begin.
+// A canvas that notes when the output of the colour buffer (as polygons or as rows) and
+// the legend text begin.
 class TNaplozoVaszon : public TMemoriaVaszon {
  public:
   using TMemoriaVaszon::TMemoriaVaszon;
   void Poligon(std::span<const TPixelPont> Cs) override {
     if (Naplo.empty() || Naplo.back() != "poligon") Naplo.push_back("poligon");
     TMemoriaVaszon::Poligon(Cs);
+  }
+  void SzinekSoronkent(int X0, int Y0, int X1, int Y1, const std::uint32_t* Forras, std::size_t SorHossz,
+                       TReszFuttato Futtato) override {
+    if (Naplo.empty() || Naplo.back() != "poligon") Naplo.push_back("poligon");
+    TMemoriaVaszon::SzinekSoronkent(X0, Y0, X1, Y1, Forras, SorHossz, Futtato);
   }
   void SzovegTeglalapba(int X0, int Y0, int X1, int Y1, int X, int Y, std::string_view s) override {
     if (Naplo.empty() || Naplo.back() != "szoveg") Naplo.push_back("szoveg");
@@ -103,8 +110,7 @@ class Nezet : public ::testing::Test {
   void SetUp() override {
     RajzKezeloBekotese();
     Ujrarajzolas = SzamoltUjrarajzolas;
-    ModellAlaphelyzet();
-    NezetAlaphelyzet();
+    MunkamenetAlaphelyzet();
     Vaszon.Atmeretezes(W, H);
     RajzVaszon = &Vaszon;
     PufferekLetrehozasa();
@@ -119,8 +125,7 @@ class Nezet : public ::testing::Test {
     CsomoPontRajzolas = nullptr;
     Hibas = nullptr;
     RajzKiegeszitok = {};
-    ModellAlaphelyzet();
-    NezetAlaphelyzet();
+    MunkamenetAlaphelyzet();
     RajzVaszon = nullptr;
     PufferekLetrehozasa();
     UzenetMegjelenites = nullptr;

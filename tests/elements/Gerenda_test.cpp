@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "VElemProba.h"
+#include "model/Ertesitesek.h"
 #include "model/TerhekEsKenyszerek.h"
 
 namespace {
@@ -42,11 +43,10 @@ std::vector<std::string> Allapot(const TD1C2S12& g) {
 }
 
 // Records the property window's row refreshes.
-struct TFrissitesFigyelo : TTulajdonsagFigyelo {
+struct TFrissitesFigyelo {
   std::vector<std::pair<int, T3DVektor>> Sorok;
-  void ParameterFrissitese(const TOsszetevo&, int Index, const TInformacio& Ertek) override {
-    Sorok.push_back({Index, Ertek.Vektor});
-  }
+  TFigyeloTag Tag{[this](const TErtesites& E) { Sorok.push_back({E.Index, E.Ertek->Vektor}); },
+                  1u << vaOsszetevo};
 };
 
 // ---- Stiffness ----
@@ -216,7 +216,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GerendaTeszt, YGivenFirstForbidsAnAxisAlongIt) {
   TFrissitesFigyelo Figyelo;
-  TulajdonsagFigyelo = &Figyelo;
   auto* g = new TD1C2S12;
   VElemLista.Hozzaad(g);
   ASSERT_TRUE(g->SetParam(7, InformacioVektor({1, 1, 0})));
@@ -233,7 +232,6 @@ TEST_F(GerendaTeszt, YGivenFirstForbidsAnAxisAlongIt) {
   KozelVektor(Figyelo.Sorok.back().second, {0, 1, 0}, 1e-15);
   EXPECT_TRUE(KijeloltE(g));
   EXPECT_FALSE(KijeloltE(g->CsomoPontok[0]));
-  TulajdonsagFigyelo = nullptr;
 }
 
 TEST_F(GerendaTeszt, WithoutYTheAxisWaitsForIt) {

@@ -633,21 +633,43 @@ TEST_F(CSTTeszt, DamagedRecordIsRefusedAndChangesNothing) {
   for (int l = 6; l <= 8; ++l) EXPECT_TRUE(TulajdonsagLista(l)->empty());
 }
 
-TEST_F(CSTTeszt, TriangleWithoutAreaFromAFileTakesNoStiffness) {
-  // Editing never makes one; a record may still hold HaromX = 0.
+// The reader takes exactly the plane coordinates that editing can give: a record
+// without area (HaromX = 0, which the program once wrote for some thin triangles), with
+// node 3 on the wrong side, or thinner than editing accepts, is refused.
+struct SikRekord {
+  const char* Nev;
+  double KettoY, HaromX, HaromY;
+  bool Elfogadva;
+};
+class SikRekordTeszt : public CSTTeszt, public ::testing::WithParamInterface<SikRekord> {};
+
+TEST_P(SikRekordTeszt, TheReaderAppliesTheEditingRule) {
+  const SikRekord& c = GetParam();
+  EXPECT_EQ(TD2C3::SikKoordinatakElfogadhatok(c.KettoY, c.HaromX, c.HaromY), c.Elfogadva);
   auto* e = Haromszog<TD2C3S6>({0, 0, 0}, {0, 2, 0}, {3, 1, 0});
   std::string Kep = Rekord(*e).substr(1);
-  const double Nulla = 0.0;
-  std::memcpy(Kep.data() + 128, &Nulla, 8);
+  const double Ertekek[3] = {c.KettoY, c.HaromX, c.HaromY};
+  std::memcpy(Kep.data() + 120, Ertekek, 24);
+  ListakTorlese();
   std::stringstream be(Kep);
   TFolyam G(be);
   TD2C3S6 r;
-  ASSERT_TRUE(r.BeOlvas(G));
-  ASSERT_EQ(r.Terulet(), 0.0);
-  const auto K = HelyiMerevseg(r);
-  for (int i = 1; i <= 6; ++i)
-    for (int j = 1; j <= 6; ++j) EXPECT_EQ(K[i][j], 0.0);
+  const std::string Elotte = Allapot(r) + Rekord(r);
+  ASSERT_EQ(r.BeOlvas(G), c.Elfogadva);
+  if (c.Elfogadva)
+    EXPECT_EQ(Rekord(r).substr(1), Kep);
+  else
+    EXPECT_EQ(Allapot(r) + Rekord(r), Elotte);
 }
+
+INSTANTIATE_TEST_SUITE_P(Esetek, SikRekordTeszt,
+                         ::testing::Values(SikRekord{"Rendes", 2, 3, 1, true},
+                                           SikRekord{"TeruletNelkul", 2, 0, 1, false},
+                                           SikRekord{"RosszOldalon", 2, -1.18e-8, 1, false},
+                                           SikRekord{"TulVekony", 2, 0.9e-12, 1, false},
+                                           SikRekord{"EppenElfogadhato", 2, 1.1e-12, 1, true},
+                                           SikRekord{"MasodikPontNelkul", 0, 3, 1, false}),
+                         [](const auto& i) { return std::string(i.param.Nev); });
 
 // ---- The flat display triangle and the drawing ----
 

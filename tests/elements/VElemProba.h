@@ -13,6 +13,7 @@
 #include "model/Beallitasok.h"
 #include "model/ModellAllapot.h"
 #include "model/VElemKezelo.h"
+#include "persistence/Munkamenet.h"
 
 // ---- What was drawn ----
 
@@ -29,7 +30,8 @@ inline std::vector<TRajzoltSzakasz> RajzoltSzakaszok;
 inline std::vector<TRajzoltKereszt> RajzoltKeresztek;
 inline int AblakFrissitesek = 0;
 inline int Ujrarajzolasok = 0;
-inline bool EredmenyVanTesztben = false;
+// The results flag of the model, set by a test that makes up results.
+inline bool& EredmenyVanTesztben = VanSzamitasiEredm;
 
 inline void SzakaszRogzites(TAlapOsszetevo* Gazda, const T3DVektor& a, const T3DVektor& b,
                             TInterfeszFuggveny Muvelet) {
@@ -40,15 +42,13 @@ inline void KeresztRogzites(const TKoordinataRendszer& R, TInterfeszFuggveny Muv
 }
 inline void AblakFrissitesRogzites() { ++AblakFrissitesek; }
 inline void UjrarajzolasSzamlalo() { ++Ujrarajzolasok; }
-inline bool EredmenyLekerdezes() { return EredmenyVanTesztben; }
 
 // Every test starts from, and leaves, the state of a fresh start, with the drawing
 // recorded and the redraws counted.
 class ElemTeszt : public ::testing::Test {
  protected:
   void SetUp() override {
-    ModellAlaphelyzet();
-    BeallitasokAlaphelyzet();
+    MunkamenetAlaphelyzet();
     RajzoltSzakaszok.clear();
     RajzoltKeresztek.clear();
     AblakFrissitesek = 0;
@@ -57,17 +57,15 @@ class ElemTeszt : public ::testing::Test {
     DrotvazSzakaszRajzolas = SzakaszRogzites;
     TengelyKeresztRajzolas = KeresztRogzites;
     RajzAblakFrissites = AblakFrissitesRogzites;
-    SzamitasiEredmenyVan = EredmenyLekerdezes;
     Ujrarajzolas = UjrarajzolasSzamlalo;
   }
   void TearDown() override {
-    ModellAlaphelyzet();
-    BeallitasokAlaphelyzet();
+    MunkamenetAlaphelyzet();
     Ujrarajzolas = UresUjrarajzolas;
     DrotvazSzakaszRajzolas = nullptr;
     TengelyKeresztRajzolas = nullptr;
     RajzAblakFrissites = nullptr;
-    SzamitasiEredmenyVan = nullptr;
+    EredmenyVanTesztben = false;
     Nyelv = 1;
     SzoHossz = 18;
   }

@@ -130,7 +130,6 @@ class ModellTeszt : public ::testing::Test {
   void TearDown() override {
     ModellAlaphelyzet();
     Ujrarajzolas = UresUjrarajzolas;
-    TulajdonsagFigyelo = nullptr;
     Nyelv = 1;
   }
 };

@@ -10,6 +10,7 @@
 
 #include "ModellProba.h"
 #include "model/Beallitasok.h"
+#include "model/Ertesitesek.h"
 #include "model/TerhekEsKenyszerek.h"
 #include "numerics/Matrixok.h"
 
@@ -28,14 +29,15 @@ class TerhekTeszt : public ModellTeszt {
 };
 
 // Records what the components tell the property window.
-class TFigyeloNaplo : public TTulajdonsagFigyelo {
+class TFigyeloNaplo {
  public:
-  void ParameterFrissitese(const TOsszetevo&, int Index, const TInformacio& Ertek) override {
-    Sorok.push_back(Index);
-    Ertekek.push_back(Ertek);
-  }
   std::vector<int> Sorok;
   std::vector<TInformacio> Ertekek;
+  TFigyeloTag Tag{[this](const TErtesites& E) {
+                    Sorok.push_back(E.Index);
+                    Ertekek.push_back(*E.Ertek);
+                  },
+                  1u << vaOsszetevo};
 };
 
 template <class T>
@@ -165,7 +167,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TerhekTeszt, ThePlaceFindsTheNodeWithinTheToleranceAndThePropertyWindowFollows) {
   Rud({0, 0, 0}, {1, 0, 0});
   TFigyeloNaplo Naplo;
-  TulajdonsagFigyelo = &Naplo;
   auto* t = Uj<TTeher>();
   ASSERT_TRUE(t->SetParam(5, InformacioVektor({1.004, 0, 0})));
   EXPECT_EQ(t->CsomoPontomm(), CsomoPontLista[1]);

@@ -9,6 +9,7 @@
 
 #include "ModellProba.h"
 #include "model/Ellenorzes.h"
+#include "model/Ertesitesek.h"
 
 namespace {
 
@@ -485,13 +486,14 @@ TEST_F(CsomoPontTeszt, AMoveThatAnyElementRefusesIsRefusedBeforeAnythingMoves) {
 
 // ---- Node coordinate systems ----
 
-struct TFigyelo : TTulajdonsagFigyelo {
+struct TSorFigyelo {
   std::vector<int> Sorok;
   const TOsszetevo* Kitol = nullptr;
-  void ParameterFrissitese(const TOsszetevo& k, int Index, const TInformacio&) override {
-    Kitol = &k;
-    Sorok.push_back(Index);
-  }
+  TFigyeloTag Tag{[this](const TErtesites& E) {
+                    Kitol = E.Kitol;
+                    Sorok.push_back(E.Index);
+                  },
+                  1u << vaOsszetevo};
 };
 
 void VartBazis(const TCsomoPont* n, T3DVektor i, T3DVektor j, T3DVektor k) {
@@ -504,8 +506,7 @@ void VartBazis(const TCsomoPont* n, T3DVektor i, T3DVektor j, T3DVektor k) {
 }
 
 TEST_F(CsomoPontTeszt, OppositeBasisVectorFlipsTwoAxesAndBackReleasesTheSystem) {
-  TFigyelo Figyelo;
-  TulajdonsagFigyelo = &Figyelo;
+  TSorFigyelo Figyelo;
   TCsomoPont* n = Rud({0, 0, 0}, {1, 0, 0})->CsomoPontok[0];
   ASSERT_TRUE(n->SetParam(5, InformacioVektor({-1, 0, 0})));
   EXPECT_EQ(n->KoordinataRendszerSorSzam(), 1);

@@ -58,6 +58,10 @@ struct TSuruLU {
   std::vector<int> csere;
   int elojel = 1;
   int megallt = 0;  // the column without a pivot
+  // The relative pivot test: a pivot no larger than kuszob × the column's diagonal
+  // before elimination counts as none (empty: only an exact zero does).
+  std::vector<T> kuszob;
+  bool kerekites = false;  // it stopped at such a pivot
   T& operator()(int i, int j) { return a[size_t(i - 1) * size_t(n) + size_t(j - 1)]; }
 };
 
@@ -78,6 +82,11 @@ void SuruBont(TSuruLU<T>& m) {
     Osz(v[size_t(i - 1)], mx);
   }
   for (int i = 1; i <= n; ++i) m.csere[size_t(i - 1)] = i;
+  std::vector<T> hatar;
+  for (int i = 1; !m.kuszob.empty() && i <= n; ++i) {
+    hatar.push_back(Szor(m(i, i), m.kuszob[0]));
+    Abs(hatar.back());
+  }
   for (int j = 1; j <= n; ++j) {
     int r = j;
     T qr{};
@@ -92,7 +101,8 @@ void SuruBont(TSuruLU<T>& m) {
         qr = qi;
       }
     }
-    if (Nulla(qr)) {
+    m.kerekites = !Nulla(qr) && !hatar.empty() && !Nagyobb(m(r, j), hatar[size_t(j - 1)]);
+    if (Nulla(qr) || m.kerekites) {
       m.elojel = 0;
       m.megallt = j;
       return;
@@ -452,10 +462,12 @@ TEST_P(SzamEgyezes, EnvelopeLUEqualsDenseLU) {
       for (TSzam& x : sor.E) SzamSzoroz(x, hosszu);
   }
   SzoHossz = szohossz;
+  suru.kuszob = {FoelemKuszob()};
   SuruBont(suru);
   k->LUbont();
   EXPECT_EQ(k->Elojel, suru.elojel);
   EXPECT_EQ(k->MegalltOszlop, suru.megallt);
+  EXPECT_EQ(k->KerekitesiFoelem, suru.kerekites);
   ASSERT_NE(k->CsereIndexek, nullptr);
   ASSERT_EQ(k->CsereIndexek->SorokSzama(), m.n);
   for (int i = 1; i <= m.n; ++i) EXPECT_EQ(*k->CsereIndexek->ElemOlv(i, 1), suru.csere[size_t(i - 1)]);
@@ -523,6 +535,41 @@ TEST_F(LUEsetek, SwapSignDeterminantAndSolution) {
   a->LUold(*b, *b);  // solving in place is safe
   EXPECT_EQ(TSzamSzovegge(b->SzamOlv(1, 1)), "0.3E1");
 }
+
+// The relative pivot test: ((1, 1), (1, 1 + δ)) leaves the pivot δ in column 2. The
+// entries hold 15 digits (as every real enters), so a pivot of at most 1E-13 times its
+// diagonal is rounding; at any word length, 16 to 200 digits.
+struct KicsiFoelem {
+  const char* delta;
+  int szohossz;
+  bool szingularis;
+};
+class KicsiFoelemTeszt : public ::testing::TestWithParam<KicsiFoelem> {
+ protected:
+  void TearDown() override { SzoHossz = 18; }
+};
+
+TEST_P(KicsiFoelemTeszt, APivotWithinRoundingOfItsDiagonalCountsAsNone) {
+  SzoHossz = GetParam().szohossz;
+  auto a = TSzamNegyzetesMatrix::CreateNullakkal(2);
+  TSzam d = SzamEgy;
+  SzamHozzaad(d, SzamSzovegbol(GetParam().delta));
+  a->SzamIr(1, 1, SzamEgy);
+  a->SzamIr(1, 2, SzamEgy);
+  a->SzamIr(2, 1, SzamEgy);
+  a->SzamIr(2, 2, d);
+  a->LUbont();
+  EXPECT_EQ(a->Elojel == 0, GetParam().szingularis);
+  EXPECT_EQ(a->MegalltOszlop, GetParam().szingularis ? 2 : 0);
+  EXPECT_EQ(a->KerekitesiFoelem, GetParam().szingularis);
+}
+
+INSTANTIATE_TEST_SUITE_P(Esetek, KicsiFoelemTeszt,
+                         ::testing::Values(KicsiFoelem{"1E-12", 18, false}, KicsiFoelem{"1.1E-13", 18, false},
+                                           KicsiFoelem{"1E-13", 18, true}, KicsiFoelem{"3E-15", 18, true},
+                                           KicsiFoelem{"1E-12", 16, false}, KicsiFoelem{"1E-14", 16, true},
+                                           KicsiFoelem{"1E-12", 200, false}, KicsiFoelem{"1E-16", 200, true},
+                                           KicsiFoelem{"-1E-14", 30, true}));
 
 TEST_F(LUEsetek, SingularMatrixSetsElojelZero) {
   auto a = Matrix(2, {1, 2, 2, 4});

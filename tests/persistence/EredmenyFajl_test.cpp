@@ -1,9 +1,14 @@
 // The result text file: the exponent form of the numbers, the column widths, the whole
-// report of small models in both languages, and the two file-name modes.
+// report of small models in both languages, the two file-name modes, and the results
+// as JSON read back with the JSON library.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
+#include "analysis/Megbizhatosag.h"
 #include "tests/persistence/PerzisztenciaProba.h"
 
 namespace {
@@ -508,22 +513,41 @@ TEST_F(EredmenyFajlTeszt, AnUnwritableTextFileIsAFileErrorInBothLanguages) {
 
 TEST_F(EredmenyFajlTeszt, JsonOfASolvedTrussHoldsEveryResult) {
   RudModell();
-  const std::string j = EredmenyJson(StatikusSzamitas(), true);
-  EXPECT_EQ(j.rfind("{\"OsszSzf\": 6, \"ProbaMax\": 1, \"ProbaMin\": 1, \"singular\": false,\n"
-                    "\"singular_dof\": null,\n\"warnings\": [],\n", 0), 0u) << j;
-  EXPECT_NE(j.find("{\"serial\": 2, \"original\": [1, 0, 0], \"displaced\": [1.1000000000000001, 0, 0], "
-                   "\"system\": 0, \"displacement\": [0.10000000000000001, 0, 0], \"rotations\": []}"),
-            std::string::npos) << j;
-  EXPECT_NE(j.find("{\"serial\": 1, \"tag\": 1, \"local_displacements\": [0, 0.10000000000000001], "
-                   "\"local_forces\": [-10, 10]}"),
-            std::string::npos) << j;
-  EXPECT_NE(j.find("{\"node\": 1, \"type\": \"force\", \"group\": 0, \"direction\": [-1, 0, 0], "
-                   "\"value\": 10}"),
-            std::string::npos) << j;
+  const std::string t = EredmenyJson(StatikusSzamitas(), true);
+  const nlohmann::json j = nlohmann::json::parse(t);
+  // The fields in the order they have always had, the two new objects last.
+  const nlohmann::ordered_json Sorrendben = nlohmann::ordered_json::parse(t);
+  std::vector<std::string> Kulcsok;
+  for (const auto& [k, v] : Sorrendben.items()) Kulcsok.push_back(k);
+  EXPECT_EQ(Kulcsok, (std::vector<std::string>{"OsszSzf", "ProbaMax", "ProbaMin", "singular", "singular_dof",
+                                               "warnings", "nodes", "elements", "reactions", "stiffness",
+                                               "loads", "certified", "equilibrium"}));
+  EXPECT_EQ(j["OsszSzf"], 6);
+  EXPECT_EQ(j["ProbaMax"], 1.0);
+  EXPECT_EQ(j["ProbaMin"], 1.0);
+  EXPECT_EQ(j["singular"], false);
+  EXPECT_TRUE(j["singular_dof"].is_null());
+  EXPECT_EQ(j["warnings"], nlohmann::json::array());
+  ASSERT_EQ(j["nodes"].size(), 2u);
+  EXPECT_EQ(j["nodes"][1], nlohmann::json::parse(R"({"serial": 2, "original": [1, 0, 0],
+      "displaced": [1.1, 0, 0], "system": 0, "displacement": [0.1, 0, 0], "rotations": []})"));
+  EXPECT_EQ(j["elements"][0], nlohmann::json::parse(R"({"serial": 1, "tag": 1,
+      "local_displacements": [0, 0.1], "local_forces": [-10, 10]})"));
+  EXPECT_EQ(j["reactions"][0], nlohmann::json::parse(R"({"node": 1, "type": "force", "group": 0,
+      "direction": [-1, 0, 0], "value": 10})"));
   // k = A·E/L = 100 at the free freedoms 1 and 4 (x of both nodes).
-  EXPECT_NE(j.find("\"stiffness\": [\n  [1, 1, 100],\n  [1, 4, -100],\n  [4, 1, -100],\n  [4, 4, 100]\n],\n"
-                   "\"loads\": [0, 0, 0, 10, 0, 0]}\n"),
-            std::string::npos) << j;
+  EXPECT_EQ(j["stiffness"], nlohmann::json::parse("[[1, 1, 100], [1, 4, -100], [4, 1, -100], [4, 4, 100]]"));
+  EXPECT_EQ(j["loads"], nlohmann::json::parse("[0, 0, 0, 10, 0, 0]"));
+  // A plain calculation has no certified digits, but every calculation its audit.
+  EXPECT_TRUE(j["certified"].is_null());
+  const nlohmann::json& e = j["equilibrium"];
+  EXPECT_EQ(e["force"], 0.0);
+  EXPECT_EQ(e["relative_moment"], 0.0);
+  EXPECT_EQ(e["element"], 1);
+  EXPECT_EQ(e["threshold"], 1e-9);
+  // Numbers are the shortest text that reads back to the same double.
+  EXPECT_NE(t.find("1.1,"), std::string::npos) << t;
+  EXPECT_EQ(t.find("1.1000000000000001"), std::string::npos);
 }
 
 // A loose triangle: nothing holds it, and nothing is stiff across its plane (z).
@@ -533,13 +557,31 @@ TEST_F(EredmenyFajlTeszt, JsonNamesTheSingularDegreeOfFreedomAndGivesTriangleStr
   const TSzamitasEredmenye Er = StatikusSzamitas();
   ASSERT_TRUE(Er.Sikeres);
   ASSERT_TRUE(Er.Szingularis);
-  const std::string j = EredmenyJson(Er, false);
-  EXPECT_NE(j.find("\"singular\": true,\n\"singular_dof\": {\"dof\": 3, \"node\": 1, \"kind\": "
-                   "\"displacement\", \"axis\": \"z\", \"group\": 0},\n\"warnings\": [\"The modified"),
-            std::string::npos) << j;
-  EXPECT_NE(j.find("\"stress_max\": ["), std::string::npos);
-  EXPECT_NE(j.find("\"stress_min\": ["), std::string::npos);
-  EXPECT_EQ(j.find("\"stiffness\":"), std::string::npos);
+  const nlohmann::json j = nlohmann::json::parse(EredmenyJson(Er, false));
+  EXPECT_EQ(j["singular"], true);
+  EXPECT_EQ(j["singular_dof"],
+            nlohmann::json::parse(R"({"dof": 3, "node": 1, "kind": "displacement", "axis": "z", "group": 0})"));
+  ASSERT_FALSE(j["warnings"].empty());
+  EXPECT_EQ(j["warnings"][0].get<std::string>().rfind("The modified", 0), 0u);
+  EXPECT_EQ(j["elements"][0]["stress_max"].size(), 8u);
+  EXPECT_EQ(j["elements"][0]["stress_min"].size(), 8u);
+  EXPECT_FALSE(j.contains("stiffness"));
+  EXPECT_FALSE(j.contains("loads"));
+}
+
+TEST_F(EredmenyFajlTeszt, JsonCarriesTheCertifiedDigitsAndWhereTheFewestAre) {
+  RudModell();
+  ASSERT_TRUE(MegbizhatoSzamitas(8).Sikeres);
+  const nlohmann::json j = nlohmann::json::parse(EredmenyJson(TSzamitasEredmenye{}, false));
+  const nlohmann::json& c = j["certified"];
+  EXPECT_EQ(c["word_length"], 18);
+  EXPECT_EQ(c["extra_digits"], 8);
+  EXPECT_EQ(c["threshold"], 6);
+  EXPECT_EQ(c["min_digits"], MegbizhatoJegyek.Legkevesebb);
+  EXPECT_EQ(c["at"], nlohmann::json::parse(R"({"dof": 4, "node": 2, "kind": "displacement", "axis": "x",
+      "group": 0})"));
+  EXPECT_EQ(c["digits"].size(), 6u);
+  EXPECT_EQ(c["digits"][0], 18);  // node 1 is held
 }
 
 }  // namespace

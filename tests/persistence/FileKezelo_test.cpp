@@ -13,6 +13,7 @@
 #include "display/RajzKezelo.h"
 #include "model/TulajdonsagListak.h"
 #include "persistence/FileKezelo.h"
+#include "persistence/Munkamenet.h"
 #include "tests/persistence/PerzisztenciaProba.h"
 
 namespace {
@@ -206,7 +207,7 @@ TEST_F(FileKezeloTeszt, RoundTripGivesIdenticalBytesAndRestoresEverySetting) {
   GazdagModell();
   const std::string Elso = ModellFajlTartalma();
   const std::vector<double> Listak = ErtekListak();
-  ModellFajlAlaphelyzet();
+  MunkamenetAlaphelyzet();
   ASSERT_NE(ModellFajlTartalma(), Elso);
 
   const TModellBeolvasasEredmenye Er = ModellFelepites(ModellFajlElemzes(Elso));
@@ -251,7 +252,7 @@ TEST_F(FileKezeloTeszt, RoundTripThroughAFileAndTheReadModelSolves) {
   const std::string Nev = (Mappa / "gazdag.mdl").string();
   ModellFajlIrasa(Nev);
   const std::string Elso = FajlTartalom(Nev);
-  ModellFajlAlaphelyzet();
+  MunkamenetAlaphelyzet();
   static int Hivasok = 0;
   Hivasok = 0;
   ModellBetoltesUtan = [] { ++Hivasok; };
@@ -286,7 +287,7 @@ TEST_F(FileKezeloTeszt, ReadingKeepsEveryNodeSerialNumber) {
   ASSERT_EQ(Vegek[1], (std::vector<int>{3, 2}));  // B runs from node 4 to node 3
 
   const std::string Elso = ModellFajlTartalma();
-  ModellFajlAlaphelyzet();
+  MunkamenetAlaphelyzet();
   ModellFelepites(ModellFajlElemzes(Elso));
   ASSERT_EQ(CsomoPontLista.Darab(), static_cast<int>(Helyek.size()));
   for (int h = 0; h < CsomoPontLista.Darab(); ++h)
@@ -561,7 +562,7 @@ TEST_F(FileKezeloTeszt, WritesTheFuzzSeedsWhenAsked) {
   FajlbaIr(Korpusz / "ures.mdl", ModellFajlTartalma());
   Racsrud({0, 0, 0}, {1, 0, 0});
   FajlbaIr(Korpusz / "racsrud.mdl", ModellFajlTartalma());
-  ModellFajlAlaphelyzet();
+  MunkamenetAlaphelyzet();
   GazdagModell();
   std::string b = ModellFajlTartalma();
   FajlbaIr(Korpusz / "gazdag.mdl", b);

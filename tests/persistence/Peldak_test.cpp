@@ -108,7 +108,7 @@ TEST_P(PeldaTeszt, ReadsWritesBackAndCalculates) {
     KijeloltOsszetevok.clear();
     PeldaNezete();
     ModellFajlIrasa(Nev.string());
-    ModellFajlAlaphelyzet();
+    MunkamenetAlaphelyzet();
   }
   ASSERT_TRUE(std::filesystem::exists(Nev)) << Nev;
   const std::string Bajtok = FajlTartalom(Nev);

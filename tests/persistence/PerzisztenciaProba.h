@@ -22,6 +22,7 @@
 #include "numerics/Szamok.h"
 #include "persistence/FileKezelo.h"
 #include "persistence/FileKezeloBelso.h"
+#include "persistence/Munkamenet.h"
 
 // ---- Builders (each element is appended to VElemLista, as the main window does) ----
 
@@ -130,7 +131,6 @@ class FajlTeszt : public ::testing::Test {
  protected:
   void SetUp() override {
     Alaphelyzet();
-    SzamitasKapcsolatokBeallitasa();
     Mappa = std::filesystem::temp_directory_path() /
             ("fenodar_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
              "_" + std::to_string(std::random_device{}()));
@@ -143,8 +143,7 @@ class FajlTeszt : public ::testing::Test {
     std::filesystem::remove_all(Mappa, Hk);
   }
   static void Alaphelyzet() {
-    ModellFajlAlaphelyzet();
-    ModellFajlNev.clear();
+    MunkamenetAlaphelyzet();
     Nyelv = 1;
     TizedesJel = '.';
   }

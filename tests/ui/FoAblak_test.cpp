@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
-#include "AblakProba.h"
+#include "FoAblakProba.h"
 #include "analysis/StatikusSzamitas.h"
 #include "model/Beallitasok.h"
 #include "model/ModellAllapot.h"

@@ -14,12 +14,13 @@
 #include <vector>
 
 #include "display/KepernyoInterfesz.h"
+#include "display/MegjelenitesVezerlo.h"
 #include "display/MemoriaVaszon.h"
 #include "display/RajzKezelo.h"
 #include "model/Beallitasok.h"
 #include "model/ModellAllapot.h"
 #include "persistence/FileKezelo.h"
-#include "ui/Megjelenites.h"
+#include "persistence/Munkamenet.h"
 
 namespace {
 
@@ -346,13 +347,13 @@ class Ujrarajzolas : public ::testing::TestWithParam<const char*> {
   void SetUp() override {
     Alkalmazas();
     KijelzesBekotese();
-    ModellFajlAlaphelyzet();
+    MunkamenetAlaphelyzet();
   }
   void TearDown() override {
     RajzVaszon = nullptr;
     PufferekLetrehozasa();
     SkalaKijelzes = true;
-    ModellFajlAlaphelyzet();
+    MunkamenetAlaphelyzet();
   }
 };
 

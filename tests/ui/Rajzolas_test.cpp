@@ -23,6 +23,7 @@
 #include "model/ModellAllapot.h"
 #include "model/VElemKezelo.h"
 #include "persistence/FileKezelo.h"
+#include "persistence/Munkamenet.h"
 
 namespace {
 
@@ -262,8 +263,7 @@ TEST_F(RajzolasTeszt, ADamagedModelIsAnInputError) {
 TEST_F(RajzolasTeszt, ACalculationThatCannotRunIsACalculationError) {
   // A chain of beams with more degrees of freedom than the matrices can number: the
   // calculation refuses it before building anything.
-  ModellFajlAlaphelyzet();
-  SzamitasKapcsolatokBeallitasa();
+  MunkamenetAlaphelyzet();
   constexpr int Elemek = 65536 / 6;
   for (int n = 0; n < Elemek; ++n) {
     auto* e = new TD1C2S12;
@@ -274,7 +274,7 @@ TEST_F(RajzolasTeszt, ACalculationThatCannotRunIsACalculationError) {
   }
   const std::string Nagy = (Mappa / "nagy.mdl").string();
   ModellFajlIrasa(Nagy);
-  ModellFajlAlaphelyzet();
+  MunkamenetAlaphelyzet();
   const TFutas f = Futtatas({Nagy, Kep("kep.png"), "--solve", "--lang", "en"});
   EXPECT_EQ(f.Kod, 1) << f.Hibak;
   EXPECT_NE(f.Hibak.find("The calculation cannot start"), std::string::npos) << f.Hibak;

@@ -1,0 +1,110 @@
+// The undo history as a list of model file images. Two images are the same step when
+// they agree outside the header's view and window-state bytes.
+#include "persistence/Visszavonas.h"
+
+#include <cstring>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "model/Ertesitesek.h"
+#include "model/ModellAllapot.h"
+#include "model/Osszetevok.h"
+#include "persistence/FileKezelo.h"
+
+TVisszaallitasUtan VisszaallitasUtan = nullptr;
+std::size_t VisszavonasiMemoriaKorlat = std::size_t{256} << 20;
+
+namespace {
+
+// The header's byte ranges [Eleje, Vege) that a restored step takes from the model in
+// memory: the view system, the full-view flag and the length scale; the fixed point and
+// the view plane; the two stored window states.
+struct TTartomany {
+  std::size_t Eleje, Vege;
+};
+constexpr TTartomany NezetBajtok[] = {{32, 161}, {169, 201}, {246, 248}};
+
+std::deque<std::string> Lepesek;
+std::size_t Aktualis = 0;  // index of the current step in Lepesek
+std::size_t Memoria = 0;
+
+bool UgyanazALepes(std::string_view a, std::string_view b) {
+  if (a.size() != b.size() || a.size() < FejlecHossz) return a == b;
+  std::size_t Eleje = 0;
+  for (const TTartomany& t : NezetBajtok) {
+    if (a.substr(Eleje, t.Eleje - Eleje) != b.substr(Eleje, t.Eleje - Eleje)) return false;
+    Eleje = t.Vege;
+  }
+  return a.substr(Eleje) == b.substr(Eleje);
+}
+
+void RegiekElhagyasa() {
+  while (Memoria > VisszavonasiMemoriaKorlat && Aktualis > 0) {
+    Memoria -= Lepesek.front().size();
+    Lepesek.pop_front();
+    --Aktualis;
+  }
+}
+
+bool Visszaallitas(std::size_t Index) {
+  std::string Kep = Lepesek[Index];
+  const std::string Most = ModellFajlTartalma();
+  if (Kep.size() >= FejlecHossz && Most.size() >= FejlecHossz)
+    for (const TTartomany& t : NezetBajtok)
+      std::memcpy(Kep.data() + t.Eleje, Most.data() + t.Eleje, t.Vege - t.Eleje);
+  TModellFajl Fajl;
+  try {
+    Fajl = ModellFajlElemzes(Kep);
+  } catch (const EModellFajlHiba&) {
+    return false;  // an image this program wrote always reads back; nothing is changed
+  }
+  const TMegjVezAllapot Megjelenites = MegjVezAllapot;
+  ModellFelepites(Fajl);
+  MegjVezAllapot = Megjelenites;
+  Objektum = nullptr;
+  Aktualis = Index;
+  ModellValtozott = true;
+  if (VisszaallitasUtan) VisszaallitasUtan();
+  Ertesit(vaModell);
+  Ertesit(vaBeallitasok);
+  Ertesit(vaKijeloles);
+  Ujrarajzolas();
+  return true;
+}
+
+}  // namespace
+
+void VisszavonasAlaphelyzet() {
+  Lepesek.clear();
+  Lepesek.push_back(ModellFajlTartalma());
+  Aktualis = 0;
+  Memoria = Lepesek.front().size();
+}
+
+bool VisszavonasiLepes() {
+  if (Lepesek.empty()) {
+    VisszavonasAlaphelyzet();
+    return false;
+  }
+  std::string Kep = ModellFajlTartalma();
+  if (UgyanazALepes(Kep, Lepesek[Aktualis])) return false;
+  while (Lepesek.size() > Aktualis + 1) {
+    Memoria -= Lepesek.back().size();
+    Lepesek.pop_back();
+  }
+  Memoria += Kep.size();
+  Lepesek.push_back(std::move(Kep));
+  ++Aktualis;
+  RegiekElhagyasa();
+  return true;
+}
+
+bool Visszavonas() { return VisszavonhatoE() && Visszaallitas(Aktualis - 1); }
+bool Ujra() { return UjrazhatoE() && Visszaallitas(Aktualis + 1); }
+
+bool VisszavonhatoE() { return !Lepesek.empty() && Aktualis > 0; }
+bool UjrazhatoE() { return Aktualis + 1 < Lepesek.size(); }
+
+std::size_t VisszavonasiLepesekSzama() { return Lepesek.size(); }
+std::size_t VisszavonasiMemoria() { return Memoria; }
