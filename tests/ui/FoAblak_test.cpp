@@ -8,10 +8,14 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <cmath>
 
+#include "AblakProba.h"
 #include "FoAblakProba.h"
 #include "analysis/StatikusSzamitas.h"
+#include "elements/VElemek.h"
 #include "model/Beallitasok.h"
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
@@ -471,6 +475,68 @@ TEST_F(FoAblakTeszt, SecondStartHandsOverItsFileWhenIdle) {
   QTRY_COMPARE(QSz(ModellFajlNev), Masik);
   EXPECT_FALSE(Ablak->isMinimized());
   EXPECT_FALSE(TEgyPeldany::Atadas(Nev + "-senki", {Masik}));
+}
+
+}  // namespace
+
+namespace {
+
+// Csomopontok nodes on a helix, every pair joined by a truss bar, every node held in z,
+// the first fixed, a pull at the last; a long word length; saved under FajlNev. Its
+// stiffness matrix is full, so that the decomposition runs for many seconds.
+void SuruRacs(int Csomopontok, const QString& FajlNev) {
+  TUjrarajzolasSzunet Szunet;
+  auto Hely = [](int i) { return T3DVektor{std::cos(0.7 * i) * 10, std::sin(0.7 * i) * 10, 0.5 * i}; };
+  for (int i = 0; i < Csomopontok; ++i)
+    for (int j = i + 1; j < Csomopontok; ++j) {
+      auto* e = new TD1C2S2;
+      VElemLista.Hozzaad(e);
+      e->SetParam(3, InformacioVektor(Hely(i)));
+      e->SetParam(4, InformacioVektor(Hely(j)));
+      e->SetParam(8, InformacioValos(1));
+      e->SetParam(9, InformacioValos(100));
+      KijeloltOsszetevok.clear();
+    }
+  for (const char* d : {"x", "y", "z"}) ProbaKenyszer(1, d);
+  ProbaKenyszer(2, "y");
+  ProbaKenyszer(2, "z");
+  ProbaKenyszer(3, "z");
+  auto* t = new TTeher;
+  t->SetParam(4, InformacioEgesz(Csomopontok));
+  t->SetParam(6, InformacioVektor({1, 0, 0}));
+  t->SetParam(8, InformacioValos(10));
+  KijeloltOsszetevok.clear();
+  SzoHosszBeallitasa(200);
+  ModellMentes(true, SSz(FajlNev));
+}
+
+TEST_F(FoAblakTeszt, StopEndsALongCalculationAsAFailedRun) {
+  SuruRacs(70, Mappa.filePath("lanc.mdl"));
+  TSzamolasForm* s = Ablak->SzamolasForm();
+  QElapsedTimer Ido;
+  // Once the run is under way the stop button is pressed; the status window must close
+  // well within the time the whole run would take.
+  QObject::connect(s, &TSzamolasForm::elindult, s, [s, &Ido] {
+    QTimer::singleShot(300, s, [s, &Ido] {
+      Ido.start();
+      QTest::mouseClick(s->BTMegszakitas, Qt::LeftButton);
+    });
+  });
+  TValaszolo v;
+  v.Gomb("OK");
+  Gyorsbill("MVSzamitas");
+  EXPECT_LT(Ido.elapsed(), 3000);
+  EXPECT_TRUE(Ablak->UtolsoSzamitas().Megszakitva);
+  EXPECT_FALSE(VanSzamitasiEredm);
+  EXPECT_EQ(MunkaMod, mmKiertekeles);
+  EXPECT_FALSE(s->isVisible());
+  ASSERT_EQ(v.Kerdesek.size(), 1u);
+  EXPECT_EQ(v.Kerdesek[0], "A számítás megszakítva.");
+  EXPECT_FALSE(QFileInfo::exists(Mappa.filePath("lanc.txt")));
+  // The way back is the mode panel's.
+  v.Gomb("Igen");
+  QTest::mouseClick(Ablak->ModellEpitesPanel, Qt::LeftButton);
+  EXPECT_EQ(MunkaMod, mmModellEpites);
 }
 
 }  // namespace
