@@ -69,23 +69,14 @@ TEST(RakerdezoTeszt, WithoutCancelEscDoesNotCloseIt) {
 
 // ---- The display controller and the start-up window, on the main window ----
 
-class AblakokTeszt : public ::testing::Test {
+class AblakokTeszt : public TFoAblakAlap {
  protected:
   void SetUp() override {
-    Nyelv = 1;
-    Ablak = std::make_unique<TFoForm>();
-    Ablak->resize(640, 480);
-    Ablak->show();
+    TFoAblakAlap::SetUp();
     ASSERT_TRUE(Ablak->FajlMegnyitasa(PeldaMasolat(Mappa, "keret.mdl")));
     M = Ablak->MegjVezForm();
     M->show();
   }
-  void TearDown() override {
-    Ablak.reset();
-    Nyelv = 1;
-  }
-  QTemporaryDir Mappa;
-  std::unique_ptr<TFoForm> Ablak;
   TMegjVezForm* M = nullptr;
 };
 

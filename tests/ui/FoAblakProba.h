@@ -21,6 +21,8 @@
 #include <deque>
 #include <functional>
 
+#include "model/ModellAllapot.h"
+#include "ui/FoAblak.h"
 #include "ui/RakerdezoAblak.h"
 
 class TAblakKornyezet : public ::testing::Environment {
@@ -140,3 +142,21 @@ inline QString PeldaMasolat(const QTemporaryDir& Mappa, const char* Nev) {
 
 // Readable texts in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+// A main window of 640 × 480 shown for each test, in Hungarian; Mappa for its files.
+class TFoAblakAlap : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Nyelv = 1;
+    Ablak = std::make_unique<TFoForm>();
+    Ablak->resize(640, 480);
+    Ablak->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Ablak.get()));
+  }
+  void TearDown() override {
+    Ablak.reset();
+    Nyelv = 1;
+  }
+  QTemporaryDir Mappa;
+  std::unique_ptr<TFoForm> Ablak;
+};

@@ -29,19 +29,8 @@
 
 namespace {
 
-class FoAblakTeszt : public ::testing::Test {
+class FoAblakTeszt : public TFoAblakAlap {
  protected:
-  void SetUp() override {
-    Nyelv = 1;
-    Ablak = std::make_unique<TFoForm>();
-    Ablak->resize(640, 480);
-    Ablak->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Ablak.get()));
-  }
-  void TearDown() override {
-    Ablak.reset();
-    Nyelv = 1;
-  }
   // A copy of the example opened as "Megnyitás" opens it.
   QString Nyitas(const char* Nev = "keret.mdl") {
     const QString f = PeldaMasolat(Mappa, Nev);
@@ -61,9 +50,6 @@ class FoAblakTeszt : public ::testing::Test {
     QFile F(f);
     return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
   }
-
-  QTemporaryDir Mappa;
-  std::unique_ptr<TFoForm> Ablak;
 };
 
 // ---- Modes and menus ----
