@@ -148,7 +148,7 @@ TFoForm::TFoForm(QWidget* Szulo) : QMainWindow(Szulo) {
   connect(FRajzTerulet, &TRajzTerulet::egerMozog, this, &TFoForm::KoordinataKiiras);
 
   // The status bar: language, coordinates, the two mode panels, left to right.
-  FNyelvPanel = new QLabel(this);
+  FNyelvPanel = new QFrame(this);
   FNyelvPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   auto* NyElrendezes = new QHBoxLayout(FNyelvPanel);
   NyElrendezes->setContentsMargins(4, 0, 4, 0);

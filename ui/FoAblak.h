@@ -29,6 +29,7 @@
 #include "ui/Nyelvek.h"
 
 class QAction;
+class QFrame;
 class QLabel;
 class QMenu;
 class QRadioButton;
@@ -158,7 +159,7 @@ class TFoForm : public QMainWindow, public TFeliratos {
   QWidget* FSzovegPanel;
   QVBoxLayout* FSzovegElrendezes;
   QLabel* FKoordinataPanel;
-  QLabel* FNyelvPanel;
+  QFrame* FNyelvPanel;
   TMegjVezForm* FMegjVez;
   TSzamolasForm* FSzamolas;
   TInditoForm* FIndito;
