@@ -517,7 +517,9 @@ void TFoForm::MBMegjVezClick() {
 QUrl TFoForm::SugoOldal() {
   const QString Nev = Nyelv == 2 ? "sugo_en.html" : "sugo_hu.html";
   const QDir Program(QCoreApplication::applicationDirPath());
-  for (const QString& Hely : {QString("sugo"), QString("../share/fenodar/sugo"), QString("../share/doc/fenodar")}) {
+  // Beside the program in the build tree, under share/ when installed; programs built
+  // into other folders of the build tree (the tests) find the program's copy.
+  for (const QString& Hely : {QString("sugo"), QString("../share/fenodar/sugo"), QString("../app/sugo")}) {
     const QString Ut = Program.filePath(Hely + "/" + Nev);
     if (QFileInfo::exists(Ut)) return QUrl::fromLocalFile(QFileInfo(Ut).canonicalFilePath());
   }

@@ -25,6 +25,7 @@
 #include "ui/MegjelenitesVezerlo.h"
 #include "ui/NevjegyAblak.h"
 #include "ui/Platform.h"
+#include "ui/RajzTerulet.h"
 #include "ui/SzamolasAblak.h"
 
 namespace {
@@ -523,6 +524,53 @@ TEST_F(FoAblakTeszt, StopEndsALongCalculationAsAFailedRun) {
   v.Gomb("Igen");
   QTest::mouseClick(Ablak->ModellEpitesPanel, Qt::LeftButton);
   EXPECT_EQ(MunkaMod, mmModellEpites);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Picture, help, About ----
+
+TEST_F(FoAblakTeszt, SavePictureWritesTheDrawingAreaAsPng) {
+  Nyitas();
+  TValaszolo v;
+  v.Fajl(Mappa.filePath("kep"));
+  Menubol("MFKepMentes");
+  EXPECT_TRUE(v.Elfogyott());
+  const QImage Kep(Mappa.filePath("kep.png"));
+  ASSERT_FALSE(Kep.isNull());
+  EXPECT_EQ(Kep.convertToFormat(QImage::Format_RGB32), Ablak->RajzImage()->Vaszon().Kep());
+}
+
+TEST_F(FoAblakTeszt, HelpPageOfTheLanguageAndTheAboutWindow) {
+  std::vector<QUrl> Megnyitott;
+  const auto Elozo = OldalMegnyitas;
+  OldalMegnyitas = [&](const QUrl& u) {
+    Megnyitott.push_back(u);
+    return true;
+  };
+  Menubol("MSSugoOldal");
+  ASSERT_EQ(Megnyitott.size(), 1u);
+  EXPECT_TRUE(Megnyitott[0].toLocalFile().endsWith("sugo_hu.html"));
+  EXPECT_TRUE(QFileInfo::exists(Megnyitott[0].toLocalFile()));
+  TValaszolo v;
+  v.Gomb("Accept");
+  Kattintas(Ablak->RBNyAngol);
+  Menubol("MSSugoOldal");
+  ASSERT_EQ(Megnyitott.size(), 2u);
+  EXPECT_TRUE(Megnyitott[1].toLocalFile().endsWith("sugo_en.html"));
+  // The About window: the build's version; its link opens the help page and closes it.
+  v.Hozzaad([](QWidget* w) {
+    auto* n = qobject_cast<TNevjegyForm*>(w);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->Label7->text(), TNevjegyForm::Verzio());
+    EXPECT_EQ(n->Button1->text(), "Close");
+    emit n->Label6->linkActivated("sugo");
+  });
+  Menubol("MSNevjegy");
+  EXPECT_EQ(Megnyitott.size(), 3u);
+  OldalMegnyitas = Elozo;
 }
 
 }  // namespace
