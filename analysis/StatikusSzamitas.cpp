@@ -22,23 +22,25 @@
 #include "analysis/Megbizhatosag.h"
 #include "elements/VElemek.h"
 #include "model/Beallitasok.h"
+#include "model/Ellenorzes.h"
 #include "model/Ertesitesek.h"
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
 #include "model/VElemAlap.h"
 #include "numerics/Megszakitas.h"
 
-std::unique_ptr<TMatrix> SzfVektor;
-std::unique_ptr<TNegyzetesMatrix> GlobMerevs;
-std::unique_ptr<TNegyzetesMatrix> ModGlobMerevs;
-std::unique_ptr<TMatrix> Teher;
-std::unique_ptr<TMatrix> EredmSzf;
-std::unique_ptr<TMatrix> Reakc;
-std::unique_ptr<TMatrix> ProbaVektor;
-double ProbaMax = 0.0;
-double ProbaMin = 0.0;
-std::uint16_t OsszSzf = 0;
-std::unique_ptr<TSzamMatrix> SzmSzf;
+TSzamitasiEredmenyek SzamitasiEredmenyek;
+std::unique_ptr<TMatrix>& SzfVektor = SzamitasiEredmenyek.SzfVektor;
+std::unique_ptr<TNegyzetesMatrix>& GlobMerevs = SzamitasiEredmenyek.GlobMerevs;
+std::unique_ptr<TNegyzetesMatrix>& ModGlobMerevs = SzamitasiEredmenyek.ModGlobMerevs;
+std::unique_ptr<TMatrix>& Teher = SzamitasiEredmenyek.Teher;
+std::unique_ptr<TMatrix>& EredmSzf = SzamitasiEredmenyek.EredmSzf;
+std::unique_ptr<TMatrix>& Reakc = SzamitasiEredmenyek.Reakc;
+std::unique_ptr<TMatrix>& ProbaVektor = SzamitasiEredmenyek.ProbaVektor;
+double& ProbaMax = SzamitasiEredmenyek.ProbaMax;
+double& ProbaMin = SzamitasiEredmenyek.ProbaMin;
+std::uint16_t& OsszSzf = SzamitasiEredmenyek.OsszSzf;
+std::unique_ptr<TSzamMatrix>& SzmSzf = SzamitasiEredmenyek.SzmSzf;
 
 std::atomic<int> SzamitasFazis{0};
 std::atomic<int> SzamitasFazisokSzama{0};
@@ -79,6 +81,7 @@ std::string TSzamitasEredmenye::Uzenet() const {
 // ---- Release ----
 
 void SzamitasiEredmenyekTorlese() {
+  ELLENORIZ(!SzamitasFolyik());
   SzamitasiEredmenyekElengedese();
   Ertesit(vaEredmenyekTorolve);
 }
@@ -256,11 +259,32 @@ class TFutas {
  public:
   TFutas(TSzamolasJelentes& J, TSzamitasEredmenye& Er) : J(J), Er(Er) {}
 
+  // Steps 1-17: the solution into the run's own results. Touches no list that a redraw
+  // walks and no result that is shown.
   void Vegrehajt();
+  // Steps 18-20 on the thread that owns the model: the nodes' displaced places, the
+  // reaction objects, and the results handed over to SzamitasiEredmenyek.
+  void Befejez();
   // Ends a failed run in order: working copies, partial results and progress go.
   void Rendrakas();
 
+  // The run's own results, built aside.
+  TSzamitasiEredmenyek E;
+
  private:
+  // The steps write their results under the names the rest of the program reads.
+  std::unique_ptr<TMatrix>& SzfVektor = E.SzfVektor;
+  std::unique_ptr<TNegyzetesMatrix>& GlobMerevs = E.GlobMerevs;
+  std::unique_ptr<TNegyzetesMatrix>& ModGlobMerevs = E.ModGlobMerevs;
+  std::unique_ptr<TMatrix>& Teher = E.Teher;
+  std::unique_ptr<TMatrix>& EredmSzf = E.EredmSzf;
+  std::unique_ptr<TMatrix>& Reakc = E.Reakc;
+  std::unique_ptr<TMatrix>& ProbaVektor = E.ProbaVektor;
+  double& ProbaMax = E.ProbaMax;
+  double& ProbaMin = E.ProbaMin;
+  std::uint16_t& OsszSzf = E.OsszSzf;
+  std::unique_ptr<TSzamMatrix>& SzmSzf = E.SzmSzf;
+
   void Muvelet(TSzamitasMuvelet m) { J.MuveletKiiras(SzamitasMuveletSzovege(m)); }
   void Muvelet(TSzamitasMuvelet m, int Lepes) {
     J.MuveletKiiras(SzamitasMuveletSzovege(m) + " " + std::to_string(Lepes));
@@ -451,7 +475,7 @@ void TFutas::Vegrehajt() {
   // 1.
   Muvelet(muMatrixokFeltoltese);
   Nyom("Lépés kijelez");
-  SzamitasiEredmenyekElengedese();
+  // The old results were released on the calling thread before the run started.
   Nyom("Sz eredm töröl");
   // Row and column numbers are 16-bit: a larger model is refused before anything is
   // built.
@@ -661,6 +685,9 @@ void TFutas::Vegrehajt() {
     }
   }
 
+}
+
+void TFutas::Befejez() {
   // 18.-20.
   CsomopontHelyek();
   Nyom("Csp módosult helyek");
@@ -668,6 +695,9 @@ void TFutas::Vegrehajt() {
   Nyom("Reakcok létrehozása");
   SzfLista.clear();
   Nyom("Szflista Clear");
+  E.VanSzamitasiEredm = true;
+  SzamitasiEredmenyek = std::move(E);
+  // The audit reads the results handed over.
   EgyensulyEllenorzes(Er);
   VanSzamitasiEredm = true;
   Er.Sikeres = true;
@@ -695,18 +725,32 @@ void TFutas::Rendrakas() {
 
 }  // namespace
 
-TSzamitasEredmenye SzamitasVegrehajtasa(TSzamolasJelentes& Jelentes) {
+struct TSzamitasMunka::TBelso {
+  explicit TBelso(TSzamolasJelentes& J) : Futas(J, Er) {}
   TSzamitasEredmenye Er;
-  TFutas Futas(Jelentes, Er);
+  TFutas Futas;
+  std::exception_ptr Hiba;
+};
+
+TSzamitasMunka::TSzamitasMunka(TSzamolasJelentes& Jelentes) : B(std::make_unique<TBelso>(Jelentes)) {}
+TSzamitasMunka::~TSzamitasMunka() = default;
+
+void TSzamitasMunka::Szamitas() noexcept {
+  try {
+    B->Futas.Vegrehajt();
+  } catch (...) {
+    B->Hiba = std::current_exception();
+  }
+}
+
+TSzamitasEredmenye TSzamitasMunka::Atadas() {
   TKetNyelvuSzoveg Hiba;
   bool Megszakitva = false;
-  // A request left from an earlier run, or made after this one ended, must not stop
-  // the next one.
-  MegszakitasTorlese();
   try {
-    Futas.Vegrehajt();
+    if (B->Hiba) std::rethrow_exception(B->Hiba);
+    B->Futas.Befejez();
     MegszakitasTorlese();
-    return Er;
+    return B->Er;
   } catch (const EMegszakitva&) {
     Megszakitva = true;
     Hiba = {"A számítás megszakítva.", "The calculation was stopped."};
@@ -722,20 +766,30 @@ TSzamitasEredmenye SzamitasVegrehajtasa(TSzamolasJelentes& Jelentes) {
     Hiba = {"A számítás ismeretlen hibával leállt.", "The calculation stopped with an unknown error."};
   }
   try {
-    Futas.Rendrakas();
+    B->Futas.Rendrakas();
   } catch (...) {
     // Releasing can only fail on a broken model; the outcome still says the run failed.
     VanSzamitasiEredm = false;
   }
   MegszakitasTorlese();
-  Er.Hiba = std::move(Hiba);
-  Er.Megszakitva = Megszakitva;
-  return Er;
+  B->Er.Hiba = std::move(Hiba);
+  B->Er.Megszakitva = Megszakitva;
+  return B->Er;
+}
+
+void SzamitasElokeszitese() {
+  ELLENORIZ(!SzamitasFolyik());
+  SzamitasiEredmenyekTorlese();
+  // A request left from an earlier run, or made after this one ended, must not stop
+  // the next one.
+  MegszakitasTorlese();
 }
 
 TSzamitasEredmenye StatikusSzamitas(TSzamolasJelentes& Jelentes) {
-  SzamitasiEredmenyekTorlese();
-  TSzamitasEredmenye Er = SzamitasVegrehajtasa(Jelentes);
+  SzamitasElokeszitese();
+  TSzamitasMunka Munka(Jelentes);
+  Munka.Szamitas();
+  TSzamitasEredmenye Er = Munka.Atadas();
   if (Er.Sikeres) Ertesit(vaEredmenyekLetrejottek);
   return Er;
 }

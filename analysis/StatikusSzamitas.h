@@ -18,30 +18,50 @@
 #include "model/VElemKezelo.h"
 #include "numerics/Matrixok.h"
 
-// ---- Results (null while no results exist) ----
+// ---- Results ----
 
-// OsszSzf × 1: empty for a free degree of freedom, the prescribed value for a
-// constrained one.
-extern std::unique_ptr<TMatrix> SzfVektor;
-// The assembled stiffness matrix K.
-extern std::unique_ptr<TNegyzetesMatrix> GlobMerevs;
-// The boundary-condition-modified matrix after its decomposition in place.
-extern std::unique_ptr<TNegyzetesMatrix> ModGlobMerevs;
-// The assembled load vector f.
-extern std::unique_ptr<TMatrix> Teher;
-// The displacements and rotations of all degrees of freedom, in node systems.
-extern std::unique_ptr<TMatrix> EredmSzf;
-// K·u − f at the constrained degrees of freedom (0 elsewhere), filtered.
-extern std::unique_ptr<TMatrix> Reakc;
-// The solution for the right-hand side of row sums: ideally all ones.
-extern std::unique_ptr<TMatrix> ProbaVektor;
-extern double ProbaMax, ProbaMin;
-extern std::uint16_t OsszSzf;
-// VanSzamitasiEredm (model/ModellAllapot.h) tells whether they exist.
+// The matrices of one calculation (null while it has none). A run fills its own object
+// aside; on the calling thread it is handed over to SzamitasiEredmenyek, the one that
+// the rest of the program (equation viewer, result file, display) reads.
+struct TSzamitasiEredmenyek {
+  // OsszSzf × 1: empty for a free degree of freedom, the prescribed value for a
+  // constrained one.
+  std::unique_ptr<TMatrix> SzfVektor;
+  // The assembled stiffness matrix K.
+  std::unique_ptr<TNegyzetesMatrix> GlobMerevs;
+  // The boundary-condition-modified matrix after its decomposition in place.
+  std::unique_ptr<TNegyzetesMatrix> ModGlobMerevs;
+  // The assembled load vector f.
+  std::unique_ptr<TMatrix> Teher;
+  // The displacements and rotations of all degrees of freedom, in node systems.
+  std::unique_ptr<TMatrix> EredmSzf;
+  // K·u − f at the constrained degrees of freedom (0 elsewhere), filtered.
+  std::unique_ptr<TMatrix> Reakc;
+  // The solution for the right-hand side of row sums: ideally all ones.
+  std::unique_ptr<TMatrix> ProbaVektor;
+  double ProbaMax = 0.0, ProbaMin = 0.0;
+  std::uint16_t OsszSzf = 0;
+  // The extended solution vector while a run works (from the solve until it is
+  // converted back); null otherwise.
+  std::unique_ptr<TSzamMatrix> SzmSzf;
+  // The run completed: the matrices are results. Once handed over, the model's flag
+  // VanSzamitasiEredm (model/ModellAllapot.h) follows it.
+  bool VanSzamitasiEredm = false;
+};
 
-// The extended solution vector while the calculation runs (from the solve until it is
-// converted back); null otherwise.
-extern std::unique_ptr<TSzamMatrix> SzmSzf;
+// The results handed over last; empty while no results exist. The names below are its
+// fields, as the rest of the program knows them.
+extern TSzamitasiEredmenyek SzamitasiEredmenyek;
+extern std::unique_ptr<TMatrix>& SzfVektor;
+extern std::unique_ptr<TNegyzetesMatrix>& GlobMerevs;
+extern std::unique_ptr<TNegyzetesMatrix>& ModGlobMerevs;
+extern std::unique_ptr<TMatrix>& Teher;
+extern std::unique_ptr<TMatrix>& EredmSzf;
+extern std::unique_ptr<TMatrix>& Reakc;
+extern std::unique_ptr<TMatrix>& ProbaVektor;
+extern double &ProbaMax, &ProbaMin;
+extern std::uint16_t& OsszSzf;
+extern std::unique_ptr<TSzamMatrix>& SzmSzf;
 
 // ---- Outcome ----
 
@@ -135,9 +155,32 @@ extern std::atomic<int> SzamitasFazisokSzama;
 TSzamitasEredmenye StatikusSzamitas(TSzamolasJelentes& Jelentes);
 // The same without reporting.
 TSzamitasEredmenye StatikusSzamitas();
-// The run itself, without notifications: it touches only the model and the results, so
-// that it may run on a worker thread while the calling thread waits.
-TSzamitasEredmenye SzamitasVegrehajtasa(TSzamolasJelentes& Jelentes);
+
+// One calculation in its two halves. Szamitas solves (numbering, assembly, extended
+// solution, reactions, the elements' own results) into the run's own results on any
+// thread; it touches no list that a redraw walks and no result that is shown, and
+// whatever it raises is kept as a std::exception_ptr. Atadas, on the thread that owns
+// the model, rethrows that exception there and turns it into the outcome (partial
+// results released), or moves the nodes to their displaced places, creates the
+// reaction objects and hands the results over to SzamitasiEredmenyek. Neither half
+// notifies; the caller prepares the run with SzamitasElokeszitese.
+class TSzamitasMunka {
+ public:
+  explicit TSzamitasMunka(TSzamolasJelentes& Jelentes);
+  ~TSzamitasMunka();
+  TSzamitasMunka(const TSzamitasMunka&) = delete;
+  TSzamitasMunka& operator=(const TSzamitasMunka&) = delete;
+  void Szamitas() noexcept;
+  TSzamitasEredmenye Atadas();
+
+ private:
+  struct TBelso;
+  std::unique_ptr<TBelso> B;
+};
+
+// Before a run, on the calling thread: the old results released (vaEredmenyekTorolve)
+// and the stop request cleared. A programming error while another run is going.
+void SzamitasElokeszitese();
 
 // Releases every result: the result matrices, the reactions, the elements' results and
 // diagrams, the nodes' displaced places; no results afterwards. Harmless when there are

@@ -14,12 +14,13 @@
 #include "ui/InditoAblak.h"
 #include "ui/Platform.h"
 
-int AblakMod(int argc, char** argv) {
+int AblakMod(int argc, char** argv, const std::vector<std::string>& Argumentumok_) {
   QApplication Alkalmazas(argc, argv);
   QApplication::setApplicationName("fenodar");
   QApplication::setApplicationVersion(FENODAR_VERSION);
   QApplication::setDesktopFileName("fenodar");
-  const QStringList Argumentumok = QApplication::arguments().mid(1);
+  QStringList Argumentumok;
+  for (const std::string& a : Argumentumok_) Argumentumok.push_back(QString::fromLocal8Bit(a.c_str()));
   const QString Nev = TEgyPeldany::AlapNev();
   if (TEgyPeldany::Atadas(Nev, Argumentumok)) return kkSiker;
   TEgyPeldany Peldany(Nev);
@@ -42,7 +43,7 @@ int AblakMod(int argc, char** argv) {
   return QApplication::exec();
 }
 #else
-int AblakMod(int, char**) {
+int AblakMod(int, char**, const std::vector<std::string>&) {
   HibaUzenet(TKetNyelvuSzoveg{"a program ablak nélkül készült: fenodar --solve MODELL.mdl",
                               "the program was built without its window: fenodar --solve MODEL.mdl"});
   return kkBemenetHiba;

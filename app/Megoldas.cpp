@@ -224,12 +224,11 @@ int MegoldasMod(const std::vector<std::string>& Argumentumok) {
 
   if (!B.Csv.empty()) {
     try {
-      EredmenyCsv(B.Csv);
+      for (const std::string& f : EredmenyCsv(B.Csv)) Kovetes.Irt(f);
     } catch (const EFajlHiba& h) {
       HibaUzenet(h.Szoveg());
       return kkKimenetHiba;
     }
-    Kovetes.Irt(B.Csv);
     if (Megszakitva()) return kkMegszakitva;
   }
 

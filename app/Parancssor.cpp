@@ -1,9 +1,11 @@
 // The dispatcher of the command line: --help, --version, and the table of modes.
 #include "app/Parancssor.h"
 
+#include <charconv>
 #include <cstring>
 
 #include "model/ModellAllapot.h"
+#include "numerics/Matrixok.h"
 
 namespace {
 
@@ -45,6 +47,9 @@ void Hasznalat(std::FILE* Ki) {
       "          On a terminal it shows the calculation's progress on standard error;\n"
       "          an interrupt (Ctrl+C) stops it and leaves no result file.\n"
       "\n"
+      "--threads N  (with any mode) the threads of the calculation and of the drawing;\n"
+      "             0, the default, uses every core\n"
+      "\n"
       "Exit status: 0 success, 1 the calculation failed, 2 the input could not be read,\n"
       "3 an output file could not be written, 130 interrupted.\n",
       Ki);
@@ -54,10 +59,38 @@ void HibaUzenet(const std::string& Szoveg) { std::fprintf(stderr, "fenodar: %s\n
 
 void HibaUzenet(const TKetNyelvuSzoveg& Szoveg) { HibaUzenet(Szoveg.Aktualis()); }
 
+namespace {
+
+// Takes "--threads N" out of the arguments and sets SzalakSzama (the threads of the solver
+// and of the redraw alike; it is not stored in the model). False, with a message, for a
+// count that is missing or not a whole number from 0 on.
+bool SzalakKapcsolo(std::vector<std::string>& Argumentumok) {
+  for (std::size_t i = 0; i < Argumentumok.size(); ++i) {
+    if (Argumentumok[i] != "--threads") continue;
+    int n = -1;
+    const std::string Ertek = i + 1 < Argumentumok.size() ? Argumentumok[i + 1] : std::string();
+    const auto [Vege, Hiba] = std::from_chars(Ertek.data(), Ertek.data() + Ertek.size(), n);
+    if (Ertek.empty() || Hiba != std::errc() || Vege != Ertek.data() + Ertek.size() || n < 0) {
+      HibaUzenet("--threads needs a whole number from 0 on (0: every core)");
+      return false;
+    }
+    SzalakSzama = n;
+    Argumentumok.erase(Argumentumok.begin() + static_cast<std::ptrdiff_t>(i),
+                       Argumentumok.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+    --i;
+  }
+  return true;
+}
+
+}  // namespace
+
 int Parancssor(int argc, char** argv) {
+  std::vector<std::string> Argumentumok(argv + 1, argv + argc);
+  if (!SzalakKapcsolo(Argumentumok)) return kkBemenetHiba;
   // No arguments, or a model file: the window.
-  if (argc <= 1 || argv[1][0] != '-') return AblakMod(argc, argv);
-  const std::string Elso = argv[1];
+  if (Argumentumok.empty() || Argumentumok[0].empty() || Argumentumok[0][0] != '-')
+    return AblakMod(argc, argv, Argumentumok);
+  const std::string Elso = Argumentumok[0];
   if (Elso == "--version") {
     std::printf("fenodar %s\n", FENODAR_VERSION);
     return kkSiker;
@@ -67,7 +100,7 @@ int Parancssor(int argc, char** argv) {
     return kkSiker;
   }
   for (const TMod& m : Modok)
-    if (Elso == m.Kapcsolo) return m.Futtatas(std::vector<std::string>(argv + 2, argv + argc));
+    if (Elso == m.Kapcsolo) return m.Futtatas(std::vector<std::string>(Argumentumok.begin() + 1, Argumentumok.end()));
   HibaUzenet("unknown mode or option: " + Elso + " (see fenodar --help)");
   return kkBemenetHiba;
 }

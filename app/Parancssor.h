@@ -18,7 +18,8 @@ enum TKilepesiKod : int {
   kkMegszakitva = 130,  // interrupted (SIGINT, SIGTERM), as a shell reports 128 + SIGINT
 };
 
-// Runs the program for argv; returns the exit code.
+// Runs the program for argv; returns the exit code. "--threads N" anywhere sets the
+// threads of the calculation and of the drawing (SzalakSzama) and is taken out first.
 int Parancssor(int argc, char** argv);
 
 // The usage text (English, as every command-line convention expects).
@@ -33,6 +34,7 @@ void HibaUzenet(const TKetNyelvuSzoveg& Szoveg);
 // [--save OUT.mdl]
 // Argumentumok are the arguments after "--solve".
 int MegoldasMod(const std::vector<std::string>& Argumentumok);
-// The window; MODEL.mdl among the arguments is opened once it shows.
-int AblakMod(int argc, char** argv);
+// The window; a model file among Argumentumok (the arguments after the program's name,
+// the common options taken out) is opened once it shows. argc and argv go to Qt.
+int AblakMod(int argc, char** argv, const std::vector<std::string>& Argumentumok);
 int RajzolasMod(const std::vector<std::string>& Argumentumok);  // --render MODEL.mdl OUT.png [options]

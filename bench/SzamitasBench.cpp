@@ -73,7 +73,7 @@ BENCHMARK(BM_StatikusSzamitas_Kocka_Certify)->Arg(6)->Arg(10)->Iterations(1)->Un
 // The equilibrium audit alone, which every calculation makes at its end.
 void BM_EgyensulyEllenorzes_Kocka(benchmark::State& st) {
   const int N = static_cast<int>(st.range(0));
-  Keret(N, N, N);
+  GerendaKeret(N, N, N);
   TSzamitasEredmenye Er = StatikusSzamitas();
   if (!Er.Sikeres) st.SkipWithError(Er.Uzenet().c_str());
   for (auto _ : st) EgyensulyEllenorzes(Er);

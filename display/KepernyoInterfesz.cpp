@@ -280,8 +280,8 @@ void SavokbanFuttat(int Db, const std::function<void(int)>& Munka) {
     for (int i = 0; i < Db; ++i) Munka(i);
     return;
   }
-  // The pool hands out at most four parts per thread; Db stays below that, so every
-  // part is one item.
+  // The pool hands out at most four parts per thread; a part of several items runs
+  // them one after the other.
   ReszekbenFuttat(Db, 2, [&Munka](int Eleje, int Vege) {
     for (int i = Eleje; i <= Vege; ++i) Munka(i - 1);
   });

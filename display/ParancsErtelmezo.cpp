@@ -287,8 +287,7 @@ void ParancsVegrehajtas() {
   // A refused view keeps the command (the view showed its message) and changes nothing.
   if (!Kesz) return;
   ParancsAlaphelyzet();
-  ModellValtozott = true;
-  Ertesit(vaNezet);
+  ModellValtozott = true;  // the view operation has told the listeners
 }
 
 // ---- Commands ----

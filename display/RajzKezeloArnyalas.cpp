@@ -791,11 +791,16 @@ bool KitoltesBeallitasa(TOsztatlanHaromszog& H, TKitoltes& K) {
   const double MeroZ = -((P1.A - P0.A) * (P2.B - P1.B) - (P1.B - P0.B) * (P2.A - P1.A)) / m;
   const double SzinX = -((P2.C - P1.C) * (c1 - c0) - (P1.C - P0.C) * (c2 - c1)) / m;
   const double SzinZ = -((P1.A - P0.A) * (c2 - c1) - (P2.A - P1.A) * (c1 - c0)) / m;
-  H.MeroX = static_cast<float>(MeroX);
-  H.MeroZ = static_cast<float>(MeroZ);
-  H.SzinX = static_cast<float>(SzinX);
-  H.SzinZ = static_cast<float>(SzinZ);
-  H.Fenyesseg = FenyessegMeredeksegbol(std::sqrt(H.MeroX * H.MeroX + H.MeroZ * H.MeroZ));
+  K.MeroX = static_cast<float>(MeroX);
+  K.MeroZ = static_cast<float>(MeroZ);
+  K.SzinX = static_cast<float>(SzinX);
+  K.SzinZ = static_cast<float>(SzinZ);
+  const int Fenyesseg = FenyessegMeredeksegbol(std::sqrt(K.MeroX * K.MeroX + K.MeroZ * K.MeroZ));
+  H.MeroX = K.MeroX;
+  H.MeroZ = K.MeroZ;
+  H.SzinX = K.SzinX;
+  H.SzinZ = K.SzinZ;
+  H.Fenyesseg = Fenyesseg;
 
   const TRajzAblak& Ab = RajzAblak;
   const int r0 = Kerekit(P0.C), r1 = Kerekit(P1.C), r2 = Kerekit(P2.C);
@@ -842,17 +847,13 @@ bool KitoltesBeallitasa(TOsztatlanHaromszog& H, TKitoltes& K) {
   K.Utolso = std::min(Utolso, ymax - static_cast<int>(Belul));
   if (K.Elso > K.Utolso) return false;
 
-  K.D0 = P0.B - P0.A * double(H.MeroX) - P0.C * double(H.MeroZ);
+  K.D0 = P0.B - P0.A * double(K.MeroX) - P0.C * double(K.MeroZ);
   K.Egyszinu = c0 == c1 && c1 == c2;
-  K.C0 = K.Egyszinu ? c0 : c0 - P0.A * double(H.SzinX) - P0.C * double(H.SzinZ);
+  K.C0 = K.Egyszinu ? c0 : c0 - P0.A * double(K.SzinX) - P0.C * double(K.SzinZ);
   K.cAlso = static_cast<float>(std::max(std::min(c0, std::min(c1, c2)), double(SzinParameterMin)));
   K.cFelso = static_cast<float>(std::min(std::max(c0, std::max(c1, c2)), double(SzinParameterMax)));
-  K.Sor = SzinTabla + H.Fenyesseg;
+  K.Sor = SzinTabla + Fenyesseg;
   K.Gazda = Gazdaja(H);
-  K.MeroX = H.MeroX;
-  K.MeroZ = H.MeroZ;
-  K.SzinX = H.SzinX;
-  K.SzinZ = H.SzinZ;
   return true;
 }
 
@@ -899,19 +900,26 @@ void HaromszogKitoltese(TOsztatlanHaromszog& H, TInterfeszFuggveny Muv) {
   if (KitoltesBeallitasa(H, K)) SavKitoltese<I>(K, Muv, K.Elso, K.Utolso);
 }
 
-// The triangle offered to its three edges as their front face (in wireframe, only to
-// the edges that are not outlines).
-void HaromszogFesulese(TOsztatlanHaromszog& H, bool Drotvaz) {
+// The offer of H to its side k alone as its front face (in wireframe, not to an outline).
+void OldalFesulese(TOsztatlanHaromszog& H, int k, bool Drotvaz) {
+  const auto kk = static_cast<std::size_t>(k);
+  TEll* e = H.Elekk[kk];
+  if (!e || (Drotvaz && e->Hatarel())) return;
   const int s = H.vsyNagyobbMintNullaaa ? 0 : 1;
-  TAlapOsszetevo* G = Gazdaja(H);
+  const TElLokCsucsok& L = H.ElLokCsucsokk[kk];
+  Ajanlat(*e, H.CsucsPontok[static_cast<std::size_t>((k + 2) % 3)], Gazdaja(H),
+          H.CsucsSzinek[static_cast<std::size_t>(3 * s + L.Kezd)], H.CsucsSzinek[static_cast<std::size_t>(3 * s + L.Vege)],
+          H.Fenyesseg);
+}
+
+// The triangle offered to its three edges as their front face. Melyik: efSik for every
+// edge, efBelso for the inner edges only, efKulso for the others only (each edge's face
+// depends on the offers to it alone, so the two kinds may be offered apart).
+void HaromszogFesulese(TOsztatlanHaromszog& H, bool Drotvaz, TElFajta Melyik = efSik) {
   for (int k = 0; k < 3; ++k) {
-    const auto kk = static_cast<std::size_t>(k);
-    TEll* e = H.Elekk[kk];
-    if (!e || (Drotvaz && e->Hatarel())) continue;
-    const TElLokCsucsok& L = H.ElLokCsucsokk[kk];
-    Ajanlat(*e, H.CsucsPontok[static_cast<std::size_t>((k + 2) % 3)], G,
-            H.CsucsSzinek[static_cast<std::size_t>(3 * s + L.Kezd)],
-            H.CsucsSzinek[static_cast<std::size_t>(3 * s + L.Vege)], H.Fenyesseg);
+    const TEll* e = H.Elekk[static_cast<std::size_t>(k)];
+    if (e && Melyik != efSik && (e->Fajta == efBelso) != (Melyik == efBelso)) continue;
+    OldalFesulese(H, k, Drotvaz);
   }
 }
 
@@ -926,31 +934,65 @@ bool KitolthetoE(TInterfeszFuggveny Muv) {
 
 // ---- Drawing in bands of rows ----
 // While deferral is on (KesleltetettRajzKezdes … KesleltetettRajzVege), the fills and
-// edges whose pixels go straight into the buffers are set up, clipped and offered their
-// faces in the drawing order at once, but their pixels wait. They are drawn on the
-// threads afterwards: each thread takes a band of rows and, in that band, every fill and
-// every edge that touches it, in the drawing order, so that depth ties, front faces and
-// owners resolve exactly as on one thread. No two threads write the same cell: every
-// buffer but the edge bits is per cell, and those bits are set atomically.
+// edges whose pixels go straight into the buffers, and the offers of faces to edges,
+// are noted in the order of the calls; the work is done afterwards, on the threads:
+//  1. every noted flat and outer edge is clipped (each edge once, so side by side);
+//  2. every fill is set up (a plate or a flat triangle at a time: each writes its own
+//     triangles' fields and inner edges, and reads the shared edges only), and its
+//     faces offered to its inner edges (only the plate's own small triangles offer to
+//     them);
+//  3. the faces are offered to the other edges in the order of the calls, so that every
+//     edge takes the same face as on one thread;
+//  4. the pixels: each thread takes a band of rows and, in that band, every fill and
+//     every edge that touches it, in the order of the calls, so that depth ties and
+//     owners resolve exactly as on one thread. No two threads write the same cell: every
+//     buffer but the edge bits is per cell, and those bits are set atomically.
+// When a plate or a triangle is noted twice, the set-up and the offers go one after the
+// other in the order of the calls.
 struct TElRajz {
   TEll* El;
   TInterfeszFuggveny Muv;
   TIras I;
 };
 struct TSorTartomany {
-  int Elso, Utolso;
+  int Elso, Utolso;  // empty when Elso > Utolso
+};
+constexpr TSorTartomany UresSorok{1, 0};
+// A noted fill (Kitoltes) or offer of a plate (O) or a flat triangle (H); a fill has Db
+// places from Hely on in KitoltesSorai, one per small triangle.
+struct TFeladat {
+  bool Kitoltes;
+  TIras I;
+  TOsztottHaromSzog* O;
+  TOsztatlanHaromszog* H;
+  std::size_t Hely, Db;
+  TSorTartomany Sorok;  // the rows of all its fills
+  TOsztatlanHaromszog& Haromszog(std::size_t j) const { return O ? *O->HaromSzogekk[j] : *H; }
 };
 struct TKesleltetes {
   bool Aktiv = false;
-  // The fills first, then the edges (an edge waits for every fill deferred before it).
-  std::vector<TKitoltes> Kitoltesek;
+  std::vector<TFeladat> Feladatok;
   std::vector<TSorTartomany> KitoltesSorai;
+  std::vector<TKitoltes> Kitoltesek;  // beside KitoltesSorai: the set-up of each fill
   std::vector<TElRajz> Elek;
+  std::size_t MegosztottElek = 0;  // the flat and outer edges, in front of the inner ones
   std::vector<TSorTartomany> ElSorai;
+  std::vector<const void*> Celok;
+  std::unordered_map<const void*, std::size_t> AjanlatHelye;  // plate or triangle → its offer's place
   std::vector<int> Munka;  // per row: the estimated work of the row, for the band limits
   std::vector<int> Hatarok;
 };
 TKesleltetes Kesleltetes;
+
+// Munka(eleje, vege) over the items 0 … Db − 1 in parts side by side.
+void ReszenkentFuttat(std::size_t Db, const std::function<void(std::size_t, std::size_t)>& Munka) {
+  const int Szalak = RajzSzalakSzama();
+  const int Reszek = Db < 256 || Szalak <= 1 ? 1 : 4 * Szalak;
+  SavokbanFuttat(Reszek, [&](int r) {
+    Munka(Db * static_cast<std::size_t>(r) / static_cast<std::size_t>(Reszek),
+          Db * (static_cast<std::size_t>(r) + 1) / static_cast<std::size_t>(Reszek));
+  });
+}
 
 // The band limits: Savok bands of about equal work (a fill's row and an edge's row
 // count one each, every row of the window one more), the rows of band s being
@@ -988,53 +1030,191 @@ void SavHatarai(int Savok) {
   if (D.Hatarok.back() != Also + 1) D.Hatarok.push_back(Also + 1);
 }
 
-// Draws what waits and empties the lists.
+// Whether no plate or triangle is noted twice among the fills, nor among the offers.
+bool EgyszerJegyzett() {
+  TKesleltetes& D = Kesleltetes;
+  for (bool Kitoltes : {true, false}) {
+    D.Celok.clear();
+    for (const TFeladat& f : D.Feladatok)
+      if (f.Kitoltes == Kitoltes) D.Celok.push_back(f.O ? static_cast<const void*>(f.O) : f.H);
+    std::sort(D.Celok.begin(), D.Celok.end());
+    if (std::adjacent_find(D.Celok.begin(), D.Celok.end()) != D.Celok.end()) return false;
+  }
+  return true;
+}
+
+void FeladatBeallitasa(TFeladat& f) {
+  f.Sorok = {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+  for (std::size_t j = 0; j < f.Db; ++j) {
+    TKitoltes& K = Kesleltetes.Kitoltesek[f.Hely + j];
+    const TSorTartomany t = KitoltesBeallitasa(f.Haromszog(j), K) ? TSorTartomany{K.Elso, K.Utolso} : UresSorok;
+    K.I = f.I;
+    Kesleltetes.KitoltesSorai[f.Hely + j] = t;
+    if (t.Elso <= t.Utolso) f.Sorok = {std::min(f.Sorok.Elso, t.Elso), std::max(f.Sorok.Utolso, t.Utolso)};
+  }
+}
+
+// The places in HaromSzogekk of the small triangles with a side on the boundary of the
+// big one (the same for every subdivided triangle): only they have outline edges.
+const std::vector<std::size_t>& HatarHaromszogek(const TOsztottHaromSzog& O) {
+  static const std::vector<std::size_t> Helyek = [&O] {
+    std::vector<std::size_t> h;
+    for (std::size_t j = 0; j < O.HaromSzogekk.size(); ++j) {
+      const auto& K = *O.HaromSzogekk[j];
+      for (int k = 0; k < 3; ++k)
+        if (RacsOldal(K.CsucsRacsPontja(k), K.CsucsRacsPontja((k + 1) % 3)).Hatar) {
+          h.push_back(j);
+          break;
+        }
+    }
+    return h;
+  }();
+  return Helyek;
+}
+
+void FeladatFesulese(const TFeladat& f, bool Drotvaz, TElFajta Melyik) {
+  if (!f.O) return HaromszogFesulese(*f.H, Drotvaz, Melyik);
+  if (Melyik == efKulso) {
+    for (const std::size_t j : HatarHaromszogek(*f.O))
+      if (f.O->HaromSzogekk[j]->CsucsokMegvannak()) HaromszogFesulese(*f.O->HaromSzogekk[j], Drotvaz, Melyik);
+    return;
+  }
+  for (auto& K : f.O->HaromSzogekk)
+    if (K->CsucsokMegvannak()) HaromszogFesulese(*K, Drotvaz, Melyik);
+}
+
+// Does what waits and empties the lists.
 void KesleltetettRajzolas() {
   TKesleltetes& D = Kesleltetes;
-  if (D.Kitoltesek.empty() && D.Elek.empty()) return;
-  if (!RajzAblak.Ures()) {
-    const int Szalak = RajzSzalakSzama();
-    SavHatarai(Szalak <= 1 ? 1 : 2 * Szalak);
-    const int Savok = static_cast<int>(D.Hatarok.size()) - 1;
-    SavokbanFuttat(Savok, [&D](int s) {
-      const int r0 = D.Hatarok[static_cast<std::size_t>(s)], r1 = D.Hatarok[static_cast<std::size_t>(s) + 1] - 1;
-      for (std::size_t k = 0; k < D.Kitoltesek.size(); ++k) {
-        const TSorTartomany& t = D.KitoltesSorai[k];
-        if (t.Utolso >= r0 && t.Elso <= r1) SavKitoltese(D.Kitoltesek[k], nullptr, r0, r1);
+  if (D.Feladatok.empty() && D.Elek.empty()) return;
+  const bool Drotvaz = MegjVezAllapot.CBDrotVazz;
+  // 1. The shared edges, clipped (the inner ones are their plates' own: clipped with
+  // them, or in step 3).
+  D.ElSorai.resize(D.Elek.size());
+  ReszenkentFuttat(D.MegosztottElek, [&D](std::size_t a, std::size_t b) {
+    for (std::size_t k = a; k < b; ++k) ElVagas(*D.Elek[k].El);
+  });
+  // 2. Side by side only when every shared edge is clipped already (the edges were
+  // noted) and nothing is noted twice: the set-up of each fill, and the offers to the
+  // inner edges of an offer that follows its own fill (as a triangle element's drawing
+  // gives them) right after it, while its small triangles are at hand; other offers
+  // after all set-ups.
+  D.KitoltesSorai.resize(D.Feladatok.empty() ? 0 : D.Feladatok.back().Hely + D.Feladatok.back().Db);
+  if (D.Kitoltesek.size() < D.KitoltesSorai.size()) D.Kitoltesek.resize(D.KitoltesSorai.size());
+  const bool Parhuzamos = !D.Elek.empty() && EgyszerJegyzett();
+  if (Parhuzamos) {
+    std::vector<TFeladat>& F = D.Feladatok;
+    auto Parja = [&F](std::size_t t) {
+      return t > 0 && F[t - 1].Kitoltes && !F[t].Kitoltes && F[t - 1].O == F[t].O && F[t - 1].H == F[t].H;
+    };
+    ReszenkentFuttat(F.size(), [&F, &Parja, Drotvaz](std::size_t a, std::size_t b) {
+      for (std::size_t t = a; t < b; ++t) {
+        if (!F[t].Kitoltes) continue;
+        FeladatBeallitasa(F[t]);
+        if (t + 1 < F.size() && Parja(t + 1)) FeladatFesulese(F[t + 1], Drotvaz, efBelso);
       }
-      for (std::size_t k = 0; k < D.Elek.size(); ++k) {
-        const TSorTartomany& t = D.ElSorai[k];
-        if (t.Utolso >= r0 && t.Elso <= r1) ElRajzol(*D.Elek[k].El, D.Elek[k].Muv, D.Elek[k].I, r0, r1);
+    });
+    for (std::size_t t = 0; t < F.size(); ++t)
+      if (!F[t].Kitoltes && !Parja(t)) FeladatFesulese(F[t], Drotvaz, efBelso);
+  } else {
+    for (TFeladat& f : D.Feladatok) {
+      if (f.Kitoltes)
+        FeladatBeallitasa(f);
+      else
+        FeladatFesulese(f, Drotvaz, efSik);
+    }
+  }
+  // 3. The rows of every edge (the inner edges no triangle touched are clipped here,
+  // each by one thread).
+  ReszenkentFuttat(D.Elek.size(), [&D](std::size_t a, std::size_t b) {
+    for (std::size_t k = a; k < b; ++k) {
+      TEll& e = *D.Elek[k].El;
+      D.ElSorai[k] = ElVagas(e) ? TSorTartomany{std::min(e.KezdCInt, e.VegeCInt), std::max(e.KezdCInt, e.VegeCInt)}
+                                : UresSorok;
+    }
+  });
+  // The offers to the shared edges, edge by edge side by side: each edge takes its
+  // users' offers in the order of the calls (the offer's place among the noted ones,
+  // then the small triangle's place in its plate).
+  if (Parhuzamos && !Drotvaz) {
+    D.AjanlatHelye.clear();
+    for (std::size_t t = 0; t < D.Feladatok.size(); ++t)
+      if (!D.Feladatok[t].Kitoltes)
+        D.AjanlatHelye.emplace(D.Feladatok[t].O ? static_cast<const void*>(D.Feladatok[t].O) : D.Feladatok[t].H, t);
+    ReszenkentFuttat(D.MegosztottElek, [&D](std::size_t a, std::size_t b) {
+      struct TAjanlo {
+        std::size_t Hely;
+        int Sorszam;
+        TOsztatlanHaromszog* H;
+        int Oldal;
+      };
+      std::vector<TAjanlo> Ajanlok;
+      for (std::size_t k = a; k < b; ++k) {
+        auto& m = static_cast<TMegosztottEl&>(*D.Elek[k].El);
+        Ajanlok.clear();
+        for (const TMegosztottEl::THasznalo& h : m.Hasznalok) {
+          TOsztatlanHaromszog* H = h.Haromszog;
+          const TOsztottHaromSzog* O = H->OsztottGazda();
+          const auto Hely = D.AjanlatHelye.find(O ? static_cast<const void*>(O) : H);
+          if (Hely == D.AjanlatHelye.end() || H->Elekk[static_cast<std::size_t>(h.Oldal)] != &m) continue;
+          if (O && !H->CsucsokMegvannak()) continue;
+          int Sorszam = 0;
+          if (O) {
+            const auto& K = static_cast<const TOsztatlanHaromszogazOsztottban&>(*H);
+            Sorszam = K.Forditott ? HaromszogTerkep[static_cast<std::size_t>(N - K.RacsSor)][static_cast<std::size_t>(N - K.RacsOszlop)]
+                                  : HaromszogTerkep[static_cast<std::size_t>(K.RacsSor)][static_cast<std::size_t>(K.RacsOszlop)];
+          }
+          Ajanlok.push_back({Hely->second, Sorszam, H, h.Oldal});
+        }
+        std::sort(Ajanlok.begin(), Ajanlok.end(), [](const TAjanlo& x, const TAjanlo& y) {
+          return x.Hely != y.Hely ? x.Hely < y.Hely : x.Sorszam < y.Sorszam;
+        });
+        for (const TAjanlo& x : Ajanlok) OldalFesulese(*x.H, x.Oldal, false);
       }
     });
   }
-  D.Kitoltesek.clear();
+  // 4. The pixels.
+  if (!RajzAblak.Ures()) {
+    const int Szalak = RajzSzalakSzama();
+    SavHatarai(Szalak <= 1 ? 1 : 4 * Szalak);
+    const int Savok = static_cast<int>(D.Hatarok.size()) - 1;
+    SavokbanFuttat(Savok, [&D](int s) {
+      const int r0 = D.Hatarok[static_cast<std::size_t>(s)], r1 = D.Hatarok[static_cast<std::size_t>(s) + 1] - 1;
+      auto Erinti = [r0, r1](const TSorTartomany& t) { return t.Utolso >= r0 && t.Elso <= r1; };
+      for (const TFeladat& f : D.Feladatok) {
+        if (!f.Kitoltes || !Erinti(f.Sorok)) continue;
+        for (std::size_t j = f.Hely; j < f.Hely + f.Db; ++j)
+          if (Erinti(D.KitoltesSorai[j])) SavKitoltese(D.Kitoltesek[j], nullptr, r0, r1);
+      }
+      for (std::size_t k = 0; k < D.Elek.size(); ++k)
+        if (Erinti(D.ElSorai[k])) ElRajzol(*D.Elek[k].El, D.Elek[k].Muv, D.Elek[k].I, r0, r1);
+    });
+  }
+  D.Feladatok.clear();
   D.KitoltesSorai.clear();
   D.Elek.clear();
+  D.MegosztottElek = 0;
   D.ElSorai.clear();
 }
 
-// Draws what waits before a pixel is written at once.
+// Does what waits before a pixel is written at once.
 inline void KesleltetesUritese() {
-  if (!Kesleltetes.Kitoltesek.empty() || !Kesleltetes.Elek.empty()) KesleltetettRajzolas();
+  if (!Kesleltetes.Feladatok.empty() || !Kesleltetes.Elek.empty()) KesleltetettRajzolas();
 }
 
-// Defers the fill of H (set up now); I writes the buffers directly.
-void KitoltesKesleltetese(TOsztatlanHaromszog& H, TIras I) {
+// Notes the fill of a plate (O) or a flat triangle (H); I writes the buffers directly.
+void KitoltesKesleltetese(TOsztottHaromSzog* O, TOsztatlanHaromszog* H, TIras I) {
   TKesleltetes& D = Kesleltetes;
+  // A fill after the edges waits for them.
   if (!D.Elek.empty()) KesleltetettRajzolas();
-  TKitoltes K;
-  if (!KitoltesBeallitasa(H, K)) return;
-  K.I = I;
-  D.Kitoltesek.push_back(K);
-  D.KitoltesSorai.push_back({K.Elso, K.Utolso});
+  const std::size_t Hely = D.Feladatok.empty() ? 0 : D.Feladatok.back().Hely + D.Feladatok.back().Db;
+  D.Feladatok.push_back({true, I, O, H, Hely, O ? O->HaromSzogekk.size() : 1, UresSorok});
 }
 
-// Defers the drawing of edge e (clipped now); I writes the buffers directly.
-void ElKesleltetese(TEll& e, TInterfeszFuggveny Muv, TIras I) {
-  if (!ElVagas(e)) return;
-  Kesleltetes.Elek.push_back({&e, Muv, I});
-  Kesleltetes.ElSorai.push_back({std::min(e.KezdCInt, e.VegeCInt), std::max(e.KezdCInt, e.VegeCInt)});
+void FesulesKesleltetese(TOsztottHaromSzog* O, TOsztatlanHaromszog* H) {
+  TKesleltetes& D = Kesleltetes;
+  const std::size_t Hely = D.Feladatok.empty() ? 0 : D.Feladatok.back().Hely + D.Feladatok.back().Db;
+  D.Feladatok.push_back({false, irAltalanos, O, H, Hely, 0, UresSorok});
 }
 
 class TArnyalo : public THaromszogKijelzo {
@@ -1044,7 +1224,7 @@ class TArnyalo : public THaromszogKijelzo {
   void Rajzol(TOsztatlanHaromszog& H, TInterfeszFuggveny Muv) override {
     if (!KitolthetoE(Muv)) return;
     const TIras I = KitoltesIrasa(Muv);
-    if (Kesleltetes.Aktiv && I != irAltalanos) return KitoltesKesleltetese(H, I);
+    if (Kesleltetes.Aktiv && I != irAltalanos) return KitoltesKesleltetese(nullptr, &H, I);
     KesleltetesUritese();
     switch (I) {
       case irSzinMelyseg: return HaromszogKitoltese<irSzinMelyseg>(H, Muv);
@@ -1057,10 +1237,7 @@ class TArnyalo : public THaromszogKijelzo {
   void OsztottRajzol(TOsztottHaromSzog& O, TInterfeszFuggveny Muv) override {
     if (!KitolthetoE(Muv)) return;
     const TIras I = KitoltesIrasa(Muv);
-    if (Kesleltetes.Aktiv && I != irAltalanos) {
-      for (auto& K : O.HaromSzogekk) KitoltesKesleltetese(*K, I);
-      return;
-    }
+    if (Kesleltetes.Aktiv && I != irAltalanos) return KitoltesKesleltetese(&O, nullptr, I);
     KesleltetesUritese();
     auto Mind = [&O, Muv](auto Kitoltes) {
       for (auto& K : O.HaromSzogekk) Kitoltes(*K, Muv);
@@ -1079,9 +1256,13 @@ class TArnyalo : public THaromszogKijelzo {
       if (e) ElRajzol(*e, Muv, I);
   }
 
-  void Fesul(TOsztatlanHaromszog& H) override { HaromszogFesulese(H, MegjVezAllapot.CBDrotVazz); }
+  void Fesul(TOsztatlanHaromszog& H) override {
+    if (Kesleltetes.Aktiv) return FesulesKesleltetese(nullptr, &H);
+    HaromszogFesulese(H, MegjVezAllapot.CBDrotVazz);
+  }
 
   void OsztottFesul(TOsztottHaromSzog& O) override {
+    if (Kesleltetes.Aktiv) return FesulesKesleltetese(&O, nullptr);
     const bool Drotvaz = MegjVezAllapot.CBDrotVazz;
     for (auto& K : O.HaromSzogekk)
       if (K->CsucsokMegvannak()) HaromszogFesulese(*K, Drotvaz);
@@ -1179,11 +1360,15 @@ void OsszesElRajzolasa(TInterfeszFuggveny Muvelet) {
   const bool Belsok = A.CBFelulett && SzinMelyseg;
   if (Kesleltetes.Aktiv && I != irAltalanos && IK != irAltalanos &&
       (!Belsok || IrasFajtaja(MuvBelsoEl) != irAltalanos)) {
-    for (TEll* e : SikElek.Lista) ElKesleltetese(*e, Muvelet, I);
-    for (TEll* e : KulsoElek.Lista) ElKesleltetese(*e, Kulso, IK);
+    // Every edge once: edges noted before are drawn first.
+    std::vector<TElRajz>& L = Kesleltetes.Elek;
+    if (!L.empty()) KesleltetettRajzolas();
+    for (TEll* e : SikElek.Lista) L.push_back({e, Muvelet, I});
+    for (TEll* e : KulsoElek.Lista) L.push_back({e, Kulso, IK});
+    Kesleltetes.MegosztottElek = L.size();
     if (Belsok)
       for (TBelsoElBlokk* B : BelsoBlokkok)
-        for (TElBelso& e : *B) ElKesleltetese(e, MuvBelsoEl, irBelsoEl);
+        for (TElBelso& e : *B) L.push_back({&e, MuvBelsoEl, irBelsoEl});
     return;
   }
   KesleltetesUritese();
@@ -1253,7 +1438,8 @@ bool BelsoElLathatoE(void* TaroltEl, const T3DVektor& Q, void* El) {
 
 void KesleltetettRajzKezdes() {
   KesleltetesUritese();
-  Kesleltetes.Aktiv = true;
+  // On one thread the work is done at once, while each triangle's data is at hand.
+  Kesleltetes.Aktiv = RajzSzalakSzama() > 1;
 }
 
 void KesleltetettRajzVege() {

@@ -119,6 +119,16 @@ void TTulajdonsagTabla::ParameterFrissitese(const TOsszetevo& C, int Index, cons
   }
 }
 
+void TTulajdonsagTabla::Figyeles(const TErtesites& E) {
+  if (E.Valtozas == vaOsszetevo) {
+    if (E.Kitol && E.Ertek) ParameterFrissitese(*E.Kitol, E.Index, *E.Ertek);
+    return;
+  }
+  if (E.Valtozas != vaKijeloles || Mod == tmUjOsszetevo) return;
+  if (E.Kitol) OsszetevoErtekeivel(const_cast<TOsszetevo*>(E.Kitol));
+  else if (!Objektum && AktualOsszetevo) TulajdonsagokTorlese();
+}
+
 bool TTulajdonsagTabla::KivalaszthatoE(int Sor) const {
   return Mod != tmKiertekeles && Sor >= 0 && Sor < static_cast<int>(Sorok.size()) &&
          Sorok[static_cast<std::size_t>(Sor)].Irhato;
@@ -161,20 +171,24 @@ TElfogadas TTulajdonsagTabla::Elfogadas(int Sor, std::string_view Szoveg, std::s
   return Mod == tmUjOsszetevo && MindErvenyes() ? elKesz : elElfogadva;
 }
 
+bool TTulajdonsagTabla::Tartott(const TTulajdonsagSor& s) const {
+  return Mod != tmUjOsszetevo || s.Ervenyes;
+}
+
 bool TTulajdonsagTabla::Leptetes(int Sor, bool Jobbra, std::string& Szoveg, int& CelSor) const {
   if (!KivalaszthatoE(Sor) || !AktualOsszetevo) return false;
   const TTulajdonsagSor& s = Sorok[static_cast<std::size_t>(Sor)];
   CelSor = Sor;
   switch (s.Leptetes) {
+    // The value stepped from is the one the component holds (a new component's once
+    // the row is accepted): the cell shows it rounded by the number format.
     case ltKapcsolo: {
-      TInformacio b;
-      const bool Most = SzovegbolInformacio(s.Ertek, itBool, b) && b.Kapcsolo;
+      const bool Most = Tartott(s) && AktualOsszetevo->GetParam(s.Azonosito).Kapcsolo;
       Szoveg = BoolSzovegge(!Most);
       return true;
     }
     case ltErtekLista: {
-      double x = 0.0;
-      if (!SzovegbolSzam(s.Ertek, x)) x = 0.0;
+      const double x = Tartott(s) ? AktualOsszetevo->GetParam(s.Azonosito).ValosSzam : 0.0;
       const auto* e = static_cast<const TVElemTeljes*>(AktualOsszetevo);
       double Kovetkezo = 0.0;
       if (!SzomszedosErtek(e->GetParameterLista(s.Azonosito), Jobbra, x, Kovetkezo)) return false;
@@ -262,12 +276,4 @@ std::size_t VektorKurzorJobbra(std::string_view Szoveg, std::size_t Kurzor) {
   if (Szoveg.substr(Kurzor, 3) == " ; ") return Kurzor + 3;
   if (Kurzor + 2 >= Szoveg.size() || Szoveg.substr(Kurzor, 2) == " )") return Kurzor;
   return Kurzor + 1;
-}
-
-TFigyeloTag TulajdonsagTablaFigyelese(TTulajdonsagTabla& T) {
-  return TFigyeloTag(
-      [&T](const TErtesites& E) {
-        if (E.Kitol != nullptr && E.Ertek != nullptr) T.ParameterFrissitese(*E.Kitol, E.Index, *E.Ertek);
-      },
-      1u << vaOsszetevo);
 }

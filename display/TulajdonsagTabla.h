@@ -6,15 +6,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "model/InformacioKezelo.h"
 #include "model/Ertesitesek.h"
-#include "model/ModellAllapot.h"
+#include "model/InformacioKezelo.h"
 
 class TOsszetevo;
 
@@ -51,8 +51,6 @@ enum TElfogadas : int {
   elKesz,        // applied, and with it every row of a new component is accepted
 };
 
-// Components report their own changes to it through the change notifications
-// (vaOsszetevo): see TulajdonsagTablaFigyelese.
 class TTulajdonsagTabla {
  public:
   TTulajdonsagMod Mod = tmSzerkesztes;
@@ -79,6 +77,13 @@ class TTulajdonsagTabla {
   // A component changed one of its own parameters: the row of Index shows the value and
   // is accepted. Nothing when C is not shown or no row shows Index.
   void ParameterFrissitese(const TOsszetevo& C, int Index, const TInformacio& Ertek);
+
+  // What the table hears (join it to the notifications): vaOsszetevo refreshes a row
+  // (ParameterFrissitese); vaKijeloles with a component shows its values, without one
+  // clears the rows when no component is under the mouse (Objektum null). While a new
+  // component is being filled in, vaKijeloles changes nothing.
+  void Figyeles(const TErtesites& E);
+  static constexpr std::uint32_t FigyeltValtozasok = (1u << vaOsszetevo) | (1u << vaKijeloles);
 
   // A row may be selected: not in EVALUATION, and only a writable row.
   bool KivalaszthatoE(int Sor) const;
@@ -108,6 +113,8 @@ class TTulajdonsagTabla {
   static const char* ElutasitasSzovege();
 
  private:
+  // The row's value is the component's (not a new component's row still to be given).
+  bool Tartott(const TTulajdonsagSor& s) const;
   bool IranyLeptetes(bool Jobbra, const std::string& Cella, std::string& Szoveg) const;
   void Ertesites(int Sor) const {
     if (Valtozott) Valtozott(Sor);
@@ -131,7 +138,3 @@ bool VektorTorlesElfogadhato(std::string_view Szoveg, std::size_t Kurzor);
 // The caret after Left or Right: over " ; " in one step; not before "( " nor after " )".
 std::size_t VektorKurzorBalra(std::string_view Szoveg, std::size_t Kurzor);
 std::size_t VektorKurzorJobbra(std::string_view Szoveg, std::size_t Kurzor);
-
-// Joins T to the components' own changes (vaOsszetevo): each one reaches
-// T.ParameterFrissitese until the returned membership ends. T must outlive it.
-TFigyeloTag TulajdonsagTablaFigyelese(TTulajdonsagTabla& T);

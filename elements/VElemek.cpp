@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "elements/VElemLeiro.h"
 #include "elements/VElemekBelso.h"
 #include "elements/VElemekHaromszog.h"
 #include "model/Beallitasok.h"
@@ -666,29 +667,11 @@ bool TD1C2S2::BeOlvas(TFolyam& Folyam) {
 // ---- The class table ----
 
 std::uint8_t CSPSzam(std::uint8_t Helyem) {
-  switch (Helyem) {
-    case 1:
-    case 2:
-      return 2;
-    case 3:
-    case 4:
-      return 3;
-    default:
-      return 0;
-  }
+  const TVElemLeiro* l = VElemLeiro(Helyem);
+  return l ? l->CsomoPontok : 0;
 }
 
 TVElemTeljes* VElemLetrehozasa(std::uint8_t Helyem) {
-  switch (Helyem) {
-    case TD1C2S2::OsztalyHelye:
-      return new TD1C2S2;
-    case TD1C2S12::OsztalyHelye:
-      return new TD1C2S12;
-    case TD2C3S6::OsztalyHelye:
-      return new TD2C3S6;
-    case TD2C3S15::OsztalyHelye:
-      return new TD2C3S15;
-    default:
-      return nullptr;
-  }
+  const TVElemLeiro* l = VElemLeiro(Helyem);
+  return l ? l->Letrehozas() : nullptr;
 }

@@ -64,8 +64,8 @@ TKettos Szorzat(const TKettos& a, const TKettos& b) {
 
 // The accurate half of the plane geometry: the cross product c = (P2 − P1) × (P3 − P1)
 // from the sides taken exactly, so that nothing cancels however thin the triangle;
-// HaromX = |c| / |P2 − P1| and i, along c × (P2 − P1), in the plane and away from P3's
-// side of nothing: towards P3.
+// HaromX = |c| / |P2 − P1|, and i along c × (P2 − P1): in the plane, perpendicular to
+// the first side, towards P3.
 struct TPontosSik {
   double HaromX = 0.0;
   T3DVektor i;

@@ -1,6 +1,8 @@
 // The core state objects that windows bind to, and the reset of the whole model state.
 #include "model/ModellAllapot.h"
 
+#include <atomic>
+
 #include "model/Ertesitesek.h"
 #include "model/Osszetevok.h"
 #include "model/TulajdonsagListak.h"
@@ -16,6 +18,12 @@ std::vector<T3DVektor> MasolatEredetiPontjai;
 
 bool ModellValtozott = false;
 bool VanSzamitasiEredm = false;
+
+namespace {
+std::atomic<bool> SzamitasFut{false};
+}
+bool SzamitasFolyik() { return SzamitasFut.load(std::memory_order_acquire); }
+void SzamitasFolyikBeallitas(bool Folyik) { SzamitasFut.store(Folyik, std::memory_order_release); }
 int Nyelv = 1;
 
 void ParameterFrissitese(const TOsszetevo& Kitol, int Index, const TInformacio& Ertek) {

@@ -47,6 +47,14 @@ extern bool ModellValtozott;
 // analysis sets it; the elements and the display read it to show results.
 extern bool VanSzamitasiEredm;
 
+// A calculation runs on its worker thread (from TSzamitasFutas::Inditas to Atadas): the
+// model is being read by the worker, so the session's resets, reading a file and
+// releasing results are refused (a programming error), and the windows refuse editing;
+// a redraw shows the model as it was. Safe to ask from any thread.
+bool SzamitasFolyik();
+// Set by the run object only.
+void SzamitasFolyikBeallitas(bool Folyik);
+
 // The language: 1 Hungarian, 2 English.
 extern int Nyelv;
 inline int NyelvIndex() { return Nyelv - 1; }

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "model/Ellenorzes.h"
-#include "model/Ertesitesek.h"
 #include "model/ModellAllapot.h"
 
 void ProgramHiba(const char* Fajl, int Sor, const char* Feltetel) {
@@ -112,16 +111,12 @@ bool KijeloltE(const TAlapOsszetevo* o) {
 }
 
 void Kijelol(TAlapOsszetevo* o) {
-  if (!o || KijeloltE(o)) return;
-  KijeloltOsszetevok.push_back(o);
-  Ertesit(vaKijeloles);
+  if (o && !KijeloltE(o)) KijeloltOsszetevok.push_back(o);
 }
 
 void KijelolesbolTorol(const TAlapOsszetevo* o) {
   auto h = std::find(KijeloltOsszetevok.begin(), KijeloltOsszetevok.end(), o);
-  if (h == KijeloltOsszetevok.end()) return;
-  KijeloltOsszetevok.erase(h);
-  Ertesit(vaKijeloles);
+  if (h != KijeloltOsszetevok.end()) KijeloltOsszetevok.erase(h);
 }
 
 void UresUjrarajzolas() {}
@@ -144,10 +139,8 @@ int OsszetevoSorszama(const TAlapOsszetevo* o) {
 bool MasolhatoE(const TAlapOsszetevo* o) { return OsszetevoListaja(o) != nullptr; }
 
 void KijelolesTorlese() {
-  const bool Volt = !KijeloltOsszetevok.empty();
   KijeloltOsszetevok.clear();
   Ujrarajzolas();
-  if (Volt) Ertesit(vaKijeloles);
 }
 
 void MasolatokTorlese() {

@@ -39,13 +39,15 @@
 // so the result is the same on any number of threads. The pivot search stays
 // sequential, in row order.
 //
-// Stopping. A stop request (Megszakitas.h) is looked at before every column, row or
-// cell of the long loops, whose work between two looks is at most one row of the band;
-// the request raises EMegszakitva, which leaves the matrix partly decomposed.
+// Stopping. With extended numbers a stop request (Megszakitas.h) is looked at before
+// every column, row or cell of the long loops, whose work between two looks is at most
+// one row of the band; the request raises EMegszakitva, which leaves the matrix partly
+// decomposed.
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 #include "numerics/Matrixok.h"
@@ -89,6 +91,13 @@ void Futtat(int szalak, const std::vector<long>& kum, long koltseg, int reszPerS
     const int eleje = std::min(hatar[size_t(resz)], db), vege = std::min(hatar[size_t(resz) + 1], db);
     if (eleje < vege) f(eleje, vege);
   });
+}
+
+// The look at the stop request, for extended numbers: a decomposition of reals is
+// over in moments, and its inner loops are too short to carry the look for nothing.
+template <class T>
+inline void Ellenoriz() {
+  if constexpr (!std::is_same_v<T, double>) MegszakitasEllenorzese();
 }
 
 // Parts per thread: many for the block-wide steps, where a thread held up by other
@@ -268,7 +277,7 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt,
         const int hatar = std::min(c1, sk.Utolso());
         const T* lk = &blokkOszlopok[size_t(k - kMin) * size_t(db) + size_t(x0)];
         for (int c = c0; c <= hatar; ++c) {
-          MegszakitasEllenorzese();
+          Ellenoriz<T>();
           const T& akc = sk.E[size_t(c - sk.Elso)];
           if (M::NullaE(akc)) continue;
           SorraHozzaad<T>(&oszlopSzum[size_t(c - c0) * size_t(db) + size_t(x0)], akc, lk, db - x0);
@@ -319,7 +328,7 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt,
         for (int c = 0; c < bw; ++c) M::OsszegNullaz(s[c]);
         if (jp && sp.Tarolja(jp)) M::Oszt(sp.E[size_t(jp - sp.Elso)], pivotP);
         for (int k = std::max(lo, sp.Elso); k < j0; ++k) {
-          MegszakitasEllenorzese();
+          Ellenoriz<T>();
           const int h = panelHossz[size_t(k - lo)];
           if (h == 0) continue;
           const T& apk = sp.E[size_t(k - sp.Elso)];
@@ -330,7 +339,7 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt,
     });
 
     for (int j = j0; j <= j1; ++j) {
-      MegszakitasEllenorzese();
+      Ellenoriz<T>();
       ujak.clear();
       while (kovetkezoKezdo < kezdok.size() && kezdok[kovetkezoKezdo].first == j)
         ujak.push_back(hely[size_t(kezdok[kovetkezoKezdo++].second)]);
@@ -359,7 +368,7 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt,
         kum[idx + 1] = kum[idx] + std::max(0, j - std::max(j0, sorok[size_t(aktiv[idx] - 1)].Elso)) + 2;
       Futtat(szalak, kum, M::Koltseg, OszlopLepesReszei, [&](int eleje, int vege) {
         for (int idx = eleje; idx < vege; ++idx) {
-          MegszakitasEllenorzese();
+          Ellenoriz<T>();
           const int p = aktiv[size_t(idx)];
           TBurkoltSor<T>& sp = sorok[size_t(p - 1)];
           if (j > j0 && sp.Tarolja(jp)) M::Oszt(sp.E[size_t(jp - sp.Elso)], pivotP);
@@ -430,7 +439,7 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt,
       // Its upper cells within the block: the sums over k < j0 go on with the block's rows.
       O* sajat = &S[size_t(rekesz[size_t(csere[size_t(j - 1)])]) * size_t(bw)];
       for (int c = j + 1; c <= std::min(j1, utolsoP); ++c) {
-        MegszakitasEllenorzese();
+        Ellenoriz<T>();
         O& s = sajat[c - j0];
         for (int k = std::max(j0, fp); k < j; ++k) {
           const T& ajk = sj.E[size_t(k - fp)];
@@ -496,7 +505,7 @@ void EloreHelyettesit(const TBurkoltMatrix<T>& A, std::vector<T>& x) {
   if (szalak <= 1) {
     typename M::TOsszeg s{};
     for (int i = 1; i <= n; ++i) {
-      MegszakitasEllenorzese();
+      Ellenoriz<T>();
       Sor(i, s, [](int) { return true; });
     }
     return;
@@ -526,7 +535,7 @@ void EloreHelyettesit(const TBurkoltMatrix<T>& A, std::vector<T>& x) {
       const int i = kovetkezo.fetch_add(1);
       if (i > n) return;
       try {
-        MegszakitasEllenorzese();
+        Ellenoriz<T>();
         if (!Sor(i, s, Varj) || !Varj(i - 1)) return;
       } catch (...) {
         leallt = true;
@@ -551,7 +560,7 @@ void BurkoltLUMegoldas(const TBurkoltMatrix<T>& A, const std::vector<int>& csere
   // x just found, so the rows go one after the other.
   typename M::TOsszeg s{};
   for (int i = n; i >= 1; --i) {
-    MegszakitasEllenorzese();
+    Ellenoriz<T>();
     const TBurkoltSor<T>& si = A.Sor(i);
     M::OsszegNullaz(s);
     for (int k = std::max(i + 1, si.Elso); k <= si.Utolso(); ++k)

@@ -260,6 +260,6 @@ std::string EredmenyJson(const TSzamitasEredmenye& Eredmeny, bool Matrixszal);
 // reactions into the folder Mappa (made when missing): a header row, one row per item,
 // commas between fields and the decimal point whatever the locale, numbers as in the
 // JSON, vectors in _x, _y, _z columns, lists in _1, _2, … columns (as many as the
-// longest has), empty fields where an item has fewer. EFajlHiba when a file cannot be
-// written.
-void EredmenyCsv(const std::string& Mappa);
+// longest has), empty fields where an item has fewer. Returns the files written;
+// EFajlHiba when one cannot be written (the ones before it stay).
+std::vector<std::string> EredmenyCsv(const std::string& Mappa);

@@ -142,12 +142,17 @@ void Kiir(const std::filesystem::path& Nev, const std::string& Tartalom) {
 
 }  // namespace
 
-void EredmenyCsv(const std::string& Mappa) {
+std::vector<std::string> EredmenyCsv(const std::string& Mappa) {
   const TJson J = EredmenyDokumentum(TSzamitasEredmenye{}, false);
   std::error_code Hiba;
   std::filesystem::create_directories(Mappa, Hiba);
   const std::filesystem::path m(Mappa);
-  Kiir(m / "nodes.csv", CsomoPontTabla(J["nodes"]));
-  Kiir(m / "elements.csv", ElemTabla(J["elements"]));
-  Kiir(m / "reactions.csv", ReakcioTabla(J["reactions"]));
+  std::vector<std::string> Irtak;
+  for (const auto& [Nev, Tartalom] : {std::pair{"nodes.csv", CsomoPontTabla(J["nodes"])},
+                                      std::pair{"elements.csv", ElemTabla(J["elements"])},
+                                      std::pair{"reactions.csv", ReakcioTabla(J["reactions"])}}) {
+    Kiir(m / Nev, Tartalom);
+    Irtak.push_back((m / Nev).string());
+  }
+  return Irtak;
 }

@@ -9,6 +9,7 @@
 #include "display/KepernyoInterfesz.h"
 #include "display/RajzElemKezelo.h"
 #include "display/RajzKezelo.h"
+#include "elements/VElemLeiro.h"
 #include "elements/VElemek.h"
 #include "model/Beallitasok.h"
 #include "model/Ellenorzes.h"
@@ -69,18 +70,8 @@ TKetNyelvuSzoveg SzakaszNevKetNyelven(int Szakasz) {
 // ---- Record lengths ----
 
 std::size_t VElemRekordHossz(std::uint8_t Helyem) {
-  switch (Helyem) {
-    case 1:
-      return 105;
-    case 2:
-      return 187;
-    case 3:
-      return 181;
-    case 4:
-      return 182;
-    default:
-      return 0;
-  }
+  const TVElemLeiro* l = VElemLeiro(Helyem);
+  return l ? l->RekordHossz : 0;
 }
 
 std::size_t RajzElemRekordHossz(std::uint8_t Tipus) {

@@ -17,6 +17,7 @@
 #include "display/MegjelenitesVezerlo.h"
 #include "display/RajzElemKezelo.h"
 #include "display/RajzKezelo.h"
+#include "elements/VElemLeiro.h"
 #include "elements/VElemek.h"
 #include "elements/VElemekHaromszog.h"
 #include "model/Beallitasok.h"
@@ -30,6 +31,7 @@
 #include "numerics/Szamok.h"
 #include "persistence/FileKezelo.h"
 #include "persistence/FileKezeloBelso.h"
+#include "persistence/Visszavonas.h"
 
 namespace {
 
@@ -204,22 +206,12 @@ bool VElemRekordBeolvasasa(TVElemTeljes& E, const std::string& Rekord) {
 }
 
 // The reals of an element's own record (after the tag), as (offset, count) runs.
-struct TValosSzakasz {
-  std::size_t Kezdet;
-  std::size_t Darab;
-};
 std::vector<TValosSzakasz> VElemValosai(std::uint8_t Helyem) {
-  switch (Helyem) {
-    case 1:
-      return {{0, 12}};  // one-axis system, Hossz, A, E
-    case 2:
-      return {{0, 15}, {122, 7}};  // system; two group bytes; seven section values
-    case 3:
-    case 4:
-      return {{0, 21}};  // system, KettoY … mu (then the bending triangle's Ztag)
-    default:
-      return {};
-  }
+  std::vector<TValosSzakasz> v;
+  if (const TVElemLeiro* l = VElemLeiro(Helyem))
+    for (const TValosSzakasz& s : l->Valosak)
+      if (s.Darab > 0) v.push_back(s);
+  return v;
 }
 
 double ValosAt(const std::string& s, std::size_t Hely) {
@@ -808,6 +800,7 @@ TModellBeolvasasEredmenye ModellBeolvasas(const std::string& FajlNev) {
   TModellBeolvasasEredmenye Er = ModellFelepites(M);
   ModellFajlNev = FajlNev;
   FeliratFrissitese();
+  VisszavonasAlaphelyzet();
   Ertesit(vaEredmenyekTorolve);
   Ertesit(vaModell);
   Ertesit(vaBeallitasok);

@@ -7,13 +7,16 @@
 #include "display/RajzElemKezelo.h"
 #include "display/RajzKezelo.h"
 #include "model/Beallitasok.h"
+#include "model/Ellenorzes.h"
 #include "model/Ertesitesek.h"
 #include "model/ModellAllapot.h"
 #include "model/Osszetevok.h"
 #include "persistence/FileKezelo.h"
 #include "persistence/FileKezeloBelso.h"
+#include "persistence/Visszavonas.h"
 
 void MunkamenetTorlese() {
+  ELLENORIZ(!SzamitasFolyik());
   TUjrarajzolasSzunet Szunet;
   TErtesitesSzunet Csend;
   SzamitasiEredmenyekElengedese();
@@ -32,6 +35,7 @@ void MunkamenetAlaphelyzet() {
   MunkamenetTorlese();
   ModellFajlNev.clear();
   FeliratFrissitese();
+  VisszavonasAlaphelyzet();
   Ertesit(vaEredmenyekTorolve);
   Ertesit(vaModell);
   Ertesit(vaBeallitasok);
@@ -39,6 +43,7 @@ void MunkamenetAlaphelyzet() {
 }
 
 void ModellEpitesreVissza() {
+  ELLENORIZ(!SzamitasFolyik());
   TUjrarajzolasSzunet Szunet;
   Nullazz();
   FeszultsegValasztas(0);

@@ -4,8 +4,13 @@
 
 #include <cstring>
 #include <deque>
+#include <sstream>
 #include <string>
 #include <string_view>
+
+#include "display/RajzKezelo.h"
+#include "model/Beallitasok.h"
+#include "model/Folyam.h"
 
 #include "model/Ertesitesek.h"
 #include "model/ModellAllapot.h"
@@ -47,12 +52,31 @@ void RegiekElhagyasa() {
   }
 }
 
+// Today's bytes of the ranges of NezetBajtok, one after the other, as the header's writer
+// writes them.
+std::string MostaniNezetBajtok() {
+  std::ostringstream Ki(std::ios::binary);
+  TFolyam F(Ki);
+  NezetRendszer.Elment(F);
+  F.IrBool(TeljesKepBejelolve);
+  F.IrValos(Leptekek.HosszLeptek());
+  F.IrVektor(HelytalloPont);
+  F.IrValos(Kepsik);
+  F.IrBool(MegjVezAblakLathato);
+  F.IrBool(TulajdonsagAblakLathato);
+  return Ki.str();
+}
+
 bool Visszaallitas(std::size_t Index) {
   std::string Kep = Lepesek[Index];
-  const std::string Most = ModellFajlTartalma();
-  if (Kep.size() >= FejlecHossz && Most.size() >= FejlecHossz)
-    for (const TTartomany& t : NezetBajtok)
-      std::memcpy(Kep.data() + t.Eleje, Most.data() + t.Eleje, t.Vege - t.Eleje);
+  const std::string Most = MostaniNezetBajtok();
+  if (Kep.size() >= FejlecHossz) {
+    std::size_t Hely = 0;
+    for (const TTartomany& t : NezetBajtok) {
+      std::memcpy(Kep.data() + t.Eleje, Most.data() + Hely, t.Vege - t.Eleje);
+      Hely += t.Vege - t.Eleje;
+    }
+  }
   TModellFajl Fajl;
   try {
     Fajl = ModellFajlElemzes(Kep);

@@ -10,8 +10,8 @@
 // (the current one always stays). Taken at the next recorded step.
 extern std::size_t VisszavonasiMemoriaKorlat;
 
-// Starts the history afresh with the model in memory as its only step (a new model, an
-// opened model, the program's start).
+// Starts the history afresh with the model in memory as its only step. A new model
+// (MunkamenetAlaphelyzet) and an opened one (ModellBeolvasas) call it.
 void VisszavonasAlaphelyzet();
 
 // Records the model in memory as the step after the current one, once a user action is

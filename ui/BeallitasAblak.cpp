@@ -389,6 +389,14 @@ void TBeallitasForm::FormatumRadio(TFormatumSor& S, bool Normal) {
 
 void TBeallitasForm::SzerkesztesKozben(QLineEdit* Ed) {
   FUtolsoHibas = nullptr;
+  int n = 0;
+  // A precision is applied when its own row's kind accepts it, whatever the other rows
+  // hold at the moment.
+  for (TFormatumSor& S : FSorok)
+    if (Ed == S.Tiz || Ed == S.Jegy) {
+      if (Egesz(Ed, n) && PontossagElfogadhatoE(S.Formatum->Fajta, n)) S.Formatum->Pontossag = n;
+      return;
+    }
   // Only a value that passes its check is applied: typing "0.5" passes through "0",
   // which must never become a scale.
   if (!Ellenorzes(Ed).isEmpty()) {
@@ -396,7 +404,6 @@ void TBeallitasForm::SzerkesztesKozben(QLineEdit* Ed) {
     return;
   }
   double x = 0.0;
-  int n = 0;
   if (Ed == SkEDHosszPerCm && Valos(Ed, x)) {
     Leptekek.SetHosszLeptek(x / PerCm());
     SkEDHosszPerPixel->setText(RovidSzam(Leptekek.HosszLeptek(), 4));
@@ -425,10 +432,6 @@ void TBeallitasForm::SzerkesztesKozben(QLineEdit* Ed) {
     KerekitesJegyei = n;
   } else if (Ed == SzEDNrkultmm && Egesz(Ed, n)) {
     NRkul = n;
-  } else {
-    for (TFormatumSor& S : FSorok)
-      if ((Ed == S.Tiz || Ed == S.Jegy) && Egesz(Ed, n)) S.Formatum->Pontossag = n;
-    return;
   }
   if (Ed != SzEDSzamitasEnnyiJegyig && Ed != SzEDKerekitesEnnyiJegyig && Ed != SzEDNrkultmm) Ujrarajzolas();
 }

@@ -34,6 +34,7 @@
 #include "ui/Platform.h"
 #include "ui/RajzTerulet.h"
 #include "ui/SzamolasAblak.h"
+#include "ui/TulajdonsagAblak.h"
 
 TFoForm* FoForm = nullptr;
 
@@ -178,6 +179,10 @@ TFoForm::TFoForm(QWidget* Szulo) : QMainWindow(Szulo) {
   // The settings window and the equation viewer; their messages go the one way.
   TBeallitasForm::Uzenet = [](QWidget*, const QString& s) { Uzenet(s); };
   TEgyenletForm::Uzenet = [](QWidget*, const QString& s) { Uzenet(s); };
+  FTulajdonsag = new TTulajdonsagForm(this);
+  FTulajdonsag->Uzenet = [](const QString& s) { Uzenet(s); };
+  for (auto& [Azonosito, Kezelo] : TulajdonsagAblakParancsai(*FTulajdonsag, this))
+    KezeloBeallitasa(Azonosito, std::move(Kezelo));
   FBeallitas = new TBeallitasForm(this);
   FEgyenlet = new TEgyenletForm(this);
   KezeloBeallitasa("MBBeallitasok", [this] {
@@ -201,6 +206,7 @@ TFoForm::TFoForm(QWidget* Szulo) : QMainWindow(Szulo) {
   connect(this, &TFoForm::modellBetoltve, this, [this] {
     if (MegjVezAblakLathato && !FMegjVez->isVisible()) MegjVezElhelyezes();
     FMegjVez->setVisible(MegjVezAblakLathato);
+    FTulajdonsag->setVisible(TulajdonsagAblakLathato);
   });
 
   MunkaMod = mmModellEpites;
@@ -295,6 +301,8 @@ void TFoForm::KoordinataKiiras(QMouseEvent* E) {
 
 void TFoForm::AllapotMenukhoz() {
   const unsigned Bit = MunkaMod == mmKiertekeles ? mdKiertekeles : mdEpites;
+  // The property window shows read-only in EVALUATION.
+  FTulajdonsag->CimkeBeallitasa(MunkaMod == mmKiertekeles ? tmKiertekeles : tmSzerkesztes);
   for (const TParancs& p : Parancsok)
     if (QAction* a = Akciok.value(p.Azonosito)) a->setEnabled((p.Engedelyezve & Bit) != 0);
   ModJelzok();

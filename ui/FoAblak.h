@@ -38,6 +38,7 @@ class TPanel;
 class TRajzTerulet;
 class TMegjVezForm;
 class TSzamolasForm;
+class TTulajdonsagForm;
 class TNevjegyForm;
 class TInditoForm;
 class QTimer;
@@ -74,6 +75,7 @@ class TFoForm : public QMainWindow, public TFeliratos {
   TMegjVezForm* MegjVezForm() const { return FMegjVez; }
   TSzamolasForm* SzamolasForm() const { return FSzamolas; }
   TInditoForm* InditoForm() const { return FIndito; }
+  TTulajdonsagForm* TulajdonsagForm() const { return FTulajdonsag; }
   QLabel* KoordinataPanel() const { return FKoordinataPanel; }
 
   // ---- The modes and the model ----
@@ -164,6 +166,7 @@ class TFoForm : public QMainWindow, public TFeliratos {
   TSzamolasForm* FSzamolas;
   TInditoForm* FIndito;
   class TBeallitasForm* FBeallitas;
+  TTulajdonsagForm* FTulajdonsag;
   class TEgyenletForm* FEgyenlet;
   QTimer* FVarakozas;
   bool FSzamitasFolyik = false;

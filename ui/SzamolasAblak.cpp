@@ -43,12 +43,7 @@ TSzamolasForm::TSzamolasForm(QWidget* Szulo) : QDialog(Szulo) {
   Feliratok();
 }
 
-TSzamolasForm::~TSzamolasForm() {
-  if (Szal.joinable()) {
-    MegszakitasKerese();
-    Szal.join();
-  }
-}
+TSzamolasForm::~TSzamolasForm() = default;
 
 void TSzamolasForm::Feliratok() {
   setWindowTitle(F("Számítás státusza", "Status of calculation"));
@@ -74,35 +69,24 @@ void TSzamolasForm::SzamitasKezdete() {
 
 TSzamitasEredmenye TSzamolasForm::Szamitas() {
   if (!Kezdet.isValid()) Kezdet.start();
-  Eredmeny = TSzamitasEredmenye{};
-  Kivetel = nullptr;
-  MegszakitasTorlese();
   BTMegszakitas->setEnabled(true);
   Fut = true;
-  // The old results go on this thread, where their listeners live; the run itself
-  // touches only the model and the results.
-  SzamitasiEredmenyekTorlese();
-  Szal = std::thread([this] {
-    try {
-      Eredmeny = SzamitasVegrehajtasa(*this);
-    } catch (...) {
-      Kivetel = std::current_exception();
-    }
-    HaladasVan = false;
-    QMetaObject::invokeMethod(this, [this] {
-      Fut = false;
-      done(QDialog::Accepted);
-    }, Qt::QueuedConnection);
+  Futas.Inditas(*this);
+  // The worker's end is seen here, on the interface thread, within a few milliseconds.
+  QTimer Figyelo;
+  Figyelo.setInterval(10);
+  connect(&Figyelo, &QTimer::timeout, this, [this] {
+    if (Futas.Kesz()) done(QDialog::Accepted);
   });
+  Figyelo.start();
   QTimer::singleShot(0, this, [this] { emit elindult(); });
   Ora->start();
   exec();
   Ora->stop();
-  Szal.join();
+  Figyelo.stop();
+  HaladasVan = false;
   Fut = false;
-  if (Kivetel) std::rethrow_exception(Kivetel);
-  if (Eredmeny.Sikeres) Ertesit(vaEredmenyekLetrejottek);
-  return Eredmeny;
+  return Futas.Atadas();
 }
 
 void TSzamolasForm::reject() {

@@ -8,10 +8,9 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <atomic>
-#include <exception>
-#include <thread>
 
 #include "analysis/StatikusSzamitas.h"
+#include "analysis/SzamitasFutas.h"
 #include "analysis/SzamolasJelentes.h"
 #include "ui/Nyelvek.h"
 
@@ -29,8 +28,8 @@ class TSzamolasForm : public QDialog, public TSzamolasJelentes, public TFelirato
   // A calculation starts: the counter of calculations grows (it decides where the trace
   // goes), the time is taken, the panels show "-".
   void SzamitasKezdete();
-  // Shows the window modally while StatikusSzamitas runs on a worker thread; returns its
-  // outcome once the thread has ended. An exception of the worker is raised again here.
+  // Shows the window modally while the calculation runs on a worker thread; returns its
+  // outcome (a failure of the worker among them) once the thread has ended.
   TSzamitasEredmenye Szamitas();
 
   // The reporting of the running calculation (any thread).
@@ -71,10 +70,8 @@ class TSzamolasForm : public QDialog, public TSzamolasJelentes, public TFelirato
   QLabel* Cimkek[5];
   QTimer* Ora;
   QElapsedTimer Kezdet;
-  std::thread Szal;
+  TSzamitasFutas Futas;
   std::atomic<bool> Fut{false};
-  TSzamitasEredmenye Eredmeny;
-  std::exception_ptr Kivetel;
   std::atomic<bool> HaladasVan{false};
   std::atomic<const std::atomic<int>*> HFazis{nullptr}, HFazisok{nullptr}, HKesz{nullptr}, HOsszes{nullptr};
   std::atomic<long long> ElozoMemoria{0};

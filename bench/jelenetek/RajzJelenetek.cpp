@@ -32,7 +32,13 @@ void Kezdes(TVaszon& Vaszon) {
 
 }  // namespace
 
+void HuzasKozben(bool Be) {
+  AktualisMuvelet = Be ? MuvSzinMelyseg : MuvSzinMelysegGazda;
+  SavosSzinTablaValasztas(Be);
+}
+
 void JelenetVege() {
+  HuzasKozben(false);
   MunkamenetAlaphelyzet();
   RajzVaszon = nullptr;
   Ujrarajzolas = UresUjrarajzolas;
@@ -103,13 +109,12 @@ void KeretJelenet(TVaszon& Vaszon) {
   Nezet();
 }
 
-// A plate of 40 × 25 squares in the x-y plane, each cut into two bending triangles;
-// deflection w = 0.5·sin(πx/40)·sin(πy/25) with its slopes, recovered by the elements;
+// A plate of Nx × Ny squares in the x-y plane, each cut into two bending triangles;
+// deflection w = 0.5·sin(πx/Nx)·sin(πy/Ny) with its slopes, recovered by the elements;
 // shown deformed (multiplier 1) with the von Mises contour.
-void LemezJelenet(TVaszon& Vaszon) {
+void LemezJelenet(TVaszon& Vaszon, int Nx, int Ny) {
   Kezdes(Vaszon);
   TUjrarajzolasSzunet Szunet;
-  constexpr int Nx = 40, Ny = 25;
   auto Haromszog = [](const T3DVektor& P1, const T3DVektor& P2, const T3DVektor& P3) {
     auto* e = new TD2C3S15;
     VElemLista.Hozzaad(e);

@@ -7,34 +7,58 @@
 
 #include "bench/jelenetek/RajzJelenetek.h"
 #include "display/RajzKezelo.h"
+#include "numerics/Matrixok.h"
 #include "ui/QtVaszon.h"
 
 namespace {
 
 TQtVaszon Vaszon;
 
+// The argument is the number of threads (SzalakSzama; 0: every core).
 void Ujrarajzolasok(benchmark::State& State) {
+  const int Regi = SzalakSzama.load();
+  SzalakSzama = static_cast<int>(State.range(0));
   for (auto _ : State) {
     RajzKezeloUjrarajzolas();
     benchmark::DoNotOptimize(Vaszon.Kep().constBits());
   }
+  SzalakSzama = Regi;
+  JelenetVege();
+}
+
+void Szalak(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond);
+  for (int t : {1, 2, 4, 8, 0}) b->Arg(t);
 }
 
 void BM_Ujrarajzolas_Frame_QtCanvas(benchmark::State& State) {
   Vaszon.Atmeretezes(1920, 1080);
   KeretJelenet(Vaszon);
   Ujrarajzolasok(State);
-  JelenetVege();
 }
-BENCHMARK(BM_Ujrarajzolas_Frame_QtCanvas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ujrarajzolas_Frame_QtCanvas)->Apply(Szalak);
 
 void BM_Ujrarajzolas_Plate_QtCanvas(benchmark::State& State) {
   Vaszon.Atmeretezes(1920, 1080);
   LemezJelenet(Vaszon);
   Ujrarajzolasok(State);
-  JelenetVege();
 }
-BENCHMARK(BM_Ujrarajzolas_Plate_QtCanvas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ujrarajzolas_Plate_QtCanvas)->Apply(Szalak);
+
+void BM_Ujrarajzolas_Plate10000_QtCanvas(benchmark::State& State) {
+  Vaszon.Atmeretezes(1920, 1080);
+  LemezJelenet(Vaszon, 100, 50);
+  Ujrarajzolasok(State);
+}
+BENCHMARK(BM_Ujrarajzolas_Plate10000_QtCanvas)->Apply(Szalak);
+
+void BM_Ujrarajzolas_Plate10000_Huzas_QtCanvas(benchmark::State& State) {
+  Vaszon.Atmeretezes(1920, 1080);
+  LemezJelenet(Vaszon, 100, 50);
+  HuzasKozben(true);
+  Ujrarajzolasok(State);
+}
+BENCHMARK(BM_Ujrarajzolas_Plate10000_Huzas_QtCanvas)->Apply(Szalak);
 
 }  // namespace
 

@@ -742,25 +742,13 @@ TEST_F(ArnyalasTeszt, ReferencePictureOfADeformedPlate) {
       Haromszog<TD2C3S15>(a, b, c);
       Haromszog<TD2C3S15>(a, c, d);
     }
-  KitaltEredmenyek([](const T3DVektor& X, int j) {
+  DeformaltNezetKonturral([](const T3DVektor& X, int j) {
     const double s = std::sin(X.A * 0.157), t = std::sin(X.B * 0.157);
     if (j == 2) return 2.0 * s * t;
     if (j == 3) return 2.0 * s * std::cos(X.B * 0.157) * 0.157;
     if (j == 4) return -2.0 * std::cos(X.A * 0.157) * 0.157 * t;
     return 0.0;
   });
-  for (int h = 0; h < CsomoPontLista.Darab(); ++h) {
-    TCsomoPont* c = CsomoPontLista[h];
-    const T3DVektor X = c->GetEredetiHelyVek();
-    c->HelyVek = {X.A, X.B, X.C + 2.0 * std::sin(X.A * 0.157) * std::sin(X.B * 0.157)};
-    c->SetMegjHelyVek(c->HelyVek);
-  }
-  MegjVezAllapot.CBEredetiVElemek = false;
-  MegjVezAllapot.CBAlakValtozottVElemek = true;
-  MegjVezAllapot.DeformaltNezet = 1;
-  DeformaltNezetValtasa();
-  MegjVezAllapot.MutatottFeszultsegTipus = 8;
-  FeszultsegSzinezes(8);
   TeljesKepLetrehozas();
   Rajz();
   KepOsszevetes("lemez");

@@ -34,7 +34,7 @@ TEST_P(ErtesitesTeszt, TellsTheListenerOfItsKindOnlyWhenSomethingChanged) {
   if (m.Elokeszites) m.Elokeszites();
   TSzamlalo Ez(m.Valtozas);
   // A listener of every other kind hears none of this operation's events.
-  TSzamlalo Mas(m.Valtozas == vaNyelv ? vaKijeloles : vaNyelv);
+  TSzamlalo Mas(m.Valtozas == vaNyelv ? vaModell : vaNyelv);
   m.Vegrehajtas();
   EXPECT_EQ(Ez.Darab, m.Vart);
   EXPECT_EQ(Mas.Darab, 0);
@@ -43,14 +43,6 @@ TEST_P(ErtesitesTeszt, TellsTheListenerOfItsKindOnlyWhenSomethingChanged) {
 INSTANTIATE_TEST_SUITE_P(
     Muveletek, ErtesitesTeszt,
     ::testing::Values(
-        Muvelet{"Select", vaKijeloles, nullptr, [] { Kijelol(VElemLista[0]); }, 1},
-        Muvelet{"SelectAgain", vaKijeloles, [] { Kijelol(VElemLista[0]); },
-                [] { Kijelol(VElemLista[0]); }, 0},
-        Muvelet{"Deselect", vaKijeloles, [] { Kijelol(VElemLista[0]); },
-                [] { KijelolesbolTorol(VElemLista[0]); }, 1},
-        Muvelet{"DeselectUnselected", vaKijeloles, nullptr, [] { KijelolesbolTorol(VElemLista[0]); }, 0},
-        Muvelet{"ClearSelection", vaKijeloles, [] { Kijelol(VElemLista[0]); }, [] { KijelolesTorlese(); }, 1},
-        Muvelet{"ClearEmptySelection", vaKijeloles, nullptr, [] { KijelolesTorlese(); }, 0},
         Muvelet{"View", vaNezet, nullptr, [] { EXPECT_TRUE(NezetBeallitas({1, -2, 1}, {0, 0, 1})); }, 1},
         Muvelet{"RefusedView", vaNezet, nullptr, [] { EXPECT_FALSE(NezetBeallitas({0, 0, 0}, {0, 0, 1})); }, 0},
         Muvelet{"Rotation", vaNezet, nullptr, [] { EXPECT_TRUE(NezetForgatas({0, 0, 0}, {0, 0, 1}, 30)); }, 1},
@@ -62,10 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
         Muvelet{"Language", vaNyelv, nullptr, [] { EXPECT_TRUE(NyelvValtas(2)); }, 1},
         Muvelet{"SameLanguage", vaNyelv, nullptr, [] { EXPECT_TRUE(NyelvValtas(1)); }, 0},
         Muvelet{"NoSuchLanguage", vaNyelv, nullptr, [] { EXPECT_FALSE(NyelvValtas(3)); }, 0},
-        Muvelet{"Silenced", vaKijeloles, nullptr,
+        Muvelet{"Silenced", vaNyelv, nullptr,
                 [] {
                   TErtesitesSzunet Csend;
-                  Kijelol(VElemLista[0]);
+                  EXPECT_TRUE(NyelvValtas(2));
                 },
                 0}),
     [](const auto& i) { return std::string(i.param.Nev); });

@@ -197,3 +197,21 @@ inline void KitaltEredmenyek(const std::function<double(const T3DVektor&, int)>&
   ProbaEredmenyVan = true;
   for (int h = 0; h < VElemLista.Darab(); ++h) TeljesVElem(VElemLista[h])->SajatMatrixokatToltt(Szf);
 }
+
+// The deformed view of results made up from u (as KitaltEredmenyek): every node moved by
+// u(place, 2) along z, the deformed elements shown with the von Mises contour.
+inline void DeformaltNezetKonturral(const std::function<double(const T3DVektor&, int)>& u) {
+  KitaltEredmenyek(u);
+  for (int h = 0; h < CsomoPontLista.Darab(); ++h) {
+    TCsomoPont* c = CsomoPontLista[h];
+    const T3DVektor X = c->GetEredetiHelyVek();
+    c->HelyVek = {X.A, X.B, X.C + u(X, 2)};
+    c->SetMegjHelyVek(c->HelyVek);
+  }
+  MegjVezAllapot.CBEredetiVElemek = false;
+  MegjVezAllapot.CBAlakValtozottVElemek = true;
+  MegjVezAllapot.DeformaltNezet = 1;
+  DeformaltNezetValtasa();
+  MegjVezAllapot.MutatottFeszultsegTipus = 8;
+  FeszultsegSzinezes(8);
+}

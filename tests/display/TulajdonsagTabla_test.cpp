@@ -28,12 +28,13 @@ class TulajdonsagTablaTeszt : public ::testing::Test {
     Nyelv = 1;
     TizedesJel = '.';
     T = TTulajdonsagTabla{};
-    Figyeles = TulajdonsagTablaFigyelese(T);
+    Figyelo = TFigyeloTag([this](const TErtesites& E) { T.Figyeles(E); }, TTulajdonsagTabla::FigyeltValtozasok);
   }
   void TearDown() override {
-    Figyeles.Elenged();
+    Figyelo.Elenged();
     ModellAlaphelyzet();
   }
+  TFigyeloTag Figyelo;
   // The row that shows parameter Index.
   int Sor(int Index) const {
     for (std::size_t r = 0; r < T.Sorok.size(); ++r)
@@ -75,7 +76,6 @@ class TulajdonsagTablaTeszt : public ::testing::Test {
     return k;
   }
   TTulajdonsagTabla T;
-  TFigyeloTag Figyeles;
 };
 
 TEST_F(TulajdonsagTablaTeszt, ANewTrussBarIsCompleteOnlyOnceEveryWritableRowWasAccepted) {

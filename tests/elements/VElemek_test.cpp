@@ -15,7 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "VElemProba.h"
+#include "HaromszogProba.h"
+#include "elements/VElemLeiro.h"
+#include "model/Folyam.h"
 #include "model/TerhekEsKenyszerek.h"
 
 namespace {
@@ -559,6 +561,10 @@ TEST(OsztalyTabla, TagsNodeCountsAndFactory) {
   for (Eset e : {Eset{0, 0}, Eset{1, 2}, Eset{2, 2}, Eset{3, 3}, Eset{4, 3}, Eset{5, 0},
                  Eset{255, 0}})
     EXPECT_EQ(CSPSzam(static_cast<std::uint8_t>(e.Tag)), e.Csp) << e.Tag;
+  ASSERT_EQ(VElemLeirok().size(), 4u);
+  for (const TVElemLeiro& l : VElemLeirok()) EXPECT_EQ(VElemLeiro(l.Helyem), &l) << l.Nev;
+  EXPECT_EQ(VElemLeiro(0), nullptr);
+  EXPECT_EQ(VElemLeiro(5), nullptr);
   for (int Tag : {1, 2, 3, 4}) {
     std::unique_ptr<TVElemTeljes> e(VElemLetrehozasa(static_cast<std::uint8_t>(Tag)));
     ASSERT_TRUE(e);
@@ -637,6 +643,46 @@ TEST_P(MindenOsztaly, SymmetricAndFreeOfForceUnderRigidMotion) {
   }
 }
 
+// The element's model-file record has the length and tag its class row gives; its own
+// data read into a new element of the class writes the same bytes; cut short, it is
+// refused and leaves the element as it was.
+TEST_P(MindenOsztaly, RecordRoundTripsAndADamagedOneIsRefused) {
+  TVElemTeljes* e = GetParam().Epit();
+  const TVElemLeiro* L = VElemLeiro(e->Helyem());
+  ASSERT_NE(L, nullptr);
+  EXPECT_EQ(L->CsomoPontok, e->CsomoPontokSzama());
+  EXPECT_EQ(L->Feszultseg, dynamic_cast<TD2C3*>(e) != nullptr);
+  auto Bajtok = [](const TVElemTeljes& x, bool Pontokkal) {
+    std::ostringstream Ki(std::ios::binary);
+    TFolyam F(Ki);
+    x.ElMent(F);
+    if (Pontokkal) x.PontMent(F);
+    return Ki.str();
+  };
+  const std::string b = Bajtok(*e, true);
+  ASSERT_EQ(b.size(), L->RekordHossz);
+  EXPECT_EQ(static_cast<std::uint8_t>(b[0]), L->Helyem);
+  const std::size_t Sajat = L->RekordHossz - 1 - 4 * std::size_t{L->CsomoPontok};
+  for (const TValosSzakasz& v : L->Valosak) EXPECT_LE(v.Kezdet + 8 * v.Darab, Sajat);
+
+  std::unique_ptr<TVElemTeljes> Uj(VElemLetrehozasa(L->Helyem));
+  {
+    std::istringstream Be(b.substr(1, Sajat), std::ios::binary);
+    TFolyam F(Be);
+    ASSERT_TRUE(Uj->BeOlvas(F));
+  }
+  EXPECT_EQ(Bajtok(*Uj, false), b.substr(0, 1 + Sajat));
+
+  std::unique_ptr<TVElemTeljes> Serult(VElemLetrehozasa(L->Helyem));
+  const std::string Elotte = Bajtok(*Serult, false);
+  {
+    std::istringstream Be(b.substr(1, Sajat - 3), std::ios::binary);
+    TFolyam F(Be);
+    EXPECT_FALSE(Serult->BeOlvas(F));
+  }
+  EXPECT_EQ(Bajtok(*Serult, false), Elotte) << "a refused record changes nothing";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Osztalyok, MindenOsztaly,
     ::testing::Values(
@@ -645,7 +691,11 @@ INSTANTIATE_TEST_SUITE_P(
         OsztalyEset{"Gerenda", [] {
                       return Gerenda({0.5, 1, -2}, {3, 2.5, 1}, {0, 0, 1},
                                      TSzelveny{3.0, 210.0, 80.0, 0.5, 0.25, 0.125});
-                    }}),
+                    }},
+        OsztalyEset{"CST",
+                    [] { return Haromszog<TD2C3S6>({0.5, 1, -2}, {3, 2.5, 1}, {1, -1, 2}, 0.2, 210.0, 0.3); }},
+        OsztalyEset{"Lemez",
+                    [] { return Haromszog<TD2C3S15>({0.5, 1, -2}, {3, 2.5, 1}, {1, -1, 2}, 0.2, 210.0, 0.3); }}),
     [](const auto& i) { return std::string(i.param.Nev); });
 
 }  // namespace

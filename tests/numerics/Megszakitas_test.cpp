@@ -34,19 +34,21 @@ class MegszakitasTeszt : public ::testing::Test {
 };
 
 TEST_F(MegszakitasTeszt, TheDecompositionStopsAmongItsColumnsWhenAskedFromAnotherThread) {
+  // At 300 digits the whole decomposition takes seconds, so the request, made once a
+  // few columns are done, finds it running however the threads are scheduled.
   const int n = 3000;
   auto a = Savos(n);
+  SzoHossz = 300;
   std::atomic<bool> vege{false};
   std::thread kero([&] {
-    // Asks once the decomposition has done a third of its columns.
-    while (!vege.load() && !(HaladasFazis.load() == 5 && HaladasKesz.load() >= n / 3)) std::this_thread::yield();
+    while (!vege.load() && !(HaladasFazis.load() == 5 && HaladasKesz.load() >= 5)) std::this_thread::yield();
     MegszakitasKerese();
   });
   EXPECT_THROW(a->LUbont(), EMegszakitva);
   vege = true;
   kero.join();
   EXPECT_EQ(HaladasFazis.load(), 5);
-  EXPECT_GE(HaladasKesz.load(), n / 3);
+  EXPECT_GE(HaladasKesz.load(), 5);
   EXPECT_LT(HaladasKesz.load(), n);
 }
 

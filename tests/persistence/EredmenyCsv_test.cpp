@@ -88,7 +88,8 @@ TEST_P(PeldaEredmenyTeszt, TheCsvFilesReadBackToTheJsonInALocaleWithADecimalComm
   ASSERT_TRUE(MegbizhatoSzamitas(8).Sikeres);
   const nlohmann::ordered_json J = EredmenyDokumentum(TSzamitasEredmenye{}, false);
   const std::filesystem::path Ki = Mappa / "csv";  // made by the writer
-  EredmenyCsv(Ki.string());
+  EXPECT_EQ(EredmenyCsv(Ki.string()), (std::vector<std::string>{(Ki / "nodes.csv").string(), (Ki / "elements.csv").string(),
+                                                               (Ki / "reactions.csv").string()}));
 
   const TTabla C = CsvOlvas(Ki / "nodes.csv"), E = CsvOlvas(Ki / "elements.csv"), R = CsvOlvas(Ki / "reactions.csv");
   // One row per item, and every row as wide as its header: no comma inside a number.

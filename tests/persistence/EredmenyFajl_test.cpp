@@ -569,6 +569,22 @@ TEST_F(EredmenyFajlTeszt, JsonNamesTheSingularDegreeOfFreedomAndGivesTriangleStr
   EXPECT_FALSE(j.contains("loads"));
 }
 
+// A bar along (1, 2, 3) held only at node 1: node 2 moves freely across the bar, which
+// rounding shows as a tiny pivot, not a zero; the JSON still says singular.
+TEST_F(EredmenyFajlTeszt, JsonCallsAMechanismOffTheAxesSingular) {
+  Racsrud({0, 0, 0}, {1, 2, 3});
+  Befogas(1);
+  Tetel(false, 2, sfElmozdulas, {0, 0, -1}, 10);
+  Nyelv = 2;
+  const TSzamitasEredmenye Er = StatikusSzamitas();
+  ASSERT_TRUE(Er.Sikeres);
+  const nlohmann::json j = nlohmann::json::parse(EredmenyJson(Er, false));
+  EXPECT_EQ(j["singular"], true);
+  EXPECT_EQ(j["singular_dof"]["node"], 2);
+  ASSERT_FALSE(j["warnings"].empty());
+  EXPECT_NE(j["warnings"][0].get<std::string>().find("of the size of rounding"), std::string::npos) << j["warnings"];
+}
+
 TEST_F(EredmenyFajlTeszt, JsonCarriesTheCertifiedDigitsAndWhereTheFewestAre) {
   RudModell();
   ASSERT_TRUE(MegbizhatoSzamitas(8).Sikeres);

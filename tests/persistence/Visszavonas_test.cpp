@@ -149,3 +149,28 @@ TEST_F(VisszavonasTeszt, AtLeastAHundredStepsDeep) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new model and an opened one start a history of their own: nothing of the model
+// before them can be restored into them.
+TEST_F(VisszavonasTeszt, ANewOrOpenedModelStartsItsOwnHistory) {
+  std::vector<std::string> Kepek;
+  Epites(Kepek);
+  const std::string Nev = (Mappa / "m.mdl").string();
+  ModellMentes(true, Nev);
+  MunkamenetAlaphelyzet();
+  EXPECT_FALSE(VisszavonhatoE());
+  EXPECT_EQ(VisszavonasiLepesekSzama(), 1u);
+  Racsrud({0, 0, 0}, {1, 0, 0});
+  ASSERT_TRUE(VisszavonasiLepes());
+  ModellBeolvasas(Nev);
+  EXPECT_FALSE(VisszavonhatoE());
+  EXPECT_FALSE(UjrazhatoE());
+  Racsrud({5, 5, 5}, {6, 5, 5});
+  ASSERT_TRUE(VisszavonasiLepes());
+  ASSERT_TRUE(Visszavonas());
+  EXPECT_EQ(ModellFajlTartalma(), Kepek.back());
+}
+
+}  // namespace

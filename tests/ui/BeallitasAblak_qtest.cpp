@@ -17,6 +17,8 @@
 #include <functional>
 
 #include "AblakProba.h"
+#include "display/KepernyoInterfesz.h"
+#include "display/RajzKezelo.h"
 
 namespace {
 
@@ -135,6 +137,27 @@ class BeallitasAblakTeszt : public QObject {
     QCOMPARE(SzoHossz, 18);
     Gepel(Ablak.SzEDSzamitasEnnyiJegyig, "16");
     QCOMPARE(SzoHossz, 16);
+  }
+
+  void APrecisionAppliesWhenItsOwnRowAcceptsIt() {
+    TBeallitasForm Ablak;
+    Ablak.show();
+    QVERIFY(QTest::qWaitForWindowActive(&Ablak));
+    Ablak.LapVezerlo->setCurrentIndex(2);
+    // Another row holding a refused value does not hold this one back.
+    Ablak.SaEDVekKooTiz->setText("16");
+    Gepel(Ablak.SaEDSkalarParTiz, "5");
+    QCOMPARE(SkalarFormatum.Pontossag, 5);
+    // Digits 0 of a normal row stay unapplied; the row keeps its digits.
+    Gepel(Ablak.SaEDEgyrendszJegy, "0");
+    QCOMPARE(EgyenletFormatum.Pontossag, 6);
+    // Switching a row's kind takes the precision of the edit of that kind.
+    Kattint(Ablak.SaRBEgyrendszAlt);
+    QCOMPARE(int(EgyenletFormatum.Fajta), int(ffAltalanos));
+    QCOMPARE(EgyenletFormatum.Pontossag, 3);
+    QCOMPARE(EgyenletFormatum.MasikPontossag, 0);
+    QVERIFY(Ablak.SaEDEgyrendszTiz->isEnabled());
+    QVERIFY(!Ablak.SaEDEgyrendszJegy->isEnabled());
   }
 
   void PatternShowsTheNextFreeTextFile() {
@@ -287,7 +310,22 @@ class BeallitasAblakTeszt : public QObject {
     QVERIFY(Naplo.Uzenetek.isEmpty());
   }
 
+  void CaptionsFollowTheLanguage() {
+    TBeallitasForm Ablak;
+    QCOMPARE(Ablak.windowTitle(), QString::fromUtf8("Beállítások"));
+    Nyelv = 2;
+    Ertesit(vaNyelv);
+    QCOMPARE(Ablak.windowTitle(), QString("Settings"));
+    QCOMPARE(Ablak.ButtonMegse->text(), QString("Cancel"));
+    QCOMPARE(Ablak.LapVezerlo->tabText(2), QString("Number format"));
+  }
+
   void EnterInsideAnEditChecksItBeforeOk() {
+    // An image of 200 × 100 pixels whose centre shows some model point off the origin.
+    PufferSzelesseg = 200;
+    PufferMagassag = 100;
+    NezetRendszer.SetOrigo({3, -4, 5});
+    const T3DVektor Kozep = EgerModellPontja(100, 50);
     TBeallitasForm Ablak;
     const int Eredmeny = Modalisan(Ablak, [&] {
       Gepel(Ablak.SkEDHosszPerPixel, "0");
@@ -301,7 +339,12 @@ class BeallitasAblakTeszt : public QObject {
     QCOMPARE(Leptekek.HosszLeptek(), 2.0);
     // OK with a new length scale: the symbols and the view follow it.
     QCOMPARE(Leptekek.AlakzatLeptek(), 2.0);
+    QCOMPARE(NezetRendszer.GetTengelyTorzitas().A, 0.5);
     QVERIFY(ModellValtozott);
+    // The model point at the image centre stays there.
+    const T3DVektor Utana = EgerModellPontja(100, 50);
+    QVERIFY(Hossz(VektorKulonbseg(Utana, Kozep)) < 1e-9);
+    QVERIFY(!TeljesKepBejelolve);
   }
 };
 

@@ -168,6 +168,16 @@ class EgyenletNezoAblakTeszt : public QObject {
     QCOMPARE(Naplo.Uzenetek.size(), 1);
   }
 
+  void CaptionsFollowTheLanguage() {
+    TEgyenletForm Ablak;
+    QCOMPARE(Ablak.windowTitle(), QString("Egyenletrendszer"));
+    Nyelv = 2;
+    Ertesit(vaNyelv);
+    QCOMPARE(Ablak.windowTitle(), QString("Equation system"));
+    QCOMPARE(Ablak.RBHiba->text(), QString("Error"));
+    QCOMPARE(Ablak.SGSorSzamok->model()->headerData(1, Qt::Horizontal).toString(), QString("DOF"));
+  }
+
   void ReleasedResultsLeaveNothingToRead() {
     QVERIFY(RudLanc(3));
     TEgyenletForm Ablak;

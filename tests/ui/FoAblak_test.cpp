@@ -102,11 +102,11 @@ TEST_F(FoAblakTeszt, CommandsWithoutHandlerDoNothingUntilOneIsSet) {
   Nyitas();
   const int Elemek = VElemLista.Darab();
   Menubol("MVKoordRendsz");
-  Menubol("MVD1C2S2");
   EXPECT_EQ(VElemLista.Darab(), Elemek);
+  EXPECT_FALSE(ModellValtozott);
   int Hivasok = 0;
-  Ablak->KezeloBeallitasa("MVD1C2S2", [&] { ++Hivasok; });
-  Menubol("MVD1C2S2");
+  Ablak->KezeloBeallitasa("MVKoordRendsz", [&] { ++Hivasok; });
+  Menubol("MVKoordRendsz");
   EXPECT_EQ(Hivasok, 1);
 }
 

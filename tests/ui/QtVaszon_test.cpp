@@ -15,6 +15,7 @@
 
 #include "display/KepernyoInterfesz.h"
 #include "display/MegjelenitesVezerlo.h"
+#include "display/PufferKep.h"
 #include "display/MemoriaVaszon.h"
 #include "display/RajzKezelo.h"
 #include "model/Beallitasok.h"
@@ -375,6 +376,22 @@ TEST_P(Ujrarajzolas, OfAnExampleIsTheSameOnBothCanvases) {
   for (int y = 0; y < 240; ++y)
     for (int x = 0; x < 320; ++x) Hatter += Q.GetPixel(x, y) == HatterSzin;
   EXPECT_LT(Hatter, 320 * 240 - 200);
+}
+
+// Drawn on 1, 2, 3 and 15 threads, each example gives the buffers and the picture of the
+// plain redraw, on either canvas.
+TEST_P(Ujrarajzolas, OfAnExampleIsTheSameOnAnyNumberOfThreads) {
+  ModellBeolvasas(std::string(FENODAR_SOURCE_DIR) + "/examples/" + GetParam());
+  SkalaKijelzes = false;
+  TMemoriaVaszon M(331, 247);
+  TQtVaszon Q(331, 247);
+  for (TVaszon* V : std::initializer_list<TVaszon*>{&M, &Q}) {
+    RajzVaszon = V;
+    PufferekLetrehozasa();
+    TeljesKepBejelolve = true;
+    ASSERT_TRUE(TeljesKepLetrehozas());
+    SzalakSzerintEgyezik();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Peldak, Ujrarajzolas, ::testing::Values("keret.mdl", "lemez.mdl", "ter_racs.mdl"));

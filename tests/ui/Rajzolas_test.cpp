@@ -246,6 +246,31 @@ INSTANTIATE_TEST_SUITE_P(
                   "the image file cannot be written"}),
     [](const ::testing::TestParamInfo<THibaEset>& i) { return std::string(i.param.Nev); });
 
+// The thread count of the calculation and the drawing changes no pixel; a count that is
+// not a whole number from 0 on is an input error.
+TEST_F(RajzolasTeszt, ThreadsChangeNoPixel) {
+  const std::vector<std::string> Kozos = {"--size", "400x300", "--total-image", "--solve", "--stress", "HMH"};
+  auto Rajz = [&](const std::string& Nev, const std::vector<std::string>& Szalak) {
+    std::vector<std::string> a = Szalak;
+    a.push_back(Pelda("lemez.mdl"));
+    a.push_back(Kep(Nev));
+    a.insert(a.end(), Kozos.begin(), Kozos.end());
+    return Futtatas(a).Kod;
+  };
+  ASSERT_EQ(Rajz("egy.png", {"--threads", "1"}), 0);
+  ASSERT_EQ(Rajz("harom.png", {"--threads", "3"}), 0);
+  ASSERT_EQ(Rajz("mind.png", {}), 0);
+  const QImage Egy(QString::fromStdString(Kep("egy.png")));
+  ASSERT_FALSE(Egy.isNull());
+  EXPECT_EQ(Egy, QImage(QString::fromStdString(Kep("harom.png"))));
+  EXPECT_EQ(Egy, QImage(QString::fromStdString(Kep("mind.png"))));
+  for (const char* Rossz : {"-1", "x", "2.5", ""}) {
+    const TFutas f = Futtatas({"--threads", Rossz, Pelda("lemez.mdl"), Kep("rossz.png")});
+    EXPECT_EQ(f.Kod, 2) << Rossz;
+    EXPECT_NE(f.Hibak.find("--threads"), std::string::npos) << Rossz;
+  }
+}
+
 TEST_F(RajzolasTeszt, ADamagedModelIsAnInputError) {
   const std::string Hibas = (Mappa / "hibas.mdl").string();
   {
