@@ -87,10 +87,9 @@ bool SzalakKapcsolo(std::vector<std::string>& Argumentumok) {
 int Parancssor(int argc, char** argv) {
   std::vector<std::string> Argumentumok(argv + 1, argv + argc);
   if (!SzalakKapcsolo(Argumentumok)) return kkBemenetHiba;
-  if (Argumentumok.empty()) {
-    Hasznalat(stdout);
-    return kkSiker;
-  }
+  // No arguments, or a model file: the window.
+  if (Argumentumok.empty() || Argumentumok[0].empty() || Argumentumok[0][0] != '-')
+    return AblakMod(argc, argv, Argumentumok);
   const std::string Elso = Argumentumok[0];
   if (Elso == "--version") {
     std::printf("fenodar %s\n", FENODAR_VERSION);

@@ -34,4 +34,7 @@ void HibaUzenet(const TKetNyelvuSzoveg& Szoveg);
 // [--save OUT.mdl]
 // Argumentumok are the arguments after "--solve".
 int MegoldasMod(const std::vector<std::string>& Argumentumok);
+// The window; a model file among Argumentumok (the arguments after the program's name,
+// the common options taken out) is opened once it shows. argc and argv go to Qt.
+int AblakMod(int argc, char** argv, const std::vector<std::string>& Argumentumok);
 int RajzolasMod(const std::vector<std::string>& Argumentumok);  // --render MODEL.mdl OUT.png [options]

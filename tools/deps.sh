@@ -1,5 +1,5 @@
 # Sourced by run.sh, test.sh and bench.sh: installs what is missing on Debian.
-FENODAR_PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev qt6-base-dev nlohmann-json3-dev"
+FENODAR_PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev qt6-base-dev nlohmann-json3-dev qt6-qpa-plugins fonts-dejavu-core"
 
 fenodar_deps() {
   local missing=""

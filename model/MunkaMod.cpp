@@ -1,0 +1,4 @@
+// The working mode.
+#include "model/MunkaMod.h"
+
+TMunkaMod MunkaMod = mmModellEpites;
