@@ -187,6 +187,8 @@ TFoForm::TFoForm(QWidget* Szulo) : QMainWindow(Szulo) {
   // commands start there.
   auto* Racs = new TParancsSorRacs;
   ParancsSorBeillesztese(Racs);
+  // Three rows of the grid, as the panel below the drawing holds them.
+  FSzovegPanel->setFixedHeight(3 * (Racs->fontMetrics().height() + 4) + 2 * Racs->frameWidth() + 2);
   auto* Eger = new TRajzEgerKotes(FRajzTerulet, Racs);
   connect(Eger, &TRajzEgerKotes::koordinata, this, [this](const QString& Szoveg) {
     // The read-out comes with its caption; the point is kept for a language switch.
