@@ -26,6 +26,7 @@
 #include "model/Osszetevok.h"
 #include "persistence/FileKezelo.h"
 #include "persistence/Munkamenet.h"
+#include "persistence/Visszavonas.h"
 #include "ui/BeallitasAblak.h"
 #include "ui/EgyenletNezoAblak.h"
 #include "ui/InditoAblak.h"
@@ -212,6 +213,7 @@ TFoForm::TFoForm(QWidget* Szulo) : QMainWindow(Szulo) {
   KezeloBeallitasa("MBBeallitasok", [this] {
     ParancsAlaphelyzet();
     FBeallitas->Megjelenites();
+    VisszavonasiLepes();  // an accepted settings change is one undo step
   });
   KezeloBeallitasa("MVEgyrendszNezo", [this] {
     if (!VanSzamitasiEredm) return;
