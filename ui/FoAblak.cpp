@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "analysis/Megbizhatosag.h"
 #include "display/Arnyalas.h"
 #include "display/MegjelenitesVezerlo.h"
 #include "display/ParancsErtelmezo.h"
@@ -171,6 +172,10 @@ TFoForm::TFoForm(QWidget* Szulo) : QMainWindow(Szulo) {
   statusBar()->addWidget(FKoordinataPanel);
   statusBar()->addWidget(ModellEpitesPanel);
   statusBar()->addWidget(KiertekelesPanel);
+  FMegbizhatosagPanel = new QLabel(this);
+  statusBar()->addWidget(FMegbizhatosagPanel);
+  FEredmenyFigyelo = TFigyeloTag([this](const TErtesites&) { MegbizhatosagFrissites(); },
+                                 (1u << vaEredmenyekLetrejottek) | (1u << vaEredmenyekTorolve));
   statusBar()->setSizeGripEnabled(false);
 
   MenukBeallitasa();
@@ -308,6 +313,7 @@ void TFoForm::Feliratok() {
     if (QAction* a = Akciok.value(p.Azonosito)) a->setText(F(p.Felirat[0], p.Felirat[1]));
   if (FUtolsoKoordinata.isEmpty()) FKoordinataPanel->setText(F("Munkadarab koordináta: ...", "Workpiece coordinates: ..."));
   else FKoordinataPanel->setText(F("Munkadarab koordináta: ", "Workpiece coordinates: ") + FUtolsoKoordinata);
+  MegbizhatosagFrissites();
   ModellEpitesPanel->setText(F("MODELL ÉPÍTÉS", "MODEL BUILDING"));
   KiertekelesPanel->setText(F("KIÉRTÉKELÉS", "EVALUATION"));
   // The radios follow a switch made elsewhere (the start-up window).
@@ -619,6 +625,10 @@ void TFoForm::MVSzamitasClick() {
   const QString Figyelmeztetes = QSz(FUtolsoSzamitas.Uzenet());
   if (!Figyelmeztetes.isEmpty()) Uzenet(Figyelmeztetes);
   if (!Szoveg.isEmpty()) Uzenet(Szoveg);
+}
+
+void TFoForm::MegbizhatosagFrissites() {
+  FMegbizhatosagPanel->setText(QSz(MegbizhatosagSzovege()));
 }
 
 void TFoForm::ModellEpitesPanelClick() {

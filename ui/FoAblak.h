@@ -77,6 +77,9 @@ class TFoForm : public QMainWindow, public TFeliratos {
   TInditoForm* InditoForm() const { return FIndito; }
   TTulajdonsagForm* TulajdonsagForm() const { return FTulajdonsag; }
   QLabel* KoordinataPanel() const { return FKoordinataPanel; }
+  // After a calculation: the certified digits and the equilibrium residual; empty without
+  // results.
+  QLabel* MegbizhatosagPanel() const { return FMegbizhatosagPanel; }
 
   // ---- The modes and the model ----
   // A new, empty model: the file name, the changed flag, the results, the model, the
@@ -160,6 +163,8 @@ class TFoForm : public QMainWindow, public TFeliratos {
   QWidget* FSzovegPanel;
   QVBoxLayout* FSzovegElrendezes;
   QLabel* FKoordinataPanel;
+  QLabel* FMegbizhatosagPanel;
+  void MegbizhatosagFrissites();
   QFrame* FNyelvPanel;
   TMegjVezForm* FMegjVez;
   TSzamolasForm* FSzamolas;
@@ -179,6 +184,7 @@ class TFoForm : public QMainWindow, public TFeliratos {
   bool FZarasFolyik = false;
   QString FUtolsoKoordinata;
   TFigyeloTag FNyelvFigyelo;
+  TFigyeloTag FEredmenyFigyelo;
 };
 
 // The command table, in menu order.

@@ -72,6 +72,9 @@ TEST_F(FoAblakTeszt, MenuStatesFollowTheMode) {
   EXPECT_TRUE(Ablak->Akcio("MVEgyrendszNezo")->isEnabled());
   EXPECT_FALSE(Ablak->ModellEpitesPanel->Lenyomva());
   EXPECT_TRUE(Ablak->KiertekelesPanel->Lenyomva());
+  // The status bar gives the equilibrium audit of the run.
+  EXPECT_TRUE(Ablak->MegbizhatosagPanel()->text().startsWith("Egyensúly: "))
+      << Ablak->MegbizhatosagPanel()->text().toStdString();
 
   // Ctrl+S in EVALUATION: the item is disabled, nothing starts.
   const int Szamitasok = Ablak->SzamolasForm()->SzamitasSzamlalo;
@@ -88,6 +91,7 @@ TEST_F(FoAblakTeszt, MenuStatesFollowTheMode) {
   QTest::mouseClick(Ablak->ModellEpitesPanel, Qt::LeftButton);
   EXPECT_EQ(MunkaMod, mmModellEpites);
   EXPECT_FALSE(VanSzamitasiEredm);
+  EXPECT_TRUE(Ablak->MegbizhatosagPanel()->text().isEmpty());
   EXPECT_TRUE(Ablak->Akcio("MVSzamitas")->isEnabled());
   EXPECT_FALSE(Ablak->Akcio("MVEgyrendszNezo")->isEnabled());
   ASSERT_EQ(v.Kerdesek.size(), 2u);
