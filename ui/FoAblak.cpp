@@ -31,6 +31,7 @@
 #include "ui/InditoAblak.h"
 #include "ui/MegjelenitesVezerlo.h"
 #include "ui/NevjegyAblak.h"
+#include "ui/ParancsErtelmezo.h"
 #include "ui/Platform.h"
 #include "ui/RajzTerulet.h"
 #include "ui/SzamolasAblak.h"
@@ -183,6 +184,11 @@ TFoForm::TFoForm(QWidget* Szulo) : QMainWindow(Szulo) {
   FTulajdonsag->Uzenet = [](const QString& s) { Uzenet(s); };
   for (auto& [Azonosito, Kezelo] : TulajdonsagAblakParancsai(*FTulajdonsag, this))
     KezeloBeallitasa(Azonosito, std::move(Kezelo));
+  // The command line below the drawing, the mouse over it, its menu rows.
+  auto* Racs = new TParancsSorRacs;
+  ParancsSorBeillesztese(Racs);
+  AblakokKotese(FRajzTerulet, Racs, FTulajdonsag);
+  for (auto& [Azonosito, Kezelo] : ParancsErtelmezoParancsai()) KezeloBeallitasa(Azonosito, std::move(Kezelo));
   FBeallitas = new TBeallitasForm(this);
   FEgyenlet = new TEgyenletForm(this);
   KezeloBeallitasa("MBBeallitasok", [this] {

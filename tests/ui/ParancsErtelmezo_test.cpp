@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -194,6 +196,46 @@ TEST_F(AblakTeszt, MouseEventsDriveTheCoreWithTheHeldCombination) {
   QTest::mouseClick(Rajz, Qt::RightButton, Qt::NoModifier, QPoint(31, 20));
   EXPECT_EQ(Allapot, paAlap);
   EXPECT_EQ(Rajz->cursor().shape(), Qt::CrossCursor);
+}
+
+TEST_F(AblakTeszt, MenuRowsStartTheCommandsAndAClickFocusesThePropertyWindow) {
+  std::map<QString, std::function<void()>> Sorok;
+  for (auto& [Azonosito, Kezelo] : ParancsErtelmezoParancsai()) Sorok[Azonosito] = Kezelo;
+  for (const char* a : {"MNZnezet", "MNAltalanosNezet", "MNForgatas", "MNKepsik", "MNHelytalloPont", "MNZoom",
+                        "MNEltol", "MMMasol", "MMTorol", "ParancsAlaphelyzet"})
+    EXPECT_EQ(Sorok.count(a), 1u) << a;
+  delete Kotes;
+  QWidget Tulajdonsag;
+  Tulajdonsag.setFocusPolicy(Qt::StrongFocus);
+  Kotes = AblakokKotese(Rajz, Racs, &Tulajdonsag);
+  EXPECT_FALSE(TulajdonsagAblakKapcsolat.FokuszalhatoE());
+  Tulajdonsag.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Tulajdonsag));
+  EXPECT_TRUE(TulajdonsagAblakKapcsolat.FokuszalhatoE());
+
+  auto* e = new TD1C2S2;
+  VElemLista.Hozzaad(e);
+  ASSERT_TRUE(e->SetParam(3, InformacioVektor({20, 0, -40})));
+  ASSERT_TRUE(e->SetParam(4, InformacioVektor({180, 0, -40})));
+  KijeloltOsszetevok.clear();
+  Ujrarajzolas();
+  QTest::mouseMove(Rajz, QPoint(100, 40));
+  ASSERT_EQ(Objektum, e);
+  QTest::mouseClick(Rajz, Qt::LeftButton, Qt::NoModifier, QPoint(100, 40));
+  EXPECT_EQ(Allapot, paKijelolve);
+  QTRY_VERIFY(Tulajdonsag.hasFocus());
+
+  // "Töröl" from its menu row; Esc in the drawing area ends it.
+  Sorok["MMTorol"]();
+  EXPECT_EQ(Allapot, paTorles);
+  QTest::keyClick(Rajz, Qt::Key_Escape);
+  EXPECT_EQ(Allapot, paAlap);
+  EXPECT_TRUE(KijeloltOsszetevok.empty());
+  Sorok["MNZoom"]();
+  EXPECT_EQ(Allapot, paZoomKezdet);
+  Sorok["ParancsAlaphelyzet"]();
+  EXPECT_EQ(Allapot, paAlap);
+  TulajdonsagAblakKapcsolat = {};
 }
 
 // ---- A truss built by the copy command ----
