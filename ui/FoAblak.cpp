@@ -26,14 +26,15 @@
 #include "model/Osszetevok.h"
 #include "persistence/FileKezelo.h"
 #include "persistence/Munkamenet.h"
+#include "persistence/Visszavonas.h"
 #include "ui/BeallitasAblak.h"
 #include "ui/EgyenletNezoAblak.h"
 #include "ui/InditoAblak.h"
 #include "ui/MegjelenitesVezerlo.h"
 #include "ui/NevjegyAblak.h"
-#include "ui/ParancsErtelmezo.h"
 #include "ui/Platform.h"
 #include "ui/RajzTerulet.h"
+#include "ui/ParancsErtelmezo.h"
 #include "ui/SzamolasAblak.h"
 #include "ui/TulajdonsagAblak.h"
 
@@ -147,7 +148,6 @@ TFoForm::TFoForm(QWidget* Szulo) : QMainWindow(Szulo) {
   Elrendezes->addWidget(FSzovegPanel, 0);
   setCentralWidget(Kozep);
   connect(FRajzTerulet, &TRajzTerulet::atmeretezve, this, [] { Ujrarajzolas(); });
-  connect(FRajzTerulet, &TRajzTerulet::egerMozog, this, &TFoForm::KoordinataKiiras);
 
   // The status bar: language, coordinates, the two mode panels, left to right.
   FNyelvPanel = new QFrame(this);
@@ -184,16 +184,34 @@ TFoForm::TFoForm(QWidget* Szulo) : QMainWindow(Szulo) {
   FTulajdonsag->Uzenet = [](const QString& s) { Uzenet(s); };
   for (auto& [Azonosito, Kezelo] : TulajdonsagAblakParancsai(*FTulajdonsag, this))
     KezeloBeallitasa(Azonosito, std::move(Kezelo));
-  // The command line below the drawing, the mouse over it, its menu rows.
+  // The command line below the drawing and the mouse over it; the view, copy and delete
+  // commands start there.
   auto* Racs = new TParancsSorRacs;
   ParancsSorBeillesztese(Racs);
-  AblakokKotese(FRajzTerulet, Racs, FTulajdonsag);
-  for (auto& [Azonosito, Kezelo] : ParancsErtelmezoParancsai()) KezeloBeallitasa(Azonosito, std::move(Kezelo));
+  // A click on a component gives the property window the focus.
+  auto* Eger = AblakokKotese(FRajzTerulet, Racs, FTulajdonsag);
+  connect(Eger, &TRajzEgerKotes::koordinata, this, [this](const QString& Szoveg) {
+    // The read-out comes with its caption; the point is kept for a language switch.
+    FUtolsoKoordinata = Szoveg.mid(Szoveg.indexOf(": ") + 2);
+    FKoordinataPanel->setText(Szoveg);
+  });
+  const std::pair<const char*, void (*)()> Parancsaik[] = {
+      {"MNZnezet", ZNezetParancs},         {"MNAltalanosNezet", AltalanosNezetParancs},
+      {"MNForgatas", ForgatasParancs},     {"MNKepsik", KepsikParancs},
+      {"MNHelytalloPont", HelytalloPontParancs}, {"MNZoom", ZoomParancs},
+      {"MNEltol", EltolasParancs},         {"MMMasol", MasolasParancs},
+      {"MMTorol", TorlesParancs}};
+  for (const auto& [Azonosito, Parancs] : Parancsaik)
+    KezeloBeallitasa(Azonosito, [this, Parancs] {
+      ParancsAlaphelyzet();
+      Parancs();
+    });
   FBeallitas = new TBeallitasForm(this);
   FEgyenlet = new TEgyenletForm(this);
   KezeloBeallitasa("MBBeallitasok", [this] {
     ParancsAlaphelyzet();
     FBeallitas->Megjelenites();
+    VisszavonasiLepes();  // an accepted settings change is one undo step
   });
   KezeloBeallitasa("MVEgyrendszNezo", [this] {
     if (!VanSzamitasiEredm) return;
@@ -295,13 +313,6 @@ void TFoForm::Feliratok() {
 }
 
 void TFoForm::FeliratFrissites() { setWindowTitle(QSz(FoAblakFelirata())); }
-
-void TFoForm::KoordinataKiiras(QMouseEvent* E) {
-  const QPoint p = FRajzTerulet->KepPontja(E->position());
-  FUtolsoKoordinata = QSz(VektorSzovegge(EgerModellPontja(p.x(), p.y()), VektorFormatum.Fajta,
-                                         VektorFormatum.Pontossag));
-  FKoordinataPanel->setText(F("Munkadarab koordináta: ", "Workpiece coordinates: ") + FUtolsoKoordinata);
-}
 
 // ---- Modes ----
 

@@ -153,7 +153,6 @@ class TFoForm : public QMainWindow, public TFeliratos {
   void MenukBeallitasa();
   void AllapotMenukhoz();
   void ModJelzok();
-  void KoordinataKiiras(QMouseEvent* E);
   void FeliratFrissites();
   void MegjVezElhelyezes();
 

@@ -230,16 +230,3 @@ TRajzEgerKotes* AblakokKotese(QWidget* Rajz, TParancsSorRacs* Racs, QWidget* Tul
   };
   return new TRajzEgerKotes(Rajz, Racs);
 }
-
-std::vector<std::pair<QString, std::function<void()>>> ParancsErtelmezoParancsai() {
-  return {{"MNZnezet", ZNezetParancs},
-          {"MNAltalanosNezet", AltalanosNezetParancs},
-          {"MNForgatas", ForgatasParancs},
-          {"MNKepsik", KepsikParancs},
-          {"MNHelytalloPont", HelytalloPontParancs},
-          {"MNZoom", ZoomParancs},
-          {"MNEltol", EltolasParancs},
-          {"MMMasol", MasolasParancs},
-          {"MMTorol", TorlesParancs},
-          {"ParancsAlaphelyzet", ParancsAlaphelyzet}};
-}

@@ -5,11 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QString>
 #include <QTableWidget>
-#include <functional>
-#include <utility>
-#include <vector>
 
 #include "display/EgerKezelo.h"
 
@@ -92,8 +88,3 @@ void ParancsErtelmezoKotese();
 // Rajz's child.
 TRajzEgerKotes* AblakokKotese(QWidget* Rajz, TParancsSorRacs* Racs, QWidget* Tulajdonsag);
 
-// The main window's menu rows that the command line serves, by command identifier, for
-// its KezeloBeallitasa: the view commands ("MNZnezet", "MNAltalanosNezet", "MNForgatas",
-// "MNKepsik", "MNHelytalloPont", "MNZoom", "MNEltol"), "Másol" ("MMMasol"), "Töröl"
-// ("MMTorol") and the end of a running command ("ParancsAlaphelyzet").
-std::vector<std::pair<QString, std::function<void()>>> ParancsErtelmezoParancsai();
