@@ -188,6 +188,8 @@ TFoForm::TFoForm(QWidget* Szulo) : QMainWindow(Szulo) {
   // commands start there.
   auto* Racs = new TParancsSorRacs;
   ParancsSorBeillesztese(Racs);
+  // Three rows of the grid, as the panel below the drawing holds them.
+  FSzovegPanel->setFixedHeight(3 * (Racs->fontMetrics().height() + 4) + 2 * Racs->frameWidth() + 2);
   // A click on a component gives the property window the focus.
   auto* Eger = AblakokKotese(FRajzTerulet, Racs, FTulajdonsag);
   connect(Eger, &TRajzEgerKotes::koordinata, this, [this](const QString& Szoveg) {

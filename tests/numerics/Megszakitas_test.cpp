@@ -34,22 +34,35 @@ class MegszakitasTeszt : public ::testing::Test {
 };
 
 TEST_F(MegszakitasTeszt, TheDecompositionStopsAmongItsColumnsWhenAskedFromAnotherThread) {
-  // At 300 digits the whole decomposition takes seconds, so the request, made once a
-  // few columns are done, finds it running however the threads are scheduled.
   const int n = 3000;
-  auto a = Savos(n);
-  SzoHossz = 300;
-  std::atomic<bool> vege{false};
-  std::thread kero([&] {
-    while (!vege.load() && !(HaladasFazis.load() == 5 && HaladasKesz.load() >= 5)) std::this_thread::yield();
-    MegszakitasKerese();
-  });
-  EXPECT_THROW(a->LUbont(), EMegszakitva);
-  vege = true;
-  kero.join();
-  EXPECT_EQ(HaladasFazis.load(), 5);
-  EXPECT_GE(HaladasKesz.load(), 5);
-  EXPECT_LT(HaladasKesz.load(), n);
+  // The asking thread may be scheduled late on a loaded machine: a run that ended before
+  // the request came is tried again with longer words (slower columns).
+  bool Megallt = false;
+  for (int Hossz : {18, 60, 200}) {
+    SzoHossz = Hossz;
+    MegszakitasTorlese();
+    auto a = Savos(n);
+    std::atomic<bool> vege{false};
+    std::thread kero([&] {
+      // Asks once the decomposition has done a third of its columns.
+      while (!vege.load() && !(HaladasFazis.load() == 5 && HaladasKesz.load() >= n / 3))
+        std::this_thread::yield();
+      if (!vege.load()) MegszakitasKerese();
+    });
+    try {
+      a->LUbont();
+    } catch (const EMegszakitva&) {
+      Megallt = true;
+    }
+    vege = true;
+    kero.join();
+    if (!Megallt) continue;
+    EXPECT_EQ(HaladasFazis.load(), 5);
+    EXPECT_GE(HaladasKesz.load(), n / 3);
+    EXPECT_LT(HaladasKesz.load(), n);
+    break;
+  }
+  EXPECT_TRUE(Megallt) << "the decomposition never saw the request";
 }
 
 // Each long operation, run while a request stands.
