@@ -195,13 +195,13 @@ TFoForm::TFoForm(QWidget* Szulo) : QMainWindow(Szulo) {
   ParancsSorBeillesztese(Racs);
   // Three rows of the grid, as the panel below the drawing holds them.
   FSzovegPanel->setFixedHeight(3 * (Racs->fontMetrics().height() + 4) + 2 * Racs->frameWidth() + 2);
-  auto* Eger = new TRajzEgerKotes(FRajzTerulet, Racs);
+  // A click on a component gives the property window the focus.
+  auto* Eger = AblakokKotese(FRajzTerulet, Racs, FTulajdonsag);
   connect(Eger, &TRajzEgerKotes::koordinata, this, [this](const QString& Szoveg) {
     // The read-out comes with its caption; the point is kept for a language switch.
     FUtolsoKoordinata = Szoveg.mid(Szoveg.indexOf(": ") + 2);
     FKoordinataPanel->setText(Szoveg);
   });
-  ParancsErtelmezoKotese();
   const std::pair<const char*, void (*)()> Parancsaik[] = {
       {"MNZnezet", ZNezetParancs},         {"MNAltalanosNezet", AltalanosNezetParancs},
       {"MNForgatas", ForgatasParancs},     {"MNKepsik", KepsikParancs},

@@ -4,6 +4,8 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <cmath>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "display/ParancsErtelmezo.h"
@@ -39,10 +41,16 @@ TParancsSorRacs::TParancsSorRacs(QWidget* Szulo) : QTableWidget(3, ParancsOszlop
     if (!CellaValasztasa(Sor, Oszlop) || Oszlop == 0) Frissites();
   });
   ParancsSorFrissitese = [this] { Frissites(); };
+  Tukor = this;
   Frissites();
 }
 
-TParancsSorRacs::~TParancsSorRacs() { ParancsSorFrissitese = nullptr; }
+TParancsSorRacs::~TParancsSorRacs() {
+  // A grid made later has taken the core over already.
+  if (Tukor != this) return;
+  ParancsSorFrissitese = nullptr;
+  Tukor = nullptr;
+}
 
 void TParancsSorRacs::Frissites() {
   Frissul = true;
@@ -152,11 +160,15 @@ TRajzEgerKotes::TRajzEgerKotes(QWidget* r, TParancsSorRacs* Racs) : QObject(r), 
   Rajz->setMouseTracking(true);
   Rajz->installEventFilter(this);
   KoordinataKiiras = [this](const std::string& s) { emit koordinata(Szoveg(s)); };
+  Kiiro = this;
   KurzorFrissitese();
 }
 
 TRajzEgerKotes::~TRajzEgerKotes() {
-  KoordinataKiiras = nullptr;
+  if (Kiiro == this) {
+    KoordinataKiiras = nullptr;
+    Kiiro = nullptr;
+  }
   if (Rajz) Rajz->removeEventFilter(this);
 }
 
@@ -184,10 +196,19 @@ bool EgerEsemenyAtadasa(const QMouseEvent& e, QPoint P) {
 
 bool TRajzEgerKotes::eventFilter(QObject* o, QEvent* e) {
   const QEvent::Type t = e->type();
-  if (o != Rajz || (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease))
+  if (o != Rajz) return false;
+  if (t == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+    FoAblakEsc();
+    KurzorFrissitese();
     return false;
+  }
+  if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease) return false;
   const auto* m = static_cast<QMouseEvent*>(e);
-  if (EgerEsemenyAtadasa(*m, m->position().toPoint())) {
+  // The image pixel under the mouse: the image has the widget's size in device pixels.
+  const double r = Rajz->devicePixelRatioF();
+  const QPoint P(static_cast<int>(std::floor(m->position().x() * r)),
+                 static_cast<int>(std::floor(m->position().y() * r)));
+  if (EgerEsemenyAtadasa(*m, P)) {
     KurzorFrissitese();
     Rajz->update();
   }
@@ -196,4 +217,16 @@ bool TRajzEgerKotes::eventFilter(QObject* o, QEvent* e) {
 
 void ParancsErtelmezoKotese() {
   FelhasznaloiLepesVege = [] { VisszavonasiLepes(); };
+}
+
+TRajzEgerKotes* AblakokKotese(QWidget* Rajz, TParancsSorRacs* Racs, QWidget* Tulajdonsag) {
+  ParancsErtelmezoKotese();
+  QPointer<QWidget> Ablak(Tulajdonsag);
+  TulajdonsagAblakKapcsolat.FokuszalhatoE = [Ablak] { return Ablak && Ablak->isVisible() && Ablak->isEnabled(); };
+  TulajdonsagAblakKapcsolat.Fokuszba = [Ablak] {
+    if (!Ablak) return;
+    Ablak->activateWindow();
+    Ablak->setFocus(Qt::MouseFocusReason);
+  };
+  return new TRajzEgerKotes(Rajz, Racs);
 }

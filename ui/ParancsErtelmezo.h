@@ -39,6 +39,8 @@ class TParancsSorRacs : public QTableWidget {
   void Lepes(int dSor, int dOszlop);
   void CellaIras(const QString& Szoveg);
   bool Frissul = false;
+  // The grid that mirrors the core now (the last one made).
+  static inline TParancsSorRacs* Tukor = nullptr;
 };
 
 // The buttons and the Shift key of a Qt event as the core reads them.
@@ -50,11 +52,13 @@ bool EgerGombja(Qt::MouseButton Gomb, TEgerGomb& Cel);
 // False (nothing done) for another event or a button the core does not know.
 bool EgerEsemenyAtadasa(const QMouseEvent& e, QPoint P);
 
-// Watches a drawing widget whose pixels are the image's: its mouse presses, motions and releases go to the core (the
-// widget's mouse tracking is switched on, so hovering is seen), its cursor follows the
-// core's RajzKurzor (also when a command of the grid Racs changes it), and the
-// coordinate read-out is passed on as a signal. The events go on to the widget itself.
-// Neither widget is owned; the binding is the drawing widget's child.
+// Watches a drawing widget: its mouse presses, motions and releases go to the core at
+// the image pixel under the mouse (the image has one pixel per device pixel), with the
+// widget's mouse tracking switched on so that hovering is seen; Esc pressed in it is the
+// main window's Esc (FoAblakEsc); its cursor follows the core's RajzKurzor (also when a
+// command of the grid Racs changes it); the coordinate read-out is passed on as a
+// signal. The events go on to the widget itself. Neither widget is owned; the binding is
+// the drawing widget's child.
 class TRajzEgerKotes : public QObject {
   Q_OBJECT
  public:
@@ -70,8 +74,17 @@ class TRajzEgerKotes : public QObject {
 
  private:
   QPointer<QWidget> Rajz;
+  // The binding that shows the read-out now (the last one made).
+  static inline TRajzEgerKotes* Kiiro = nullptr;
 };
 
 // Binds the core's action ends to the undo recorder (one step per deletion and per whole
 // copy command).
 void ParancsErtelmezoKotese();
+
+// The program's windows bound to the interaction: the drawing widget Rajz watched, the
+// grid Racs, the property window Tulajdonsag (may be null) given the focus by a click on
+// a component when it is visible and enabled, the undo recorder. The binding returned is
+// Rajz's child.
+TRajzEgerKotes* AblakokKotese(QWidget* Rajz, TParancsSorRacs* Racs, QWidget* Tulajdonsag);
+

@@ -196,6 +196,36 @@ TEST_F(AblakTeszt, MouseEventsDriveTheCoreWithTheHeldCombination) {
   EXPECT_EQ(Rajz->cursor().shape(), Qt::CrossCursor);
 }
 
+TEST_F(AblakTeszt, AClickFocusesThePropertyWindowAndEscInTheDrawingEndsACommand) {
+  delete Kotes;
+  QWidget Tulajdonsag;
+  Tulajdonsag.setFocusPolicy(Qt::StrongFocus);
+  Kotes = AblakokKotese(Rajz, Racs, &Tulajdonsag);
+  EXPECT_FALSE(TulajdonsagAblakKapcsolat.FokuszalhatoE());
+  Tulajdonsag.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Tulajdonsag));
+  EXPECT_TRUE(TulajdonsagAblakKapcsolat.FokuszalhatoE());
+
+  auto* e = new TD1C2S2;
+  VElemLista.Hozzaad(e);
+  ASSERT_TRUE(e->SetParam(3, InformacioVektor({20, 0, -40})));
+  ASSERT_TRUE(e->SetParam(4, InformacioVektor({180, 0, -40})));
+  KijeloltOsszetevok.clear();
+  Ujrarajzolas();
+  QTest::mouseMove(Rajz, QPoint(100, 40));
+  ASSERT_EQ(Objektum, e);
+  QTest::mouseClick(Rajz, Qt::LeftButton, Qt::NoModifier, QPoint(100, 40));
+  EXPECT_EQ(Allapot, paKijelolve);
+  QTRY_VERIFY(Tulajdonsag.hasFocus());
+
+  // Esc in the drawing area ends the delete command and clears the selection.
+  TorlesParancs();
+  QTest::keyClick(Rajz, Qt::Key_Escape);
+  EXPECT_EQ(Allapot, paAlap);
+  EXPECT_TRUE(KijeloltOsszetevok.empty());
+  TulajdonsagAblakKapcsolat = {};
+}
+
 // ---- A truss built by the copy command ----
 
 TCsomoPont* Csomopont(const T3DVektor& P) {
