@@ -500,6 +500,7 @@ void RajzKezeloUjrarajzolas() {
     KijeloltOsszetevok[n]->Megjelenit(MuvKijeloles);
 
   SzinPufferKimenet();
+  if (A.CBSorszamok) SorszamokRajzolasa();
   if (SkalaKijelzes) {
     MeretJelmagyarazat();
     TengelyHarmas();
@@ -576,6 +577,41 @@ void MeretJelmagyarazat() {
   const TMegjVezAllapot& A = MegjVezAllapot;
   if (A.MutatottFeszultsegTipus != 0 && A.CBFelulett && RajzKiegeszitok.SzinskalaJelmagyarazat)
     RajzKiegeszitok.SzinskalaJelmagyarazat(*V, Szin);
+}
+
+void SorszamokRajzolasa() {
+  TVaszon* V = RajzVaszon;
+  if (!V) return;
+  const TMegjVezAllapot& A = MegjVezAllapot;
+  V->SetBetuMagassag(11);
+  V->SetEcsetSzin(HatterSzin);
+  auto Felirat = [V](double Oszlop, double Sor, const std::string& Szoveg) {
+    const TPixelPont M = V->SzovegMerete(Szoveg);
+    const int x = static_cast<int>(std::lround(Oszlop)) + 4, y = static_cast<int>(std::lround(Sor)) + 2;
+    if (x > V->Szelesseg() || y > V->Magassag() || x + M.X < 0 || y + M.Y < 0) return;
+    V->SzovegTeglalapba(x, y, x + M.X - 1, y + M.Y - 1, x, y, Szoveg);
+  };
+  if (A.CBEredetiVElemek || A.CBAlakValtozottVElemek) {
+    V->SetBetuSzin(DrotvazSzin);
+    for (int h = 0; h < VElemLista.Darab(); ++h) {
+      const TVElem& E = *VElemLista[h];
+      if (E.CsomoPontok.empty()) continue;
+      double Oszlop = 0.0, Sor = 0.0;
+      for (const TCsomoPont* n : E.CsomoPontok) {
+        Oszlop += n->GetMegjHelyMutato()->Kep.A;
+        Sor += n->GetMegjHelyMutato()->Kep.C;
+      }
+      const double db = static_cast<double>(E.CsomoPontok.size());
+      Felirat(Oszlop / db, Sor / db, "V" + std::to_string(h + 1));
+    }
+  }
+  if (A.CBCsomoPontok) {
+    V->SetBetuSzin(CsomopontSzin);
+    for (int h = 0; h < CsomoPontLista.Darab(); ++h) {
+      const T3DVektor& K = CsomoPontLista[h]->GetMegjHelyMutato()->Kep;
+      Felirat(K.A, K.C, std::to_string(h + 1));
+    }
+  }
 }
 
 void TengelyHarmas() {

@@ -147,6 +147,10 @@ extern TRajzKiegeszitok RajzKiegeszitok;
 void RajzKezeloUjrarajzolas();
 // The scale legend in the lower-left corner of RajzVaszon (sets the axis-triad colour).
 void MeretJelmagyarazat();
+// The serial numbers beside the shown nodes ("12") and elements ("V3", as the entity
+// lists of the command line write them) on the canvas, in the nodes' colour and the
+// wireframe colour; the full redraw calls it when CBSorszamok is ticked.
+void SorszamokRajzolasa();
 // Places the axis triad of JelmagyarazatRendszer in the lower-left corner and draws it.
 void TengelyHarmas();
 // The number text of the legend: exponent form with as many significant digits (18 … 1)

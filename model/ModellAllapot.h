@@ -26,6 +26,8 @@ struct TMegjVezAllapot {
   bool CBKenyszerek = true;
   bool CBReakciok = false;
   bool CBRajzElemek = true;
+  // Serial numbers beside the nodes and the elements (not stored in the model file).
+  bool CBSorszamok = false;
   int MutatottAbraTipus = 0;        // internal-force diagram: 0 none, 1..8 the tags
   int MutatottFeszultsegTipus = 0;  // stress contour: 0 none, 1..8 the tags
   int DeformaltNezet = 0;           // 0 original, 1 deformed

@@ -87,6 +87,7 @@ TMegjVezForm::TMegjVezForm(QWidget* Szulo) : QWidget(Szulo) {
   R->addWidget(Szin(PKenyszerek), s++, 4);
   R->addWidget(Cb(CBReakciok), s, 0, 1, 4);
   R->addWidget(Szin(PReakciok), s++, 4);
+  R->addWidget(Cb(CBSorszamok), s++, 0, 1, 4);
   Label1 = new QLabel(this);
   R->addWidget(Label1, s, 0, 1, 4);
   R->addWidget(Szin(PHatter), s++, 4);
@@ -111,6 +112,7 @@ void TMegjVezForm::Feliratok() {
   CBTerhek->setText(F(" Terhek", " Loads"));
   CBKenyszerek->setText(F(" Kényszerek", " Constraints"));
   CBReakciok->setText(F(" Reakciók", " Reactions"));
+  CBSorszamok->setText(F(" Sorszámok", " Numbers"));
   Label1->setText(F(" Háttér", " Background"));
   Label2->setText(F(" Kijelölés", " Assignment"));
   Label3->setText(F(" Lokális", " Local"));
@@ -126,7 +128,7 @@ void TMegjVezForm::Frissites() {
       {CBDrotVazz, A.CBDrotVazz},             {CBFelulett, A.CBFelulett},
       {CBIgenybeVetelek, A.CBIgenybeVetelek}, {CBCsomoPontok, A.CBCsomoPontok},
       {CBTerhek, A.CBTerhek},                 {CBKenyszerek, A.CBKenyszerek},
-      {CBReakciok, A.CBReakciok}};
+      {CBReakciok, A.CBReakciok},             {CBSorszamok, A.CBSorszamok}};
   for (const auto& [c, b] : Allasok) {
     const QSignalBlocker Tiltas(c);
     c->setChecked(b);
@@ -168,6 +170,8 @@ void TMegjVezForm::CBClick(QCheckBox* Kuldo) {
     A.CBCsomoPontok = Be;
   } else if (Kuldo == CBTerhek) {
     A.CBTerhek = Be;
+  } else if (Kuldo == CBSorszamok) {
+    A.CBSorszamok = Be;
   }
   Frissites();
   Ujrarajzolas();

@@ -23,7 +23,7 @@ class TMegjVezForm : public QWidget, public TFeliratos {
   void Feliratok() override;
 
   QCheckBox *CBEredetiVElemek, *CBAlakValtozottVElemek, *CBDrotVazz, *CBFelulett, *CBIgenybeVetelek,
-      *CBCsomoPontok, *CBTerhek, *CBKenyszerek, *CBReakciok;
+      *CBCsomoPontok, *CBTerhek, *CBKenyszerek, *CBReakciok, *CBSorszamok;
   // N, Qy, Qz, Q, T, My, Mz, M (tags 1 … 8).
   std::array<TPanel*, 8> Piv;
   // x, y, xy, 1, 2, 3, 1-3, HMH (tags 1 … 8).

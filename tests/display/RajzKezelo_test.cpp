@@ -34,6 +34,9 @@ void SzamoltUjrarajzolas() {
   RajzKezeloUjrarajzolas();
 }
 
+// Every text written on the canvas, with its top-left corner: "V1@9,5".
+std::vector<std::string> Szovegek;
+
 // A canvas that notes when the output of the colour buffer (as polygons or as rows) and
 // the legend text begin.
 class TNaplozoVaszon : public TMemoriaVaszon {
@@ -50,6 +53,7 @@ class TNaplozoVaszon : public TMemoriaVaszon {
   }
   void SzovegTeglalapba(int X0, int Y0, int X1, int Y1, int X, int Y, std::string_view s) override {
     if (Naplo.empty() || Naplo.back() != "szoveg") Naplo.push_back("szoveg");
+    Szovegek.push_back(std::string(s) + "@" + std::to_string(X) + "," + std::to_string(Y));
     TMemoriaVaszon::SzovegTeglalapba(X0, Y0, X1, Y1, X, Y, s);
   }
 };
@@ -579,6 +583,28 @@ TEST_F(Nezet, RedrawSkipsWhatTheCheckBoxesHide) {
   Naplo.clear();
   RajzKezeloUjrarajzolas();
   EXPECT_EQ(Naplo, (std::vector<std::string>{"rud", "poligon"}));
+  SkalaKijelzes = true;
+}
+
+TEST_F(Nezet, NumbersStandBesideTheShownNodesAndElements) {
+  SkalaKijelzes = false;
+  Elem(1, "rud", {{2, 0, -3}, {8, 0, -3}});
+  Szovegek.clear();
+  RajzKezeloUjrarajzolas();
+  EXPECT_TRUE(Szovegek.empty());
+  // The element's number beside the middle of its nodes' images, each node's beside it.
+  MegjVezAllapot.CBSorszamok = true;
+  RajzKezeloUjrarajzolas();
+  EXPECT_EQ(Szovegek, (std::vector<std::string>{"V1@9,5", "1@6,5", "2@12,5"}));
+  // Hidden nodes and elements have no numbers.
+  MegjVezAllapot.CBCsomoPontok = false;
+  Szovegek.clear();
+  RajzKezeloUjrarajzolas();
+  EXPECT_EQ(Szovegek, std::vector<std::string>{"V1@9,5"});
+  MegjVezAllapot.CBEredetiVElemek = false;
+  Szovegek.clear();
+  RajzKezeloUjrarajzolas();
+  EXPECT_TRUE(Szovegek.empty());
   SkalaKijelzes = true;
 }
 
