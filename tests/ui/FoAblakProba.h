@@ -24,25 +24,10 @@
 #include "model/ModellAllapot.h"
 #include "ui/FoAblak.h"
 #include "ui/RakerdezoAblak.h"
+#include "tests/ui/QtProba.h"
 
-class TAblakKornyezet : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    App = new QApplication(argc, argv);
-  }
-  void TearDown() override {
-    delete App;
-    App = nullptr;
-  }
-  static inline QApplication* App = nullptr;
-
- private:
-  static inline int argc = 1;
-  static inline char Nev[] = "test_ui";
-  static inline char* argv[] = {Nev, nullptr};
-};
-inline ::testing::Environment* const AblakKornyezet = ::testing::AddGlobalTestEnvironment(new TAblakKornyezet);
+inline ::testing::Environment* const AblakKornyezet =
+    ::testing::AddGlobalTestEnvironment(new TQtKornyezet<QApplication>);
 
 // Answers modal windows in order: each answer runs once a modal window that was not
 // answered yet is active. Kerdesek records the texts of the question windows answered.

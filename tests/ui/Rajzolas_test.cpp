@@ -24,27 +24,15 @@
 #include "model/VElemKezelo.h"
 #include "persistence/FileKezelo.h"
 #include "persistence/Munkamenet.h"
+#include "tests/ui/QtProba.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // QProcess wants a Qt application: one for the whole test program.
-class TQtKornyezet : public ::testing::Environment {
- public:
-  void SetUp() override { App = new QCoreApplication(argc, argv); }
-  void TearDown() override {
-    delete App;
-    App = nullptr;
-  }
-
- private:
-  QCoreApplication* App = nullptr;
-  static inline int argc = 1;
-  static inline char Nev[] = "test_ui_Rajzolas_test";
-  static inline char* argv[] = {Nev, nullptr};
-};
-::testing::Environment* const QtKornyezet = ::testing::AddGlobalTestEnvironment(new TQtKornyezet);
+::testing::Environment* const QtKornyezet =
+    ::testing::AddGlobalTestEnvironment(new TQtKornyezet<QCoreApplication>);
 
 struct TFutas {
   int Kod = -1;

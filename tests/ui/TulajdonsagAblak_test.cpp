@@ -33,25 +33,11 @@
 #include "persistence/FileKezelo.h"
 #include "persistence/Munkamenet.h"
 #include "persistence/Visszavonas.h"
+#include "tests/ui/QtProba.h"
 
 namespace {
 
-class TQtKornyezet : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    App = new QApplication(argc, argv);
-  }
-  void TearDown() override {
-    delete App;
-    App = nullptr;
-  }
-  static inline int argc = 1;
-  static inline char Nev[] = "fenodar_test";
-  static inline char* argv[] = {Nev, nullptr};
-  static inline QApplication* App = nullptr;
-};
-const auto* const Kornyezet = ::testing::AddGlobalTestEnvironment(new TQtKornyezet);
+const auto* const Kornyezet = ::testing::AddGlobalTestEnvironment(new TQtKornyezet<QApplication>);
 
 std::string Fajl(const std::filesystem::path& p) {
   std::ifstream Be(p, std::ios::binary);
