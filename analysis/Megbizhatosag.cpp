@@ -422,7 +422,12 @@ void Leallt(TSzamitasEredmenye& Er, bool HaladasFut, TSzamolasJelentes& J, const
 
 TSzamitasEredmenye MegbizhatoSzamitas(TSzamolasJelentes& J, int Tobblet) {
   TSzamitasEredmenye Er = StatikusSzamitas(J);
-  if (!Er.Sikeres || !SzmEredmSzf || !GlobMerevs || !Teher || !SzfVektor) return Er;
+  MegbizhatoJegyekSzamitasa(J, Tobblet, Er);
+  return Er;
+}
+
+void MegbizhatoJegyekSzamitasa(TSzamolasJelentes& J, int Tobblet, TSzamitasEredmenye& Er) {
+  if (!Er.Sikeres || !SzmEredmSzf || !GlobMerevs || !Teher || !SzfVektor) return;
   const int w = SzoHossz;
   Tobblet = std::max(Tobblet, 1);
   bool HaladasFut = false;
@@ -456,7 +461,6 @@ TSzamitasEredmenye MegbizhatoSzamitas(TSzamolasJelentes& J, int Tobblet) {
   } catch (const std::exception& e) {
     Leallt(Er, HaladasFut, J, {std::string("hibával leállt: ") + e.what() + ".", std::string("failed: ") + e.what() + "."});
   }
-  return Er;
 }
 
 TSzamitasEredmenye MegbizhatoSzamitas(int Tobblet) {

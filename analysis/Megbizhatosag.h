@@ -102,6 +102,9 @@ extern TMegbizhatoJegyek MegbizhatoJegyek;
 // runs, SzoHossz holds the longer word length (restored afterwards, also on failure).
 TSzamitasEredmenye MegbizhatoSzamitas(TSzamolasJelentes& Jelentes, int Tobblet = MegbizhatoTobbletJegyek);
 TSzamitasEredmenye MegbizhatoSzamitas(int Tobblet = MegbizhatoTobbletJegyek);
+// The second half of MegbizhatoSzamitas after a successful run Er whose results are
+// installed (the window's run hands them over first): nothing when Er failed.
+void MegbizhatoJegyekSzamitasa(TSzamolasJelentes& Jelentes, int Tobblet, TSzamitasEredmenye& Er);
 
 // Forgets the audit and the certified digits (with the results they belong to).
 void MegbizhatosagTorlese();

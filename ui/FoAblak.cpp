@@ -86,6 +86,8 @@ const std::vector<TParancs> Parancsok = {
     {"MVKoordRendsz", "MVElemek", {"Koordináta rendszer", "Coordinate system"}, "", mdEpites, nullptr, false},
     {"-", "MVElemek", {"", ""}, "", mdEpites, nullptr, false},
     {"MVSzamitas", "MVElemek", {"Számítás", "Calculation"}, "Ctrl+S", mdEpites, &TFoForm::MVSzamitasClick, false},
+    {"MVSzamitasMegbizhato", "MVElemek", {"Számítás megbízható jegyekkel", "Calculation with certified digits"}, "",
+     mdEpites, &TFoForm::MVSzamitasMegbizhatoClick, false},
     {"MVEgyrendszNezo", "MVElemek", {"Egyenletrendszer-néző", "Equation system viewer"}, "", mdKiertekeles, nullptr,
      false},
     {"MSSugoOldal", "MSugo", {"Súgó oldal", "Help page"}, "", mdMindketto, &TFoForm::MSSugoOldalClick, false},
@@ -589,6 +591,10 @@ void TFoForm::MVSzamitasClick() {
   FSzamitasFolyik = true;
   try {
     FUtolsoSzamitas = FSzamolas->Szamitas();
+    if (FMegbizhato && VanSzamitasiEredm)
+      FSzamolas->Utomunka([this] {
+        MegbizhatoJegyekSzamitasa(*FSzamolas, MegbizhatoTobbletJegyek, FUtolsoSzamitas);
+      });
   } catch (const std::exception& e) {
     FUtolsoSzamitas = TSzamitasEredmenye{};
     Hiba = F("Hiba a számítás közben: %1", "Error during the calculation: %1").arg(QString::fromUtf8(e.what()));
@@ -625,6 +631,13 @@ void TFoForm::MVSzamitasClick() {
   const QString Figyelmeztetes = QSz(FUtolsoSzamitas.Uzenet());
   if (!Figyelmeztetes.isEmpty()) Uzenet(Figyelmeztetes);
   if (!Szoveg.isEmpty()) Uzenet(Szoveg);
+}
+
+void TFoForm::MVSzamitasMegbizhatoClick() {
+  FMegbizhato = true;
+  MVSzamitasClick();
+  FMegbizhato = false;
+  MegbizhatosagFrissites();
 }
 
 void TFoForm::MegbizhatosagFrissites() {

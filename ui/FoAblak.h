@@ -113,6 +113,9 @@ class TFoForm : public QMainWindow, public TFeliratos {
   void MNTeljesKepClick();
   void MBMegjVezClick();
   void MVSzamitasClick();
+  // The calculation, then the same system solved again with more digits: how many
+  // digits of the displacements and rotations are certain.
+  void MVSzamitasMegbizhatoClick();
   void MSSugoOldalClick();
   void MSNevjegyClick();
   void ModellEpitesPanelClick();
@@ -185,6 +188,7 @@ class TFoForm : public QMainWindow, public TFeliratos {
   QString FUtolsoKoordinata;
   TFigyeloTag FNyelvFigyelo;
   TFigyeloTag FEredmenyFigyelo;
+  bool FMegbizhato = false;  // the running calculation certifies its digits
 };
 
 // The command table, in menu order.

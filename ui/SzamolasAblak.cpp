@@ -11,6 +11,8 @@
 #include <QTime>
 #include <QTimer>
 #include <cmath>
+#include <exception>
+#include <thread>
 
 #include "model/Ertesitesek.h"
 #include "numerics/Megszakitas.h"
@@ -87,6 +89,37 @@ TSzamitasEredmenye TSzamolasForm::Szamitas() {
   HaladasVan = false;
   Fut = false;
   return Futas.Atadas();
+}
+
+void TSzamolasForm::Utomunka(const std::function<void()>& Munka) {
+  BTMegszakitas->setEnabled(true);
+  MegszakitasTorlese();
+  Fut = true;
+  std::atomic<bool> Vege{false};
+  std::exception_ptr Hiba;
+  std::thread Szal([&] {
+    try {
+      Munka();
+    } catch (...) {
+      Hiba = std::current_exception();
+    }
+    Vege.store(true, std::memory_order_release);
+  });
+  QTimer Figyelo;
+  Figyelo.setInterval(10);
+  connect(&Figyelo, &QTimer::timeout, this, [this, &Vege] {
+    if (Vege.load(std::memory_order_acquire)) done(QDialog::Accepted);
+  });
+  Figyelo.start();
+  Ora->start();
+  exec();
+  Ora->stop();
+  Figyelo.stop();
+  Szal.join();
+  HaladasVan = false;
+  Fut = false;
+  MegszakitasTorlese();
+  if (Hiba) std::rethrow_exception(Hiba);
 }
 
 void TSzamolasForm::reject() {

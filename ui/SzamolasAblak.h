@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <atomic>
+#include <functional>
 
 #include "analysis/StatikusSzamitas.h"
 #include "analysis/SzamitasFutas.h"
@@ -31,6 +32,10 @@ class TSzamolasForm : public QDialog, public TSzamolasJelentes, public TFelirato
   // Shows the window modally while the calculation runs on a worker thread; returns its
   // outcome (a failure of the worker among them) once the thread has ended.
   TSzamitasEredmenye Szamitas();
+  // Shows the window modally again while Munka runs on a worker thread (the certified
+  // digits' second solution, which reads the installed results and reports here); the
+  // stop button asks Munka to stop. Returns once the thread has ended.
+  void Utomunka(const std::function<void()>& Munka);
 
   // The reporting of the running calculation (any thread).
   void MuveletKiiras(const std::string& Szoveg) override;

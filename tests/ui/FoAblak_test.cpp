@@ -14,6 +14,7 @@
 
 #include "AblakProba.h"
 #include "FoAblakProba.h"
+#include "analysis/Megbizhatosag.h"
 #include "analysis/StatikusSzamitas.h"
 #include "elements/VElemek.h"
 #include "model/Beallitasok.h"
@@ -380,6 +381,29 @@ TEST_F(FoAblakTeszt, CalculationThroughTheStatusWindow) {
   Gyorsbill("MVSzamitas");
   EXPECT_EQ(s->Memo2->toPlainText(), Masodik);
   EXPECT_EQ(s->SzamitasSzamlalo, 3);
+}
+
+TEST_F(FoAblakTeszt, CalculationWithCertifiedDigitsShowsThemInTheStatusBar) {
+  Nyitas();
+  EXPECT_EQ(Ablak->Akcio("MVSzamitasMegbizhato")->text(), "Számítás megbízható jegyekkel");
+  Menubol("MVSzamitasMegbizhato");
+  ASSERT_TRUE(VanSzamitasiEredm);
+  EXPECT_EQ(MunkaMod, mmKiertekeles);
+  ASSERT_TRUE(MegbizhatoJegyek.Van);
+  // A sound frame keeps nearly every digit of the word.
+  EXPECT_GE(MegbizhatoJegyek.Legkevesebb, SzoHossz - 3);
+  EXPECT_TRUE(Ablak->MegbizhatosagPanel()->text().startsWith(
+      "Megbízható jegyek: " + QString::number(MegbizhatoJegyek.Legkevesebb) + " · Egyensúly: "))
+      << Ablak->MegbizhatosagPanel()->text().toStdString();
+  EXPECT_FALSE(Ablak->Akcio("MVSzamitasMegbizhato")->isEnabled());
+  // A plain calculation afterwards certifies nothing.
+  TValaszolo v;
+  v.Gomb("Igen");
+  QTest::mouseClick(Ablak->ModellEpitesPanel, Qt::LeftButton);
+  EXPECT_TRUE(Ablak->MegbizhatosagPanel()->text().isEmpty());
+  Gyorsbill("MVSzamitas");
+  EXPECT_FALSE(MegbizhatoJegyek.Van);
+  EXPECT_TRUE(Ablak->MegbizhatosagPanel()->text().startsWith("Egyensúly: "));
 }
 
 TEST_F(FoAblakTeszt, ASingularModelCompletesAndNamesItsFreedom) {
