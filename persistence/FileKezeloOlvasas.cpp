@@ -31,7 +31,7 @@
 #include "numerics/Szamok.h"
 #include "persistence/FileKezelo.h"
 #include "persistence/FileKezeloBelso.h"
-#include "persistence/Visszavonas.h"
+#include "persistence/Munkamenet.h"
 
 namespace {
 
@@ -798,13 +798,7 @@ TModellBeolvasasEredmenye ModellBeolvasas(const std::string& FajlNev) {
                           h.Hely(), h.Szakasz(), h.Rekord());
   }
   TModellBeolvasasEredmenye Er = ModellFelepites(M);
-  ModellFajlNev = FajlNev;
-  FeliratFrissitese();
-  VisszavonasAlaphelyzet();
-  Ertesit(vaEredmenyekTorolve);
-  Ertesit(vaModell);
-  Ertesit(vaBeallitasok);
-  Ertesit(vaNezet);
+  MunkamenetKezdete(FajlNev);
   if (ModellBetoltesUtan) ModellBetoltesUtan();
   return Er;
 }

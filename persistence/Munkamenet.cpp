@@ -33,7 +33,11 @@ void MunkamenetTorlese() {
 
 void MunkamenetAlaphelyzet() {
   MunkamenetTorlese();
-  ModellFajlNev.clear();
+  MunkamenetKezdete(std::string());
+}
+
+void MunkamenetKezdete(const std::string& FajlNev) {
+  ModellFajlNev = FajlNev;
   FeliratFrissitese();
   VisszavonasAlaphelyzet();
   Ertesit(vaEredmenyekTorolve);

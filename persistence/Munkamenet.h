@@ -5,6 +5,8 @@
 // the new model and the return to model building.
 #pragma once
 
+#include <string>
+
 // Everything back to a new, empty model, as "Új ..." and "Megnyitás" need it before a
 // model is built: results released, the copies, the selection and the model lists
 // emptied (only the global coordinate system stays), the drawing elements removed, every
@@ -14,6 +16,12 @@
 // hooks stay. Listeners hear vaEredmenyekTorolve, then vaModell, vaBeallitasok and
 // vaNezet.
 void MunkamenetAlaphelyzet();
+
+// The model in memory is now the whole session's model, named FajlNev (empty: none):
+// the caption follows, the undo history starts afresh, and the listeners hear
+// vaEredmenyekTorolve, vaModell, vaBeallitasok and vaNezet. The end of a new model and
+// of a read file.
+void MunkamenetKezdete(const std::string& FajlNev);
 
 // The return to model building from evaluation: the display controller's reset
 // (Nullazz: every node and every subdivided triangle shown at the original model), the
