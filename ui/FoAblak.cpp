@@ -86,7 +86,7 @@ const std::vector<TParancs> Parancsok = {
     {"MVKoordRendsz", "MVElemek", {"Koordináta rendszer", "Coordinate system"}, "", mdEpites, nullptr, false},
     {"-", "MVElemek", {"", ""}, "", mdEpites, nullptr, false},
     {"MVSzamitas", "MVElemek", {"Számítás", "Calculation"}, "Ctrl+S", mdEpites, &TFoForm::MVSzamitasClick, false},
-    {"MVSzamitasMegbizhato", "MVElemek", {"Számítás megbízható jegyekkel", "Calculation with certified digits"}, "",
+    {"MVSzamitasMegbizhato", "MVElemek", {MegbizhatoSzamitasFelirata[0], MegbizhatoSzamitasFelirata[1]}, "",
      mdEpites, &TFoForm::MVSzamitasMegbizhatoClick, false},
     {"MVEgyrendszNezo", "MVElemek", {"Egyenletrendszer-néző", "Equation system viewer"}, "", mdKiertekeles, nullptr,
      false},
