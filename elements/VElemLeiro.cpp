@@ -15,10 +15,14 @@ TVElemTeljes* Uj() {
 // bytes, seven section values; of the triangles: system, KettoY … mu (then the bending
 // triangle's Ztag byte).
 constexpr TVElemLeiro Leirok[] = {
-    {TD1C2S2::OsztalyHelye, "TD1C2S2", 2, 105, {{{0, 12}, {0, 0}}}, false, Uj<TD1C2S2>},
-    {TD1C2S12::OsztalyHelye, "TD1C2S12", 2, 187, {{{0, 15}, {122, 7}}}, false, Uj<TD1C2S12>},
-    {TD2C3S6::OsztalyHelye, "TD2C3S6", 3, 181, {{{0, 21}, {0, 0}}}, true, Uj<TD2C3S6>},
-    {TD2C3S15::OsztalyHelye, "TD2C3S15", 3, 182, {{{0, 21}, {0, 0}}}, true, Uj<TD2C3S15>},
+    {TD1C2S2::OsztalyHelye, "TD1C2S2", 2, 105, {{{0, 12}, {0, 0}}}, false, Uj<TD1C2S2>,
+     TD1C2S2::SorTabla},
+    {TD1C2S12::OsztalyHelye, "TD1C2S12", 2, 187, {{{0, 15}, {122, 7}}}, false, Uj<TD1C2S12>,
+     TD1C2S12::SorTabla},
+    {TD2C3S6::OsztalyHelye, "TD2C3S6", 3, 181, {{{0, 21}, {0, 0}}}, true, Uj<TD2C3S6>,
+     TD2C3S6::SorTabla},
+    {TD2C3S15::OsztalyHelye, "TD2C3S15", 3, 182, {{{0, 21}, {0, 0}}}, true, Uj<TD2C3S15>,
+     TD2C3S15::SorTabla},
 };
 
 }  // namespace
@@ -29,4 +33,11 @@ const TVElemLeiro* VElemLeiro(std::uint8_t Helyem) {
   for (const TVElemLeiro& l : Leirok)
     if (l.Helyem == Helyem) return &l;
   return nullptr;
+}
+
+std::uint8_t LathatoSorokSzama(std::span<const TVElemParamSor> Sorok) {
+  std::uint8_t n = 0;
+  for (const TVElemParamSor& s : Sorok)
+    if (s.Tipus != itErdektelen) ++n;
+  return n;
 }
