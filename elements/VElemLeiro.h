@@ -32,6 +32,16 @@ struct TVElemParamSor {
   TIr Ir;               // null: refused
 };
 
+// What the stress field of a class gives of an element of it: the stress of kind Tipus
+// (1 σx, 2 σy, 3 τxy, 4 σ1, 5 σ2, 6 σ3, 7 σ1 − σ3, 8 von Mises; any other 0) at area
+// coordinates (L1, L2) and distance z from the mid-plane, and its largest and smallest
+// value over the element.
+struct TFeszultsegMezo {
+  float (*Ertek)(const TVElemTeljes& e, float L1, float L2, float z, int Tipus);
+  float (*Max)(const TVElemTeljes& e, int Tipus);
+  float (*Min)(const TVElemTeljes& e, int Tipus);
+};
+
 // A run of reals in an element's own record (after the tag): offset and count.
 struct TValosSzakasz {
   std::size_t Kezdet = 0;
@@ -47,7 +57,9 @@ struct TVElemLeiro {
   std::size_t RekordHossz;
   // The reals of the own data, which must be finite; unused runs have Darab 0.
   std::array<TValosSzakasz, 2> Valosak;
-  bool Feszultseg;            // a stress field (the contours of the display)
+  // The stress field (the contours of the display, the result file's stress table, the
+  // JSON output); null for a class without one.
+  const TFeszultsegMezo* Feszultseg;
   TVElemTeljes* (*Letrehozas)();  // a new, empty element; the caller owns it
   std::span<const TVElemParamSor> (*ParamSorok)();  // the parameter rows, index order
 };

@@ -65,6 +65,9 @@ class TVElemTeljes : public TVElem {
   // extended precision and stored as reals in SajatSzabadsagFokMatrix and
   // SajatTeherMatrix. Nothing when a node position is not attached.
   virtual void SajatMatrixokatToltt(const TSzamMatrix& SzmSzf);
+  // Brings the element's display geometry to its nodes (their projection pairs, after
+  // the nodes were placed); nothing for a class without one.
+  virtual void GeometriaFrissitt() {}
   // The extent of the result display; a class without one raises EAbsztraktHivas.
   virtual TKiterjedes EredmenyKiterjedes() const;
   // The tag byte and the own coordinate system; the classes add their fields.

@@ -41,7 +41,7 @@ class TD2C3 : public TVElemTeljes {
   virtual int MembranSzfSorszam(int n) const;
   // Gives the display triangle the nodes' projection pairs in node order, the surface
   // colour, and has it build its edges. Nothing while a node position is not attached.
-  virtual void GeometriaFrissitt();
+  void GeometriaFrissitt() override;
   // The stress of kind Tipus (1 σx, 2 σy, 3 τxy, 4 σ1, 5 σ2, 6 σ3, 7 σ1 − σ3, 8 von
   // Mises; any other 0) at area coordinates (L1, L2) and distance z from the mid-plane.
   virtual float GetFeszultseg(float L1, float L2, float z, int Tipus) const = 0;

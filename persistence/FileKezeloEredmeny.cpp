@@ -290,7 +290,7 @@ void VEgesElemek(std::string& Ki, int q) {
   for (std::uint8_t Helyem : {TD2C3S6::OsztalyHelye, TD2C3S15::OsztalyHelye}) {
     auto Elemek = OsztalyElemei(Helyem);
     if (Elemek.empty()) continue;
-    const std::string Nev = Helyem == TD2C3S6::OsztalyHelye ? "TD2C3S6-" : "TD2C3S15-";
+    const std::string Nev = std::string(VElemLeiro(Helyem)->Nev) + "-";
     Ki += '\n';
     Cim(Ki, Nev + "1");
     TTablazat T1({{Ssz1, ofSzoveg, SszSzel},
@@ -317,10 +317,11 @@ void VEgesElemek(std::string& Ki, int q) {
     std::vector<TOszlop> Oszlopok{{Ssz2, ofSzoveg, SszSzel}};
     for (const auto& c : Cimek) Oszlopok.push_back({Sz(c[0], c[1]), ofValos, 0});
     TTablazat T2(Oszlopok, q);
+    const TFeszultsegMezo& Mezo = *VElemLeiro(Helyem)->Feszultseg;
     for (const auto& [n, e] : Elemek) {
-      const auto* t = dynamic_cast<const TD2C3*>(e);
       std::vector<TCella> s{Sorszam(n)};
-      for (int Tipus = 1; Tipus <= 8; ++Tipus) s.emplace_back(static_cast<double>(t->GetFeszMax(Tipus)));
+      for (int Tipus = 1; Tipus <= 8; ++Tipus)
+        s.emplace_back(static_cast<double>(Mezo.Max(*TeljesVElem(e), Tipus)));
       T2.Sor(std::move(s));
     }
     T2.Kiir(Ki);

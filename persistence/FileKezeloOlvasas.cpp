@@ -19,7 +19,6 @@
 #include "display/RajzKezelo.h"
 #include "elements/VElemLeiro.h"
 #include "elements/VElemek.h"
-#include "elements/VElemekHaromszog.h"
 #include "model/Beallitasok.h"
 #include "model/Ellenorzes.h"
 #include "model/Ertesitesek.h"
@@ -691,7 +690,7 @@ void VElemekEsCsomoPontok(const TModellFajl& M) {
   }
   // The display triangles take their corners from the nodes, now in place.
   for (int h = 0; h < VElemLista.Darab(); ++h)
-    if (auto* t = dynamic_cast<TD2C3*>(VElemLista[h])) t->GeometriaFrissitt();
+    TeljesVElem(VElemLista[h])->GeometriaFrissitt();
 }
 
 void TetelekFelepitese(const std::vector<TTetelRekord>& Lista, bool Kenyszer,

@@ -656,7 +656,7 @@ TEST_P(MindenOsztaly, RecordRoundTripsAndADamagedOneIsRefused) {
   const TVElemLeiro* L = VElemLeiro(e->Helyem());
   ASSERT_NE(L, nullptr);
   EXPECT_EQ(L->CsomoPontok, e->CsomoPontokSzama());
-  EXPECT_EQ(L->Feszultseg, dynamic_cast<TD2C3*>(e) != nullptr);
+  EXPECT_EQ(L->Feszultseg != nullptr, dynamic_cast<TD2C3*>(e) != nullptr);
   auto Bajtok = [](const TVElemTeljes& x, bool Pontokkal) {
     std::ostringstream Ki(std::ios::binary);
     TFolyam F(Ki);
