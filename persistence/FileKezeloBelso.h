@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "persistence/FileKezelo.h"
@@ -21,6 +22,11 @@ void FajlCsere(const std::string& FajlNev, const std::string& Tartalom, bool Mod
 
 // Shows FoAblakFelirata through FeliratBeallitas.
 void FeliratFrissitese();
+
+// ModellFajlElemzes for an image that this program wrote (an undo step): the same checks
+// except that the element records are not tried on their classes, which building the
+// model does anyway.
+TModellFajl SajatModellKepElemzese(std::string_view Bajtok);
 
 // MunkamenetAlaphelyzet without its notifications, keeping the file name: the reader
 // clears with it and tells the listeners once the model is built.

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <limits>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <unordered_map>
 
 #include "display/KepernyoInterfesz.h"
@@ -51,12 +51,46 @@ std::string Hexa(std::uint32_t x) {
   return s;
 }
 
+// A read-only stream buffer over bytes that the caller keeps alive: reading a record
+// needs no copy of its bytes, and one stream serves every record (a stream's set-up
+// costs more than reading a small record).
+class TMemoriaPuffer : public std::streambuf {
+ public:
+  void Beallitas(std::string_view Bajtok) {
+    char* p = const_cast<char*>(Bajtok.data());
+    setg(p, p, p + Bajtok.size());
+  }
+
+ protected:
+  // Only the position that tellg asks for.
+  pos_type seekoff(off_type Eltolas, std::ios::seekdir Honnan, std::ios::openmode Mod) override {
+    if (Eltolas != 0 || Honnan != std::ios::cur || !(Mod & std::ios::in)) return pos_type(off_type(-1));
+    return pos_type(gptr() - eback());
+  }
+};
+
+// One memory stream over one record at a time.
+class TRekordFolyam {
+ public:
+  TRekordFolyam() : Be(&Puffer) {}
+  std::istream& Megnyitas(std::string_view Bajtok) {
+    Puffer.Beallitas(Bajtok);
+    Be.clear();
+    return Be;
+  }
+
+ private:
+  TMemoriaPuffer Puffer;
+  std::istream Be;
+};
+
 // The cursor over the file's bytes: every read first checks that the bytes are there;
 // the position, section and record in hand name the place of a fault.
 class TOlvaso {
  public:
-  explicit TOlvaso(std::string_view Bajtok)
-      : Adat(Bajtok), Be(std::string(Bajtok), std::ios::binary), F(Be), Meret(Bajtok.size()) {}
+  explicit TOlvaso(std::string_view Bajtok) : Adat(Bajtok), Be(&Puffer), F(Be), Meret(Bajtok.size()) {
+    Puffer.Beallitas(Bajtok);
+  }
 
   std::uint64_t Hely() const { return Poz; }
   std::uint64_t Maradek() const { return Meret - Poz; }
@@ -168,7 +202,8 @@ class TOlvaso {
   }
 
   std::string_view Adat;
-  std::istringstream Be;
+  TMemoriaPuffer Puffer;
+  std::istream Be;
   TFolyam F;
   std::uint64_t Meret;
   std::uint64_t Poz = 0;
@@ -197,8 +232,8 @@ class TProbaOlvasas {
 
 // Reads an element's own record with its class's BeOlvas into E. False: the class
 // refused the values. The class must take exactly the bytes the layout gives it.
-bool VElemRekordBeolvasasa(TVElemTeljes& E, const std::string& Rekord) {
-  std::istringstream Be(Rekord, std::ios::binary);
+bool VElemRekordBeolvasasa(TVElemTeljes& E, const std::string& Rekord, TRekordFolyam& Folyam) {
+  std::istream& Be = Folyam.Megnyitas(Rekord);
   TFolyam F(Be);
   if (!E.BeOlvas(F)) return false;
   ELLENORIZ(!F.Hibas() && Be.tellg() == static_cast<std::streamoff>(Rekord.size()));
@@ -411,11 +446,15 @@ void CsomoPontokElemzese(TOlvaso& O, std::vector<T3DVektor>& P) {
   O.Rekord = 0;
 }
 
-void VElemekElemzese(TOlvaso& O, int CsomoPontokSzama, std::vector<TVElemRekord>& Lista) {
+// Proba: each record is also read by its class (a file from outside); an image this
+// program wrote needs no such trial, its building reads every record anyway.
+void VElemekElemzese(TOlvaso& O, int CsomoPontokSzama, std::vector<TVElemRekord>& Lista, bool Proba) {
   O.Szakasz = mszVEgesElemek;
   const int n = O.Darab(VElemRekordHossz(1), "a véges elemek", "finite elements");
   Lista.reserve(static_cast<std::size_t>(n));
-  TProbaOlvasas Proba;
+  std::optional<TProbaOlvasas> Vedelem;
+  if (Proba) Vedelem.emplace();
+  TRekordFolyam Folyam;
   for (int h = 0; h < n; ++h) {
     O.Rekord = h + 1;
     TVElemRekord r;
@@ -425,13 +464,13 @@ void VElemekElemzese(TOlvaso& O, int CsomoPontokSzama, std::vector<TVElemRekord>
     if (Hossz == 0)
       O.HibaItt(r.Hely, "ismeretlen elem osztály (" + Sz(int{r.Helyem}) + ")",
                 "unknown element class tag (" + Sz(int{r.Helyem}) + ")");
-    std::unique_ptr<TVElemTeljes> Minta(VElemLetrehozasa(r.Helyem));
-    if (!Minta)
+    std::unique_ptr<TVElemTeljes> Minta(Proba ? VElemLetrehozasa(r.Helyem) : nullptr);
+    if (Proba && !Minta)
       O.HibaItt(r.Hely,
                 "a(z) " + Sz(int{r.Helyem}) + ". elem osztály ebben a programban nem érhető el",
                 "element class " + Sz(int{r.Helyem}) + " is not available in this program");
     const std::size_t Pontok = CSPSzam(r.Helyem);
-    ELLENORIZ(Minta->CsomoPontokSzama() == Pontok);
+    ELLENORIZ(!Minta || Minta->CsomoPontokSzama() == Pontok);
     O.Kell(Hossz - 1);
     const std::uint64_t SajatHely = O.Hely();
     r.SajatRekord = O.Bajtok(Hossz - 1 - 4 * Pontok);
@@ -441,7 +480,7 @@ void VElemekElemzese(TOlvaso& O, int CsomoPontokSzama, std::vector<TVElemRekord>
         if (!std::isfinite(ValosAt(r.SajatRekord, Hely)))
           O.HibaItt(SajatHely + Hely, "egy adata nem véges szám", "a value is not a finite number");
       }
-    if (!VElemRekordBeolvasasa(*Minta, r.SajatRekord))
+    if (Minta && !VElemRekordBeolvasasa(*Minta, r.SajatRekord, Folyam))
       O.HibaItt(SajatHely, "az elem adatai nem lehetnek egy modellben (az elem elutasította őket)",
                 "the element's data cannot belong to a model (the element refused them)");
     for (std::size_t k = 0; k < Pontok; ++k) {
@@ -568,14 +607,16 @@ void CsomoPontRendszerekElemzese(TOlvaso& O, int CsomoPontokSzama,
 
 }  // namespace
 
-TModellFajl ModellFajlElemzes(std::string_view Bajtok) {
+namespace {
+
+TModellFajl Elemzes(std::string_view Bajtok, bool Proba) {
   TOlvaso O(Bajtok);
   TModellFajl M;
   FejlecElemzes(O, M.Fejlec);
   RajzElemekElemzese(O, M.RajzElemek);
   CsomoPontokElemzese(O, M.CsomoPontok);
   const int n = static_cast<int>(M.CsomoPontok.size());
-  VElemekElemzese(O, n, M.VElemek);
+  VElemekElemzese(O, n, M.VElemek, Proba);
   O.Szakasz = mszFenntartott;
   M.FenntartottValos = O.Valos();
   M.FenntartottEgesz = O.Egesz();
@@ -586,6 +627,12 @@ TModellFajl ModellFajlElemzes(std::string_view Bajtok) {
   M.TobbletBajtok = O.Maradek();
   return M;
 }
+
+}  // namespace
+
+TModellFajl ModellFajlElemzes(std::string_view Bajtok) { return Elemzes(Bajtok, true); }
+
+TModellFajl SajatModellKepElemzese(std::string_view Bajtok) { return Elemzes(Bajtok, false); }
 
 // ---- Building the model ----
 
@@ -657,9 +704,10 @@ void VElemekEsCsomoPontok(const TModellFajl& M) {
   const int n = static_cast<int>(P.size());
   std::vector<int> R(static_cast<std::size_t>(n), -1);  // file index → list position
   int Talalt = 0;
+  TRekordFolyam Folyam;
   for (const TVElemRekord& r : M.VElemek) {
     std::unique_ptr<TVElemTeljes> e(VElemLetrehozasa(r.Helyem));
-    ELLENORIZ(e && VElemRekordBeolvasasa(*e, r.SajatRekord));
+    ELLENORIZ(e && VElemRekordBeolvasasa(*e, r.SajatRekord, Folyam));
     for (std::size_t k = 0; k < r.CsomoPontIndexek.size(); ++k) {
       const auto i = static_cast<std::size_t>(r.CsomoPontIndexek[k]);
       CsomoPontHozzarendel(e.get(), static_cast<int>(k) + 1, P[i]);
@@ -733,9 +781,9 @@ TModellBeolvasasEredmenye ModellFelepites(const TModellFajl& M) {
   MunkamenetTorlese();
 
   BeallitasokAlkalmazasa(M.Fejlec, Er);
+  TRekordFolyam Folyam;
   for (const TRajzElemRekord& r : M.RajzElemek) {
-    std::istringstream Be(r.Mezok, std::ios::binary);
-    TFolyam F(Be);
+    TFolyam F(Folyam.Megnyitas(r.Mezok));
     ELLENORIZ(RajzElemKezelo::RajzElemOlvasas(r.Tipus, F) != nullptr && !F.Hibas());
   }
   VElemekEsCsomoPontok(M);

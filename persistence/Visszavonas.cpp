@@ -16,6 +16,7 @@
 #include "model/ModellAllapot.h"
 #include "model/Osszetevok.h"
 #include "persistence/FileKezelo.h"
+#include "persistence/FileKezeloBelso.h"
 
 TVisszaallitasUtan VisszaallitasUtan = nullptr;
 std::size_t VisszavonasiMemoriaKorlat = std::size_t{256} << 20;
@@ -79,7 +80,7 @@ bool Visszaallitas(std::size_t Index) {
   }
   TModellFajl Fajl;
   try {
-    Fajl = ModellFajlElemzes(Kep);
+    Fajl = SajatModellKepElemzese(Kep);
   } catch (const EModellFajlHiba&) {
     return false;  // an image this program wrote always reads back; nothing is changed
   }
