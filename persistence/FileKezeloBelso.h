@@ -31,3 +31,16 @@ TModellFajl SajatModellKepElemzese(std::string_view Bajtok);
 // MunkamenetAlaphelyzet without its notifications, keeping the file name: the reader
 // clears with it and tells the listeners once the model is built.
 void MunkamenetTorlese();
+// The part of it that leaves the model alone: settings, view, colours, stress colouring
+// and the stored window states back to a new model's.
+void BeallitasokTorlese();
+
+// Turns the model in memory, which must have been built from the image Regi and not
+// changed since, into the model that building the image Uj gives, when the two differ
+// only in the header and in the direction, group or value of constraints and loads
+// (everything else, the counts and each item's kind and node included, the same).
+// Beallitasok: the headers differ in more than the view that the model in memory has,
+// so the settings are set as a build sets them. False, with nothing changed, for any
+// other pair; then only a full build will do. EProgramHiba when the result is not the
+// image Uj: the caller then builds it in full.
+bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Beallitasok);

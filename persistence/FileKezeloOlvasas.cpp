@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <unordered_map>
 
 #include "display/KepernyoInterfesz.h"
@@ -502,45 +503,50 @@ void VElemekElemzese(TOlvaso& O, int CsomoPontokSzama, std::vector<TVElemRekord>
   O.Rekord = 0;
 }
 
+// One constraint or load record; its node number must lie in 1..CsomoPontokSzama.
+TTetelRekord TetelRekordElemzese(TOlvaso& O, int CsomoPontokSzama) {
+  static constexpr int Indexek[4] = {4, 6, 7, 8};
+  TTetelRekord r;
+  r.Hely = O.Hely();
+  r.Tipus = O.Bajt();
+  if (r.Tipus > sfElfordulas)
+    O.HibaItt(r.Hely, "ismeretlen típus (" + Sz(int{r.Tipus}) + ")",
+              "unknown type (" + Sz(int{r.Tipus}) + ")");
+  for (std::size_t m = 0; m < 4; ++m) {
+    const std::uint64_t Hol = O.Hely();
+    const std::string Kep = O.Bajtok(InformacioFajlKepMeret);
+    std::copy(Kep.begin(), Kep.end(), r.Kepek[m].begin());
+    TInformacio I;
+    const std::string Param = Sz(Indexek[m]);
+    if (!InformacioFajlKepbol(r.Kepek[m], I))
+      O.HibaItt(Hol, "a(z) " + Param + ". paraméter típusa (" + Sz(int{r.Kepek[m][8]}) + ") ismeretlen",
+                "the type of parameter " + Param + " (" + Sz(int{r.Kepek[m][8]}) + ") is unknown");
+    if ((I.InformacioTipus == itVektor || I.InformacioTipus == itVektorKodolt) &&
+        !VegesVektorE(I.Vektor))
+      O.HibaItt(Hol, "a(z) " + Param + ". paraméter nem véges vektor",
+                "parameter " + Param + " is not a finite vector");
+    if (I.InformacioTipus == itValos && !std::isfinite(I.ValosSzam))
+      O.HibaItt(Hol, "a(z) " + Param + ". paraméter nem véges szám",
+                "parameter " + Param + " is not a finite number");
+    if (m == 0 && (I.InformacioTipus != itEgesz || I.EgeszSzam < 1 || I.EgeszSzam > CsomoPontokSzama))
+      O.HibaItt(Hol,
+                "a csomópont sorszáma (" + Sz(I.EgeszSzam) + ") nincs 1 és " +
+                    Sz(CsomoPontokSzama) + " között",
+                "the node number (" + Sz(I.EgeszSzam) + ") is outside 1.." +
+                    Sz(CsomoPontokSzama));
+  }
+  return r;
+}
+
 void TetelekElemzese(TOlvaso& O, int Szakasz, int CsomoPontokSzama, std::vector<TTetelRekord>& Lista) {
   O.Szakasz = Szakasz;
   const bool Kenyszer = Szakasz == mszKenyszerek;
   const int n = Kenyszer ? O.Darab(TetelRekordHossz, "a kényszerek", "constraints")
                          : O.Darab(TetelRekordHossz, "a terhek", "loads");
   Lista.reserve(static_cast<std::size_t>(n));
-  static constexpr int Indexek[4] = {4, 6, 7, 8};
   for (int h = 0; h < n; ++h) {
     O.Rekord = h + 1;
-    TTetelRekord r;
-    r.Hely = O.Hely();
-    r.Tipus = O.Bajt();
-    if (r.Tipus > sfElfordulas)
-      O.HibaItt(r.Hely, "ismeretlen típus (" + Sz(int{r.Tipus}) + ")",
-                "unknown type (" + Sz(int{r.Tipus}) + ")");
-    for (std::size_t m = 0; m < 4; ++m) {
-      const std::uint64_t Hol = O.Hely();
-      const std::string Kep = O.Bajtok(InformacioFajlKepMeret);
-      std::copy(Kep.begin(), Kep.end(), r.Kepek[m].begin());
-      TInformacio I;
-      const std::string Param = Sz(Indexek[m]);
-      if (!InformacioFajlKepbol(r.Kepek[m], I))
-        O.HibaItt(Hol, "a(z) " + Param + ". paraméter típusa (" + Sz(int{r.Kepek[m][8]}) + ") ismeretlen",
-                  "the type of parameter " + Param + " (" + Sz(int{r.Kepek[m][8]}) + ") is unknown");
-      if ((I.InformacioTipus == itVektor || I.InformacioTipus == itVektorKodolt) &&
-          !VegesVektorE(I.Vektor))
-        O.HibaItt(Hol, "a(z) " + Param + ". paraméter nem véges vektor",
-                  "parameter " + Param + " is not a finite vector");
-      if (I.InformacioTipus == itValos && !std::isfinite(I.ValosSzam))
-        O.HibaItt(Hol, "a(z) " + Param + ". paraméter nem véges szám",
-                  "parameter " + Param + " is not a finite number");
-      if (m == 0 && (I.InformacioTipus != itEgesz || I.EgeszSzam < 1 || I.EgeszSzam > CsomoPontokSzama))
-        O.HibaItt(Hol,
-                  "a csomópont sorszáma (" + Sz(I.EgeszSzam) + ") nincs 1 és " +
-                      Sz(CsomoPontokSzama) + " között",
-                  "the node number (" + Sz(I.EgeszSzam) + ") is outside 1.." +
-                      Sz(CsomoPontokSzama));
-    }
-    Lista.push_back(r);
+    Lista.push_back(TetelRekordElemzese(O, CsomoPontokSzama));
   }
   O.Rekord = 0;
 }
@@ -818,6 +824,139 @@ TModellBeolvasasEredmenye ModellFelepites(const TModellFajl& M) {
   KijeloltOsszetevok.clear();
   ModellValtozott = false;
   return Er;
+}
+
+// ---- Building a step over the step before ----
+
+namespace {
+
+std::int32_t EgeszAt(std::string_view s, std::size_t Hely) {
+  std::uint32_t b = 0;
+  for (std::size_t n = 0; n < 4; ++n)
+    b |= std::uint32_t{static_cast<unsigned char>(s[Hely + n])} << (8 * n);
+  return static_cast<std::int32_t>(b);
+}
+
+// Where the constraint section (its count) and the load section start in an image, and
+// where the loads end. False for bytes that do not hold these sections.
+struct TTetelSzakaszok {
+  std::size_t KenyszerEleje = 0, TeherEleje = 0, TeherVege = 0;
+};
+bool TetelSzakaszok(std::string_view K, TTetelSzakaszok& T) {
+  std::size_t Hely = FejlecHossz;
+  auto Darab = [&](std::int32_t& n) {
+    if (K.size() < Hely + 4) return false;
+    n = EgeszAt(K, Hely);
+    Hely += 4;
+    return n >= 0;
+  };
+  std::int32_t n = 0;
+  if (!Darab(n)) return false;
+  for (std::int32_t h = 0; h < n; ++h) {
+    if (K.size() <= Hely || RajzElemRekordHossz(static_cast<std::uint8_t>(K[Hely])) == 0) return false;
+    Hely += RajzElemRekordHossz(static_cast<std::uint8_t>(K[Hely]));
+  }
+  if (!Darab(n)) return false;
+  Hely += 24 * static_cast<std::size_t>(n);
+  if (!Darab(n)) return false;
+  for (std::int32_t h = 0; h < n; ++h) {
+    if (K.size() <= Hely || VElemRekordHossz(static_cast<std::uint8_t>(K[Hely])) == 0) return false;
+    Hely += VElemRekordHossz(static_cast<std::uint8_t>(K[Hely]));
+  }
+  Hely += 12;  // the reserved real and integer
+  T.KenyszerEleje = Hely;
+  if (!Darab(n)) return false;
+  Hely += TetelRekordHossz * static_cast<std::size_t>(n);
+  T.TeherEleje = Hely;
+  if (!Darab(n)) return false;
+  Hely += TetelRekordHossz * static_cast<std::size_t>(n);
+  T.TeherVege = Hely;
+  return Hely <= K.size();
+}
+
+// A changed record: the item, its record in both images.
+struct TValtozottTetel {
+  TTeherEsKenyszer* Tetel;
+  TTetelRekord Regi, Uj;
+  std::string_view UjBajtok;
+};
+
+}  // namespace
+
+bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Beallitasok) {
+  TTetelSzakaszok T;
+  if (Regi.size() != Uj.size() || !TetelSzakaszok(Regi, T)) return false;
+  // Drawing elements, nodes, elements, the reserved block and both counts; the systems.
+  const std::size_t KozepEleje = FejlecHossz, KozepVege = T.KenyszerEleje + 4;
+  if (Regi.substr(KozepEleje, KozepVege - KozepEleje) != Uj.substr(KozepEleje, KozepVege - KozepEleje) ||
+      Regi.substr(T.TeherEleje, 4) != Uj.substr(T.TeherEleje, 4) ||
+      Regi.substr(T.TeherVege) != Uj.substr(T.TeherVege))
+    return false;
+  const int Kenyszerek = EgeszAt(Regi, T.KenyszerEleje), Terhek = EgeszAt(Regi, T.TeherEleje);
+  if (Kenyszerek != KenyszerLista.Darab() || Terhek != TeherLista.Darab() || !ReakcioLista.Ures() ||
+      !MasoltOsszetevok.empty() || MasolasFazis != 0 || VanSzamitasiEredm || SzamitasFolyik())
+    return false;
+
+  TModellFajlFejlec H;
+  std::vector<TValtozottTetel> Valtozottak;
+  try {
+    TOlvaso O(Uj);
+    FejlecElemzes(O, H);
+    const int Csomopontok = CsomoPontLista.Darab();
+    auto Rekord = [&](std::string_view Kep, std::size_t Hely) {
+      TOlvaso R(Kep.substr(Hely, TetelRekordHossz));
+      return TetelRekordElemzese(R, Csomopontok);
+    };
+    for (const auto& [Eleje, Lista] : {std::pair{T.KenyszerEleje + 4, &KenyszerLista},
+                                       std::pair{T.TeherEleje + 4, &TeherLista}})
+      for (int h = 0; h < Lista->Darab(); ++h) {
+        const std::size_t Hely = Eleje + TetelRekordHossz * static_cast<std::size_t>(h);
+        if (Regi.substr(Hely, TetelRekordHossz) == Uj.substr(Hely, TetelRekordHossz)) continue;
+        TValtozottTetel v{(*Lista)[h], Rekord(Regi, Hely), Rekord(Uj, Hely), Uj.substr(Hely, TetelRekordHossz)};
+        // The item stays on its node as the same kind of freedom.
+        if (v.Regi.Tipus != v.Uj.Tipus || v.Regi.Kepek[0] != v.Uj.Kepek[0]) return false;
+        Valtozottak.push_back(std::move(v));
+      }
+  } catch (const EModellFajlHiba&) {
+    return false;
+  }
+  // The automatic scales follow every load in the order a build meets them.
+  if (H.SkalazasiMod == smAutomatikus || SkalazasiMod == smAutomatikus) return false;
+
+  TUjrarajzolasSzunet Szunet;
+  TErtesitesSzunet Csend;
+  // What a new model resets besides its lists, which stay as the build of Regi made them.
+  SzamitasiEredmenyekElengedese();
+  MasolasElottiCsomopontok = MasolasElsoCsomopontja = MasolasElottiPontok = 0;
+  MasolatEredetiPontjai.clear();
+  SzfLista.clear();
+  MegjVezAllapot = TMegjVezAllapot{};
+  MozgatottCsomoPont = nullptr;
+  // Setting the symbol scale alone redraws every element's diagrams: only when they differ.
+  if (Beallitasok) {
+    BeallitasokTorlese();
+    TModellBeolvasasEredmenye Er;
+    BeallitasokAlkalmazasa(H, Er);
+  }
+
+  static constexpr int Indexek[4] = {4, 6, 7, 8};
+  for (const TValtozottTetel& v : Valtozottak)
+    for (std::size_t m = 1; m < 4; ++m) {
+      if (v.Regi.Kepek[m] == v.Uj.Kepek[m]) continue;
+      TInformacio I;
+      ELLENORIZ(InformacioFajlKepbol(v.Uj.Kepek[m], I));
+      v.Tetel->SetParam(Indexek[m], I);
+    }
+  KijeloltOsszetevok.clear();
+  ModellValtozott = false;
+  // Each changed item must now write the record it was given.
+  for (const TValtozottTetel& v : Valtozottak) {
+    std::ostringstream Ki(std::ios::binary);
+    TFolyam F(Ki);
+    v.Tetel->ElMent(F);
+    ELLENORIZ(Ki.str() == v.UjBajtok);
+  }
+  return true;
 }
 
 TModellBeolvasasEredmenye ModellBeolvasas(const std::string& FajlNev) {
