@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "display/KepernyoInterfesz.h"
@@ -840,6 +842,8 @@ std::int32_t EgeszAt(std::string_view s, std::size_t Hely) {
 // Where the constraint section (its count) and the load section start in an image, and
 // where the loads end. False for bytes that do not hold these sections.
 struct TTetelSzakaszok {
+  std::size_t ElemekEleje = 0;  // the first element record
+  std::vector<std::size_t> Elemek;  // each element record's offset
   std::size_t KenyszerEleje = 0, TeherEleje = 0, TeherVege = 0;
 };
 bool TetelSzakaszok(std::string_view K, TTetelSzakaszok& T) {
@@ -859,8 +863,11 @@ bool TetelSzakaszok(std::string_view K, TTetelSzakaszok& T) {
   if (!Darab(n)) return false;
   Hely += 24 * static_cast<std::size_t>(n);
   if (!Darab(n)) return false;
+  T.ElemekEleje = Hely;
+  T.Elemek.reserve(static_cast<std::size_t>(n));
   for (std::int32_t h = 0; h < n; ++h) {
     if (K.size() <= Hely || VElemRekordHossz(static_cast<std::uint8_t>(K[Hely])) == 0) return false;
+    T.Elemek.push_back(Hely);
     Hely += VElemRekordHossz(static_cast<std::uint8_t>(K[Hely]));
   }
   Hely += 12;  // the reserved real and integer
@@ -886,14 +893,28 @@ struct TValtozottTetel {
 bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Beallitasok) {
   TTetelSzakaszok T;
   if (Regi.size() != Uj.size() || !TetelSzakaszok(Regi, T)) return false;
-  // Drawing elements, nodes, elements, the reserved block and both counts; the systems.
-  const std::size_t KozepEleje = FejlecHossz, KozepVege = T.KenyszerEleje + 4;
-  if (Regi.substr(KozepEleje, KozepVege - KozepEleje) != Uj.substr(KozepEleje, KozepVege - KozepEleje) ||
+  // Drawing elements, nodes, the element count; the reserved block and both counts; the
+  // systems. The element records of the same class on the same nodes may differ.
+  auto Egyezik = [&](std::size_t Eleje, std::size_t Vege) {
+    return Regi.substr(Eleje, Vege - Eleje) == Uj.substr(Eleje, Vege - Eleje);
+  };
+  const std::size_t ElemekVege = T.KenyszerEleje - 12;
+  std::vector<int> ValtozottElemek;
+  for (std::size_t h = 0; h < T.Elemek.size(); ++h) {
+    const std::size_t Eleje = T.Elemek[h];
+    const std::size_t Vege = h + 1 < T.Elemek.size() ? T.Elemek[h + 1] : ElemekVege;
+    if (Egyezik(Eleje, Vege)) continue;
+    const auto Helyem = static_cast<std::uint8_t>(Regi[Eleje]);
+    if (Uj[Eleje] != Regi[Eleje] || !Egyezik(Vege - 4 * CSPSzam(Helyem), Vege)) return false;
+    ValtozottElemek.push_back(static_cast<int>(h));
+  }
+  if (!Egyezik(FejlecHossz, T.ElemekEleje) || !Egyezik(ElemekVege, T.KenyszerEleje + 4) ||
       Regi.substr(T.TeherEleje, 4) != Uj.substr(T.TeherEleje, 4) ||
       Regi.substr(T.TeherVege) != Uj.substr(T.TeherVege))
     return false;
   const int Kenyszerek = EgeszAt(Regi, T.KenyszerEleje), Terhek = EgeszAt(Regi, T.TeherEleje);
-  if (Kenyszerek != KenyszerLista.Darab() || Terhek != TeherLista.Darab() || !ReakcioLista.Ures() ||
+  if (Kenyszerek != KenyszerLista.Darab() || Terhek != TeherLista.Darab() ||
+      static_cast<int>(T.Elemek.size()) != VElemLista.Darab() || !ReakcioLista.Ures() ||
       !MasoltOsszetevok.empty() || MasolasFazis != 0 || VanSzamitasiEredm || SzamitasFolyik())
     return false;
 
@@ -937,6 +958,52 @@ bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Be
     BeallitasokTorlese();
     TModellBeolvasasEredmenye Er;
     BeallitasokAlkalmazasa(H, Er);
+  }
+
+  // A changed element is made anew from its record, on its nodes, at its place, as a
+  // build makes it; then each of its nodes lists its elements in list order again, and
+  // the distinct values come in the order in which the elements first use them.
+  TRekordFolyam Folyam;
+  for (const int h : ValtozottElemek) {
+    const std::size_t Eleje = T.Elemek[static_cast<std::size_t>(h)];
+    const auto Helyem = static_cast<std::uint8_t>(Uj[Eleje]);
+    const std::size_t Pontok = CSPSzam(Helyem);
+    TVElem* RegiElem = VElemLista[h];
+    std::unique_ptr<TVElemTeljes> e(VElemLetrehozasa(Helyem));
+    ELLENORIZ(e && e->CsomoPontokSzama() == Pontok && RegiElem->CsomoPontok.size() == Pontok);
+    ELLENORIZ(VElemRekordBeolvasasa(
+        *e, std::string(Uj.substr(Eleje + 1, VElemRekordHossz(Helyem) - 1 - 4 * Pontok)), Folyam));
+    for (std::size_t k = 0; k < Pontok; ++k) {
+      ELLENORIZ(RegiElem->CsomoPontok[k] != nullptr);
+      CsomoPontHozzarendel(e.get(), static_cast<int>(k) + 1, RegiElem->CsomoPontok[k]->GetEredetiHelyVek());
+      ELLENORIZ(e->CsomoPontok[k] == RegiElem->CsomoPontok[k]);
+    }
+    TVElemTeljes* UjElem = e.release();
+    VElemLista.Beszur(h, UjElem);
+    delete RegiElem;
+    for (TCsomoPont* n : UjElem->CsomoPontok)
+      std::sort(n->KapcsolodoVElemek.begin(), n->KapcsolodoVElemek.end(),
+                [](const TVElem* a, const TVElem* b) { return a->ModellListaHelye() < b->ModellListaHelye(); });
+    if (auto* t = dynamic_cast<TD2C3*>(UjElem)) t->GeometriaFrissitt();
+  }
+  if (!ValtozottElemek.empty()) {
+    ListakTorlese();
+    // The parameters with a list are the same for every element of a class.
+    std::vector<std::pair<std::type_index, std::vector<int>>> Listasak;
+    for (int h = 0; h < VElemLista.Darab(); ++h) {
+      const auto* e = dynamic_cast<const TVElemTeljes*>(VElemLista[h]);
+      if (!e) continue;
+      auto o = std::find_if(Listasak.begin(), Listasak.end(),
+                            [&](const auto& p) { return p.first == std::type_index(typeid(*e)); });
+      if (o == Listasak.end()) {
+        std::vector<int> Indexek;
+        for (int Index = 1; Index <= 255; ++Index)
+          if (e->GetParameterLista(Index)) Indexek.push_back(Index);
+        o = Listasak.emplace(Listasak.end(), std::type_index(typeid(*e)), std::move(Indexek));
+      }
+      for (const int Index : o->second)
+        if (e->GetParamTipus(Index) == itValos) ErtekFelvetele(e->GetParameterLista(Index), e->GetParam(Index).ValosSzam);
+    }
   }
 
   static constexpr int Indexek[4] = {4, 6, 7, 8};
