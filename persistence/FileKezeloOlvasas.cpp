@@ -22,7 +22,6 @@
 #include "display/RajzKezelo.h"
 #include "elements/VElemLeiro.h"
 #include "elements/VElemek.h"
-#include "elements/VElemekHaromszog.h"
 #include "model/Beallitasok.h"
 #include "model/Ellenorzes.h"
 #include "model/Ertesitesek.h"
@@ -43,6 +42,9 @@ namespace {
 constexpr std::int32_t LegnagyobbOlvasottSzoHossz = 10000;
 // A model file is read into memory whole; no model comes near this size.
 constexpr std::uintmax_t LegnagyobbFajlMeret = std::uintmax_t{1} << 30;
+// The rows a constraint or load record stores, in the record's order.
+constexpr int TetelSorai[4] = {TTeherEsKenyszer::SorCsomoPont, TTeherEsKenyszer::SorIrany,
+                               TTeherEsKenyszer::SorCsoport, TTeherEsKenyszer::SorErtek};
 
 std::string Sz(std::uint64_t x) { return std::to_string(x); }
 std::string Sz(int x) { return std::to_string(x); }
@@ -507,7 +509,6 @@ void VElemekElemzese(TOlvaso& O, int CsomoPontokSzama, std::vector<TVElemRekord>
 
 // One constraint or load record; its node number must lie in 1..CsomoPontokSzama.
 TTetelRekord TetelRekordElemzese(TOlvaso& O, int CsomoPontokSzama) {
-  static constexpr int Indexek[4] = {4, 6, 7, 8};
   TTetelRekord r;
   r.Hely = O.Hely();
   r.Tipus = O.Bajt();
@@ -519,7 +520,7 @@ TTetelRekord TetelRekordElemzese(TOlvaso& O, int CsomoPontokSzama) {
     const std::string Kep = O.Bajtok(InformacioFajlKepMeret);
     std::copy(Kep.begin(), Kep.end(), r.Kepek[m].begin());
     TInformacio I;
-    const std::string Param = Sz(Indexek[m]);
+    const std::string Param = Sz(TetelSorai[m]);
     if (!InformacioFajlKepbol(r.Kepek[m], I))
       O.HibaItt(Hol, "a(z) " + Param + ". paraméter típusa (" + Sz(int{r.Kepek[m][8]}) + ") ismeretlen",
                 "the type of parameter " + Param + " (" + Sz(int{r.Kepek[m][8]}) + ") is unknown");
@@ -746,12 +747,11 @@ void VElemekEsCsomoPontok(const TModellFajl& M) {
   }
   // The display triangles take their corners from the nodes, now in place.
   for (int h = 0; h < VElemLista.Darab(); ++h)
-    if (auto* t = dynamic_cast<TD2C3*>(VElemLista[h])) t->GeometriaFrissitt();
+    TeljesVElem(VElemLista[h])->GeometriaFrissitt();
 }
 
 void TetelekFelepitese(const std::vector<TTetelRekord>& Lista, bool Kenyszer,
                        TModellBeolvasasEredmenye& Er) {
-  static constexpr int Indexek[4] = {4, 6, 7, 8};
   for (std::size_t h = 0; h < Lista.size(); ++h) {
     const TTetelRekord& r = Lista[h];
     TTeherEsKenyszer* t = Kenyszer ? static_cast<TTeherEsKenyszer*>(new TKenyszer)
@@ -760,11 +760,11 @@ void TetelekFelepitese(const std::vector<TTetelRekord>& Lista, bool Kenyszer,
     for (std::size_t m = 0; m < 4; ++m) {
       TInformacio I;
       ELLENORIZ(InformacioFajlKepbol(r.Kepek[m], I));
-      const bool Elutasitva = !t->SetParam(Indexek[m], I);
+      const bool Elutasitva = !t->SetParam(TetelSorai[m], I);
       // The group of a displacement or a force is not stored: its refusal is expected.
-      if (Elutasitva && !(Indexek[m] == 7 && r.Tipus == sfElmozdulas)) {
+      if (Elutasitva && !(TetelSorai[m] == TTeherEsKenyszer::SorCsoport && r.Tipus == sfElmozdulas)) {
         const std::string Sorszam = Sz(static_cast<int>(h) + 1);
-        const std::string Param = Sz(Indexek[m]);
+        const std::string Param = Sz(TetelSorai[m]);
         if (Kenyszer)
           Figyelmeztetes(Er, "A(z) " + Sorszam + ". kényszer " + Param + ". paraméterét a kényszer elutasította.",
                          "Constraint " + Sorszam + " refused its parameter " + Param + ".");
@@ -810,7 +810,7 @@ TModellBeolvasasEredmenye ModellFelepites(const TModellFajl& M) {
   for (std::size_t h = 0; h < M.CsomoPontRendszerek.size(); ++h) {
     const std::int32_t s = M.CsomoPontRendszerek[h];
     if (s == 0) continue;
-    if (!CsomoPontLista[static_cast<int>(h)]->SetParam(4, InformacioEgesz(s)))
+    if (!CsomoPontLista[static_cast<int>(h)]->SetParam(TCsomoPont::SorRendszer, InformacioEgesz(s)))
       Figyelmeztetes(Er,
                      "A(z) " + Sz(static_cast<int>(h) + 1) + ". csomópont nem vette fel a(z) " +
                          Sz(s) + ". rendszert.",
@@ -984,7 +984,7 @@ bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Be
     for (TCsomoPont* n : UjElem->CsomoPontok)
       std::sort(n->KapcsolodoVElemek.begin(), n->KapcsolodoVElemek.end(),
                 [](const TVElem* a, const TVElem* b) { return a->ModellListaHelye() < b->ModellListaHelye(); });
-    if (auto* t = dynamic_cast<TD2C3*>(UjElem)) t->GeometriaFrissitt();
+    UjElem->GeometriaFrissitt();
   }
   if (!ValtozottElemek.empty()) {
     ListakTorlese();
@@ -1006,13 +1006,12 @@ bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Be
     }
   }
 
-  static constexpr int Indexek[4] = {4, 6, 7, 8};
   for (const TValtozottTetel& v : Valtozottak)
     for (std::size_t m = 1; m < 4; ++m) {
       if (v.Regi.Kepek[m] == v.Uj.Kepek[m]) continue;
       TInformacio I;
       ELLENORIZ(InformacioFajlKepbol(v.Uj.Kepek[m], I));
-      v.Tetel->SetParam(Indexek[m], I);
+      v.Tetel->SetParam(TetelSorai[m], I);
     }
   KijeloltOsszetevok.clear();
   ModellValtozott = false;

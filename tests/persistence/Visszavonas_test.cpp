@@ -265,16 +265,16 @@ void VeletlenLepes(std::mt19937& g) {
     case 1: {  // a new truss bar, perhaps on nodes that are there
       auto* e = new TD1C2S2;
       VElemLista.Hozzaad(e);
-      if (!e->SetParam(3, InformacioVektor(Pont())) || !e->SetParam(4, InformacioVektor(Pont())) ||
-          !e->SetParam(8, InformacioValos(1.0)) || !e->SetParam(9, InformacioValos(Ertekek[Szam(3)])))
+      if (!e->SetParam(TD1C2::SorKezdopont, InformacioVektor(Pont())) || !e->SetParam(TD1C2::SorVegpont, InformacioVektor(Pont())) ||
+          !e->SetParam(TD1C2::SorA, InformacioValos(1.0)) || !e->SetParam(TD1C2::SorE, InformacioValos(Ertekek[Szam(3)])))
         delete e;
       break;
     }
     case 2:  // an element's material
-      if (!VElemLista.Ures()) VElemLista[Szam(VElemLista.Darab())]->SetParam(9, InformacioValos(Ertekek[Szam(3)]));
+      if (!VElemLista.Ures()) VElemLista[Szam(VElemLista.Darab())]->SetParam(TD1C2::SorE, InformacioValos(Ertekek[Szam(3)]));
       break;
     case 3:  // an end moved onto another place, merging with the node there
-      if (!VElemLista.Ures()) VElemLista[Szam(VElemLista.Darab())]->SetParam(4, InformacioVektor(Pont()));
+      if (!VElemLista.Ures()) VElemLista[Szam(VElemLista.Darab())]->SetParam(TD1C2::SorVegpont, InformacioVektor(Pont()));
       break;
     case 4:  // a deletion
       if (!VElemLista.Ures()) delete VElemLista[Szam(VElemLista.Darab())];
@@ -285,9 +285,9 @@ void VeletlenLepes(std::mt19937& g) {
         const bool Kenyszer = Szam(2) == 0;
         t = Kenyszer ? static_cast<TTeherEsKenyszer*>(new TKenyszer) : static_cast<TTeherEsKenyszer*>(new TTeher);
         t->SetSzabadsagfokTipus(sfElmozdulas);
-        if (!t->SetParam(4, InformacioEgesz(1 + Szam(CsomoPontLista.Darab()))) ||
-            !t->SetParam(6, Kenyszer ? InformacioVektorKodolt(Irany()) : InformacioVektor(Irany())) ||
-            !t->SetParam(8, InformacioValos(Ertekek[Szam(3)])))
+        if (!t->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(1 + Szam(CsomoPontLista.Darab()))) ||
+            !t->SetParam(TTeherEsKenyszer::SorIrany, Kenyszer ? InformacioVektorKodolt(Irany()) : InformacioVektor(Irany())) ||
+            !t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(Ertekek[Szam(3)])))
           delete t;
       }
       break;
@@ -295,11 +295,12 @@ void VeletlenLepes(std::mt19937& g) {
     case 7:
       if (!TeherLista.Ures()) {
         t = TeherLista[Szam(TeherLista.Darab())];
-        Szam(3) == 0 ? t->SetParam(6, InformacioVektor(Irany())) : t->SetParam(8, InformacioValos(Ertekek[Szam(3)]));
+        Szam(3) == 0 ? t->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektor(Irany()))
+                    : t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(Ertekek[Szam(3)]));
       }
       break;
     case 8:  // a constraint's prescribed value
-      if (!KenyszerLista.Ures()) KenyszerLista[Szam(KenyszerLista.Darab())]->SetParam(8, InformacioValos(0.01 * Szam(3)));
+      if (!KenyszerLista.Ures()) KenyszerLista[Szam(KenyszerLista.Darab())]->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(0.01 * Szam(3)));
       break;
     case 9:  // a setting
       Szam(2) == 0 ? void(DrotvazSzin = 0x101010u * static_cast<unsigned>(Szam(8)))
@@ -344,7 +345,7 @@ TEST_F(ReszlegesVisszaallitasTeszt, AValueStepKeepsTheItemsAndRefusesAStaleModel
   Befogas(1);
   TTeherEsKenyszer* t = Tetel(false, 2, sfElmozdulas, {0, 0, -1}, 5.0);
   ASSERT_TRUE(VisszavonasiLepes());
-  ASSERT_TRUE(t->SetParam(8, InformacioValos(7.0)));
+  ASSERT_TRUE(t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(7.0)));
   ASSERT_TRUE(VisszavonasiLepes());
   const std::string Het = ModellFajlTartalma();
   ASSERT_TRUE(Visszavonas());  // a full build: the model was made by actions
@@ -355,17 +356,17 @@ TEST_F(ReszlegesVisszaallitasTeszt, AValueStepKeepsTheItemsAndRefusesAStaleModel
   EXPECT_EQ(ReszlegesVisszaallitasok(), Elotte + 1);
   EXPECT_EQ(TeherLista[0], Epitett);
   EXPECT_EQ(VElemLista[0], Elem);
-  EXPECT_EQ(TeherLista[0]->GetParam(8).ValosSzam, 7.0);
+  EXPECT_EQ(TeherLista[0]->GetParam(TTeherEsKenyszer::SorErtek).ValosSzam, 7.0);
   EXPECT_EQ(ModellFajlTartalma(), Het);
   EXPECT_TRUE(ModellValtozott);
 
   // A change that told of itself (an edit outside a user action) leaves the model no
   // longer the restored one: the next restore builds it in full.
-  ASSERT_TRUE(TeherLista[0]->SetParam(8, InformacioValos(9.0)));
+  ASSERT_TRUE(TeherLista[0]->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(9.0)));
   Ertesit(vaModell);
   ASSERT_TRUE(Visszavonas());
   EXPECT_EQ(ReszlegesVisszaallitasok(), Elotte + 1);
-  EXPECT_EQ(TeherLista[0]->GetParam(8).ValosSzam, 5.0);
+  EXPECT_EQ(TeherLista[0]->GetParam(TTeherEsKenyszer::SorErtek).ValosSzam, 5.0);
 }
 
 }  // namespace
