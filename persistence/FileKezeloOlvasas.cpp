@@ -908,6 +908,8 @@ bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Be
     if (Uj[Eleje] != Regi[Eleje] || !Egyezik(Vege - 4 * CSPSzam(Helyem), Vege)) return false;
     ValtozottElemek.push_back(static_cast<int>(h));
   }
+  // Renumbering the list for each remade element: beyond a quarter a build is cheaper.
+  if (4 * ValtozottElemek.size() > T.Elemek.size() + 4) return false;
   if (!Egyezik(FejlecHossz, T.ElemekEleje) || !Egyezik(ElemekVege, T.KenyszerEleje + 4) ||
       Regi.substr(T.TeherEleje, 4) != Uj.substr(T.TeherEleje, 4) ||
       Regi.substr(T.TeherVege) != Uj.substr(T.TeherVege))
@@ -980,7 +982,11 @@ bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Be
     }
     TVElemTeljes* UjElem = e.release();
     VElemLista.Beszur(h, UjElem);
+    // The distinct-value lists are made afresh below: the freed element need not keep them.
+    const bool Elozo = ModellTorlesAlatt;
+    ModellTorlesAlatt = true;
     delete RegiElem;
+    ModellTorlesAlatt = Elozo;
     for (TCsomoPont* n : UjElem->CsomoPontok)
       std::sort(n->KapcsolodoVElemek.begin(), n->KapcsolodoVElemek.end(),
                 [](const TVElem* a, const TVElem* b) { return a->ModellListaHelye() < b->ModellListaHelye(); });
