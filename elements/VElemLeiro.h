@@ -1,7 +1,8 @@
 // Every finite-element class described in one place: its tag, node count, the layout of
-// its model-file record, whether it has a stress field, and its table of parameter rows.
-// The class table of tags, the factory, the parameter protocol and the model file's
-// reader and writer read this table; a new element class is one row here plus its class.
+// its model-file record, whether it has a stress field, its table of parameter rows and
+// its sections of the result text file. The class table of tags, the factory, the
+// parameter protocol, the model file's reader and writer and the result text file read
+// this table; a new element class is one row here plus its class.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <span>
 
 #include "model/InformacioKezelo.h"
+#include "numerics/Vektorok3D.h"
 
 class TVElemTeljes;
 
@@ -48,6 +50,49 @@ struct TValosSzakasz {
   std::size_t Darab = 0;
 };
 
+// ---- The result text file ----
+
+// What a column of a class's result table shows of an element.
+enum TEredmenyCellaFajta : std::uint8_t {
+  ecSorszam,      // its serial number in the element list
+  ecCsomoPontok,  // its node numbers, each as wide as the node count + 1 needs
+  ecEgeszPar,     // the two integers of Par, each as wide as the widest of the table
+  ecValos,        // the real of Valos
+  ecVektor,       // the three reals of Vektor
+};
+
+// One column of a result table. Its width: a serial number as wide as the element count
+// needs; node numbers and integer pairs one place wider each than their digits; a real
+// or a vector as its exponent, the precision and sign, point and "E±" need; never less
+// than MinSzel.
+struct TEredmenyOszlop {
+  const char* Magyar;  // the heading in both languages
+  const char* Angol;
+  TEredmenyCellaFajta Fajta;
+  std::array<std::uint8_t, 2> MinSzel;  // the least width in Hungarian and in English
+  // Reals: the classes (bit 1 << tag) whose elements' Valos share this column's exponent
+  // width, wherever they are written; 0: only the values of this table count.
+  std::uint32_t KozosKitevo = 0;
+  bool EredmenyKell = false;  // shown only after a calculation
+  double (*Valos)(const TVElemTeljes& e) = nullptr;
+  T3DVektor (*Vektor)(const TVElemTeljes& e) = nullptr;
+  std::array<int, 2> (*Par)(const TVElemTeljes& e) = nullptr;
+};
+
+// One section of a class in the result text file: a line before it, then (unless it
+// needs results and there are none) its title, the class name and Utotag, and its table
+// or, without columns, the fixed text.
+struct TEredmenySzakasz {
+  const char* Utotag;
+  bool EredmenyKell;
+  std::span<const TEredmenyOszlop> Oszlopok;
+  const char* SzovegMagyar = nullptr;
+  const char* SzovegAngol = nullptr;
+};
+
+// The stored end force f(Sor) of an element's last calculation; 0 without one.
+double VegEro(const TVElemTeljes& e, int Sor);
+
 struct TVElemLeiro {
   std::uint8_t Helyem;        // the class tag of the model file
   const char* Nev;            // the class name
@@ -62,6 +107,7 @@ struct TVElemLeiro {
   const TFeszultsegMezo* Feszultseg;
   TVElemTeljes* (*Letrehozas)();  // a new, empty element; the caller owns it
   std::span<const TVElemParamSor> (*ParamSorok)();  // the parameter rows, index order
+  std::span<const TEredmenySzakasz> EredmenySzakaszok;  // in the result text file, in order
 };
 
 // The rows, in tag order.

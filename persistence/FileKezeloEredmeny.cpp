@@ -179,35 +179,22 @@ std::string CsomoPontokCellaja(const TVElem& e) {
   return s;
 }
 
-std::size_t CsomoPontokSzelessege(std::uint8_t Helyem) {
-  return std::max<std::size_t>(CSPSzam(Helyem) * static_cast<std::size_t>(CsomoPontJegyek() + 1), 9);
-}
-
-double Valos(const TVElem& e, int Index) { return e.GetParam(Index).ValosSzam; }
-
-// The stored end force f(Sor) of the last calculation; 0 without one.
-double VegEro(const TVElem& e, int Sor) {
-  const TMatrix* f = TeljesVElem(&e)->SajatTeherMatrix.get();
-  if (!f || Sor > f->SorokSzama() || f->OszlopokSzama() < 1) return 0.0;
-  return f->SzamOlv(Sor, 1);
-}
-
 // The elements of one class in VElemLista order, with their serial numbers.
-std::vector<std::pair<int, const TVElem*>> OsztalyElemei(std::uint8_t Helyem) {
-  std::vector<std::pair<int, const TVElem*>> v;
+std::vector<std::pair<int, const TVElemTeljes*>> OsztalyElemei(std::uint8_t Helyem) {
+  std::vector<std::pair<int, const TVElemTeljes*>> v;
   for (int h = 0; h < VElemLista.Darab(); ++h)
-    if (VElemLista[h]->Helyem() == Helyem) v.emplace_back(h + 1, VElemLista[h]);
+    if (VElemLista[h]->Helyem() == Helyem) v.emplace_back(h + 1, TeljesVElem(VElemLista[h]));
   return v;
 }
 
-// The shared exponent width of real parameter Index (or of end force f(Sor) when Index
-// is 0) over the elements of the given classes.
-std::size_t KozosKitevo(std::initializer_list<std::uint8_t> Osztalyok, int Index, int Sor = 0) {
+// The exponent width of real column o over the elements of the classes it shares it with.
+std::size_t KozosKitevo(const TEredmenyOszlop& o) {
+  if (o.KozosKitevo == 0) return 0;
   int e = 1;
   for (int h = 0; h < VElemLista.Darab(); ++h) {
     const TVElem& v = *VElemLista[h];
-    if (std::find(Osztalyok.begin(), Osztalyok.end(), v.Helyem()) == Osztalyok.end()) continue;
-    e = std::max(e, KitevoSzelessege(Index ? Valos(v, Index) : VegEro(v, Sor)));
+    if (v.Helyem() < 32 && (o.KozosKitevo >> v.Helyem() & 1u))
+      e = std::max(e, KitevoSzelessege(o.Valos(*TeljesVElem(&v))));
   }
   return static_cast<std::size_t>(e);
 }
@@ -216,115 +203,90 @@ std::string Sorszam(int n) { return std::to_string(n); }
 
 // ---- Sections ----
 
+// One table of a class: its columns (those that need results only after a calculation)
+// and a row per element.
+void OsztalyTablaja(std::string& Ki, int q, const TEredmenySzakasz& Szakasz,
+                    const std::vector<std::pair<int, const TVElemTeljes*>>& Elemek, bool Eredmeny) {
+  const std::size_t Angol = Nyelv == 2 ? 1 : 0;
+  std::vector<const TEredmenyOszlop*> Latszik;
+  for (const TEredmenyOszlop& o : Szakasz.Oszlopok)
+    if (Eredmeny || !o.EredmenyKell) Latszik.push_back(&o);
+  // The digits of an integer pair's widest number over the table.
+  std::vector<int> ParJegyek(Latszik.size(), 1);
+  std::vector<TOszlop> Oszlopok;
+  for (std::size_t c = 0; c < Latszik.size(); ++c) {
+    const TEredmenyOszlop& o = *Latszik[c];
+    const std::size_t Min = o.MinSzel[Angol];
+    TOszlop t{Sz(o.Magyar, o.Angol), ofSzoveg, 0, Min};
+    switch (o.Fajta) {
+      case ecSorszam:
+        t.Szel = std::max<std::size_t>(static_cast<std::size_t>(Jegyei(VElemLista.Darab())), Min);
+        break;
+      case ecCsomoPontok:
+        t.Szel = std::max<std::size_t>(
+            Elemek.front().second->CsomoPontok.size() * static_cast<std::size_t>(CsomoPontJegyek() + 1), Min);
+        break;
+      case ecEgeszPar:
+        for (const auto& [n, e] : Elemek)
+          for (int x : o.Par(*e)) ParJegyek[c] = std::max(ParJegyek[c], Jegyei(x));
+        t.Szel = std::max<std::size_t>(static_cast<std::size_t>(2 * ParJegyek[c] + 2), Min);
+        break;
+      case ecValos:
+        t.Fajta = ofValos;
+        t.Szel = KozosKitevo(o);
+        break;
+      case ecVektor:
+        t.Fajta = ofVektor;
+        break;
+    }
+    Oszlopok.push_back(std::move(t));
+  }
+  TTablazat T(std::move(Oszlopok), q);
+  for (const auto& [n, e] : Elemek) {
+    std::vector<TCella> s;
+    for (std::size_t c = 0; c < Latszik.size(); ++c) {
+      const TEredmenyOszlop& o = *Latszik[c];
+      switch (o.Fajta) {
+        case ecSorszam:
+          s.emplace_back(Sorszam(n));
+          break;
+        case ecCsomoPontok:
+          s.emplace_back(CsomoPontokCellaja(*e));
+          break;
+        case ecEgeszPar: {
+          const auto p = o.Par(*e);
+          const auto g = static_cast<std::size_t>(ParJegyek[c]);
+          s.emplace_back(Jobbra(std::to_string(p[0]), g) + ' ' + Jobbra(std::to_string(p[1]), g));
+          break;
+        }
+        case ecValos:
+          s.emplace_back(o.Valos(*e));
+          break;
+        case ecVektor:
+          s.emplace_back(o.Vektor(*e));
+          break;
+      }
+    }
+    T.Sor(std::move(s));
+  }
+  T.Kiir(Ki);
+}
+
+// The element classes in tag order, each with the sections its descriptor lists.
 void VEgesElemek(std::string& Ki, int q) {
   const bool Eredmeny = VanSzamitasiEredm;
-  const std::size_t SszSzel = std::max<std::size_t>(
-      static_cast<std::size_t>(Jegyei(VElemLista.Darab())), Nyelv == 2 ? 3 : 4);
-  const std::string Ssz1 = Sz("Ssz.", "No."), Ssz2 = Sz("SSz.", "No.");
-  const std::string GlobCsp = Sz("Glob.csp.", "Glob.node");
-
-  // Truss bars.
-  if (auto Elemek = OsztalyElemei(TD1C2S2::OsztalyHelye); !Elemek.empty()) {
-    Ki += '\n';
-    Cim(Ki, "TD1C2S2");
-    std::vector<TOszlop> Oszlopok{{Ssz1, ofSzoveg, SszSzel},
-                                  {GlobCsp, ofSzoveg, CsomoPontokSzelessege(1)},
-                                  {"A", ofValos, KozosKitevo({1, 2}, TD1C2::SorA)},
-                                  {"E", ofValos, KozosKitevo({1, 2}, TD1C2::SorE)}};
-    if (Eredmeny) Oszlopok.push_back({"N", ofValos, KozosKitevo({1, 2}, 0, 1)});
-    TTablazat T(Oszlopok, q);
-    for (const auto& [n, e] : Elemek) {
-      std::vector<TCella> s{Sorszam(n), CsomoPontokCellaja(*e), Valos(*e, TD1C2::SorA), Valos(*e, TD1C2::SorE)};
-      if (Eredmeny) s.emplace_back(VegEro(*e, 1));
-      T.Sor(std::move(s));
-    }
-    T.Kiir(Ki);
-  }
-
-  // Beams.
-  if (auto Elemek = OsztalyElemei(TD1C2S12::OsztalyHelye); !Elemek.empty()) {
-    int g = 1;
-    for (const auto& [n, e] : Elemek)
-      g = std::max({g, Jegyei(e->GetParam(TD1C2::SorKezdoCsoport).EgeszSzam), Jegyei(e->GetParam(TD1C2::SorVegCsoport).EgeszSzam)});
-    const std::size_t CsopSzel = std::max<std::size_t>(static_cast<std::size_t>(2 * g + 2), Nyelv == 2 ? 5 : 7);
-    Ki += '\n';
-    Cim(Ki, "TD1C2S12-1");
-    TTablazat T1({{Ssz1, ofSzoveg, SszSzel},
-                  {GlobCsp, ofSzoveg, CsomoPontokSzelessege(2)},
-                  {Sz("Csoport", "Group"), ofSzoveg, CsopSzel},
-                  {Sz("Y-teng.", "Y-axis"), ofVektor, 0},
-                  {"A", ofValos, KozosKitevo({1, 2}, TD1C2::SorA)},
-                  {"E", ofValos, KozosKitevo({1, 2}, TD1C2::SorE)},
-                  {"G", ofValos, 0},
-                  {"Ipo", ofValos, 0},
-                  {"Iyy", ofValos, 0},
-                  {"Izz", ofValos, 0}},
-                 q);
-    for (const auto& [n, e] : Elemek) {
-      const std::string Csoportok = Jobbra(std::to_string(e->GetParam(TD1C2::SorKezdoCsoport).EgeszSzam), static_cast<std::size_t>(g)) +
-                                    ' ' + Jobbra(std::to_string(e->GetParam(TD1C2::SorVegCsoport).EgeszSzam), static_cast<std::size_t>(g));
-      T1.Sor({Sorszam(n), CsomoPontokCellaja(*e), Csoportok, e->SajatKoordRendsz->GetjEgysegVektor(),
-              Valos(*e, TD1C2::SorA), Valos(*e, TD1C2::SorE), Valos(*e, TD1C2::SorG), Valos(*e, TD1C2::SorIpo),
-              Valos(*e, TD1C2::SorIyy), Valos(*e, TD1C2::SorIzz)});
-    }
-    T1.Kiir(Ki);
-    Ki += '\n';
-    if (Eredmeny) {
-      Cim(Ki, "TD1C2S12-2");
-      static constexpr int Sorok[8] = {1, 2, 3, 4, 6, 12, 5, 11};
-      std::vector<TOszlop> Oszlopok{{Ssz2, ofSzoveg, SszSzel}};
-      static const char* const Cimek[8] = {"N", "Qy", "Qz", "T", "My1", "My2", "Mz1", "Mz2"};
-      for (int m = 0; m < 8; ++m)
-        Oszlopok.push_back({Cimek[m], ofValos, m == 0 ? KozosKitevo({1, 2}, 0, 1) : 0});
-      TTablazat T2(Oszlopok, q);
-      for (const auto& [n, e] : Elemek) {
-        std::vector<TCella> s{Sorszam(n)};
-        for (int r : Sorok) s.emplace_back(VegEro(*e, r));
-        T2.Sor(std::move(s));
-      }
-      T2.Kiir(Ki);
-    }
-  }
-
-  // Triangles.
-  for (std::uint8_t Helyem : {TD2C3S6::OsztalyHelye, TD2C3S15::OsztalyHelye}) {
-    auto Elemek = OsztalyElemei(Helyem);
+  for (const TVElemLeiro& l : VElemLeirok()) {
+    const auto Elemek = OsztalyElemei(l.Helyem);
     if (Elemek.empty()) continue;
-    const std::string Nev = std::string(VElemLeiro(Helyem)->Nev) + "-";
-    Ki += '\n';
-    Cim(Ki, Nev + "1");
-    TTablazat T1({{Ssz1, ofSzoveg, SszSzel},
-                  {GlobCsp, ofSzoveg, CsomoPontokSzelessege(Helyem)},
-                  {Sz("Vast.", "Width"), ofValos, KozosKitevo({3, 4}, TD2C3::SorVastagsag)},
-                  {"E", ofValos, KozosKitevo({3, 4}, TD2C3::SorE)},
-                  {Sz("Poisson szám", "Poissons ratio"), ofValos, KozosKitevo({3, 4}, TD2C3::SorPoisson),
-                   static_cast<std::size_t>(Nyelv == 2 ? 14 : 12)}},
-                 q);
-    for (const auto& [n, e] : Elemek)
-      T1.Sor({Sorszam(n), CsomoPontokCellaja(*e), Valos(*e, TD2C3::SorVastagsag), Valos(*e, TD2C3::SorE), Valos(*e, TD2C3::SorPoisson)});
-    T1.Kiir(Ki);
-    Ki += '\n';
-    if (Helyem == TD2C3S15::OsztalyHelye) {
-      Cim(Ki, Nev + "2");
-      Ki += std::string(Sz("Folyamatban...", "Under construction...")) + '\n';
-      continue;
+    for (const TEredmenySzakasz& Szakasz : l.EredmenySzakaszok) {
+      Ki += '\n';
+      if (Szakasz.EredmenyKell && !Eredmeny) continue;
+      Cim(Ki, std::string(l.Nev) + Szakasz.Utotag);
+      if (Szakasz.Oszlopok.empty())
+        Ki += std::string(Sz(Szakasz.SzovegMagyar, Szakasz.SzovegAngol)) + '\n';
+      else
+        OsztalyTablaja(Ki, q, Szakasz, Elemek, Eredmeny);
     }
-    if (!Eredmeny) continue;
-    Cim(Ki, Nev + "2");
-    static const char* const Cimek[8][2] = {
-        {"Lok x", "Local x"}, {"Lok y", "Local y"}, {"Lok xy", "Local xy"}, {"Fő 1", "Princ 1"},
-        {"Fő 2", "Princ 2"},  {"Fő 3", "Princ 3"},  {"Fő1-Fő3", "Pr1-Pr3"},  {"Red HMH", "Red HMH"}};
-    std::vector<TOszlop> Oszlopok{{Ssz2, ofSzoveg, SszSzel}};
-    for (const auto& c : Cimek) Oszlopok.push_back({Sz(c[0], c[1]), ofValos, 0});
-    TTablazat T2(Oszlopok, q);
-    const TFeszultsegMezo& Mezo = *VElemLeiro(Helyem)->Feszultseg;
-    for (const auto& [n, e] : Elemek) {
-      std::vector<TCella> s{Sorszam(n)};
-      for (int Tipus = 1; Tipus <= 8; ++Tipus)
-        s.emplace_back(static_cast<double>(Mezo.Max(*TeljesVElem(e), Tipus)));
-      T2.Sor(std::move(s));
-    }
-    T2.Kiir(Ki);
   }
 }
 

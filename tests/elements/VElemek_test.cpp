@@ -590,6 +590,46 @@ TEST(OsztalyTabla, TagsNodeCountsAndFactory) {
   EXPECT_EQ(g.GetCsop1(), 0);
 }
 
+// Every class's result-file sections can be written: each column has the function its
+// cell kind reads, a section without columns has its text in both languages, the first
+// section lists the class even without results, and a stress column's class has a
+// stress field.
+TEST(VElemLeiro, ResultSectionsAreComplete) {
+  for (const TVElemLeiro& l : VElemLeirok()) {
+    ASSERT_FALSE(l.EredmenySzakaszok.empty()) << l.Nev;
+    EXPECT_FALSE(l.EredmenySzakaszok.front().EredmenyKell) << l.Nev;
+    for (const TEredmenySzakasz& s : l.EredmenySzakaszok) {
+      ASSERT_NE(s.Utotag, nullptr) << l.Nev;
+      if (s.Oszlopok.empty()) {
+        EXPECT_TRUE(s.SzovegMagyar && s.SzovegAngol) << l.Nev << s.Utotag;
+        continue;
+      }
+      EXPECT_EQ(s.Oszlopok.front().Fajta, ecSorszam) << l.Nev << s.Utotag;
+      for (const TEredmenyOszlop& o : s.Oszlopok) {
+        const std::string Hol = std::string(l.Nev) + s.Utotag + " " + o.Angol;
+        EXPECT_TRUE(o.Magyar && o.Angol) << Hol;
+        EXPECT_EQ(o.Valos != nullptr, o.Fajta == ecValos) << Hol;
+        EXPECT_EQ(o.Vektor != nullptr, o.Fajta == ecVektor) << Hol;
+        EXPECT_EQ(o.Par != nullptr, o.Fajta == ecEgeszPar) << Hol;
+        EXPECT_EQ(o.KozosKitevo & 1u << l.Helyem, o.KozosKitevo ? 1u << l.Helyem : 0u)
+            << Hol << ": a shared exponent leaves out its own class";
+      }
+    }
+  }
+}
+
+// An element's end force is the stored one of its row, and 0 for a row it lacks.
+TEST(VElemLeiro, EndForceOfARow) {
+  TD1C2S2 r;
+  ASSERT_TRUE(r.SajatTeherMatrix);
+  const int n = r.SajatTeherMatrix->SorokSzama();
+  r.SajatTeherMatrix->SzamIrr(n, 1, -2.5);
+  EXPECT_EQ(VegEro(r, n), -2.5);
+  EXPECT_EQ(VegEro(r, n + 1), 0.0);
+  r.SajatTeherMatrix.reset();
+  EXPECT_EQ(VegEro(r, 1), 0.0);
+}
+
 // ---- Checks every element class passes ----
 
 struct OsztalyEset {
