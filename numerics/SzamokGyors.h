@@ -318,14 +318,23 @@ struct TSzamGyors {
     if ((x.H == 0) | (y.H == 0)) [[unlikely]]
       return {0, 0, 0, true};
     // The product of two 36-digit mantissas has 71 or 72 digits: p3 p2 p1 p0 in
-    // 18-digit limbs, p3 of 17 or 18 digits; p0 only carries into p1.
-    uint64_t p1 = 0, p2, p0;
-    uint64_t c1 = 0;
+    // 18-digit limbs, p3 of 17 or 18 digits; p0 only carries into p1. The three
+    // partial products are split on their own (no split waits for another's
+    // carry), and the carries follow as comparisons.
+    uint64_t p1 = 0, p2, p0, kozep0 = 0, kozep1 = 0, also1 = 0;
     if ((x.L | y.L) != 0) {
-      const uint64_t c0 = Oszt18(U128(x.L) * y.L, p0);
-      c1 = Oszt18(U128(x.H) * y.L + U128(x.L) * y.H + c0, p1);
+      also1 = Oszt18(U128(x.L) * y.L, p0);
+      kozep1 = Oszt18(U128(x.H) * y.L + U128(x.L) * y.H, kozep0);
     }
-    const uint64_t p3 = Oszt18(U128(x.H) * y.H + c1, p2);
+    uint64_t felso0;
+    const uint64_t felso1 = Oszt18(U128(x.H) * y.H, felso0);
+    p1 = kozep0 + also1;  // below 2·10^18
+    const bool c1 = p1 >= E18;
+    p1 -= c1 ? E18 : 0;
+    p2 = felso0 + kozep1 + c1;  // below 3·10^18 + 1
+    const uint64_t c2 = uint64_t(p2 >= E18) + uint64_t(p2 >= 2 * E18);
+    p2 -= c2 * E18;
+    const uint64_t p3 = felso1 + c2;
     // The leading 37 digits: with 72 digits p3, p2 and the top digit of p1, with
     // 71 digits one digit more of each.
     int64_t k = int64_t(x.K) + y.K;
