@@ -13,7 +13,6 @@
 
 #include "analysis/StatikusSzamitas.h"
 #include "elements/VElemek.h"
-#include "elements/VElemekHaromszog.h"
 #include "model/Beallitasok.h"
 #include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"

@@ -404,6 +404,15 @@ TEST_F(EredmenyFajlTeszt, LineClassesShareTheWidthsOfAAndE) {
   EXPECT_NE(s.find("   1|      1 2| 1.00E+00| 1.00E+0\n"), std::string::npos) << s;
 }
 
+// Thickness, E and Poisson's ratio are shared by the two triangle classes in the same way.
+TEST_F(EredmenyFajlTeszt, TriangleClassesShareTheirMaterialWidths) {
+  Haromszog({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, false, 0.1, 1.0e12, 0.3);
+  Haromszog({2, 0, 0}, {3, 0, 0}, {2, 1, 0}, true, 0.1, 5.0, 0.3);
+  const auto T = Tabla(EredmenyFajlSzovege("T"), "----------");
+  ASSERT_EQ(T.size(), 3u);
+  EXPECT_EQ(T[2], "   2|    4 5 6| 1.00E-1| 5.00E+00|     3.00E-1");
+}
+
 TEST_F(EredmenyFajlTeszt, PrecisionWidensEveryRealColumn) {
   Racsrud({0, 0, 0}, {1, 0, 0}, 1.0, 2.0);
   SzovegFajlFormatum.Pontossag = 5;
