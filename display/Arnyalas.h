@@ -175,6 +175,9 @@ class TElBelso : public TEll {
   // The places in GeomTulaj's HaromSzogekk of the two small triangles on either side
   // (small numbers keep the record within two cache lines).
   std::array<std::uint8_t, 2> SzomszedHelyek{};
+  // A side of a triangle of a plate's coarse grid (the drag picture) along the plate's
+  // outline: it stands for the outline, so in the wireframe it takes no face.
+  bool DurvaKorvonal = false;
   TOsztottHaromSzog* GeomTulaj = nullptr;
   TOsztatlanHaromszogazOsztottban* Szomszed(int k) const {
     return GeomTulaj ? GeomTulaj->HaromSzogekk[SzomszedHelyek[static_cast<std::size_t>(k)]].get() : nullptr;
