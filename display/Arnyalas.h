@@ -158,6 +158,8 @@ class TMegosztottEl : public TEll {
   std::size_t ListaHely = 0;
   // Outer edges: the (first two) subdivided triangles whose outline the edge is.
   std::array<const TOsztottHaromSzog*, 2> Lemezek{};
+  // More subdivided triangles than those two use it.
+  bool TobbLemez = false;
 };
 
 class TElKulso : public TMegosztottEl {

@@ -385,6 +385,19 @@ bool ElElsoVagasa(TEll& e) {
 }
 inline bool ElVagas(TEll& e) { return e.Kor == ElKor ? e.KepbeVagasEredmenye : ElElsoVagasa(e); }
 
+// The edge is neither drawn nor takes a face in this round (as if clipped away).
+void ElRejtese(TEll& e) {
+  e.Kor = ElKor;
+  ArcTorles(e);
+  e.Ervenyes = false;
+  e.KepbeVagasEredmenye = false;
+}
+
+// An outline that only plates drawn on their coarse grid in this redraw have.
+bool DurvaKorvonal(const TMegosztottEl& m) {
+  return !m.TobbLemez && m.Lemezek[0] && m.Lemezek[0]->DurvaKor == ElKor && (!m.Lemezek[1] || m.Lemezek[1]->DurvaKor == ElKor);
+}
+
 // The pixels of a clipped edge from its start to its end, n = max(|Δcolumn|, |Δrow|)
 // steps: f(step, n, column, row), the step's coordinates being round(end + step·Δ/n) in
 // single precision. The fill's limits and the edge's drawing walk the same. Along the
@@ -569,6 +582,7 @@ void Ajanlat(TEll& e, TVektorParMutato Q, TAlapOsszetevo* Gazda, int KezdSz, int
 // The first two subdivided triangles among the users of an outer edge.
 void LemezekFrissitese(TMegosztottEl& m) {
   m.Lemezek = {};
+  m.TobbLemez = false;
   for (const TMegosztottEl::THasznalo& h : m.Hasznalok) {
     const TOsztottHaromSzog* O = h.Haromszog->OsztottGazda();
     if (!O || O == m.Lemezek[0] || O == m.Lemezek[1]) continue;
@@ -576,6 +590,8 @@ void LemezekFrissitese(TMegosztottEl& m) {
       m.Lemezek[0] = O;
     else if (!m.Lemezek[1])
       m.Lemezek[1] = O;
+    else
+      m.TobbLemez = true;
   }
 }
 
@@ -1188,8 +1204,16 @@ void KesleltetettRajzolas() {
   // 1. The shared edges, clipped (the inner ones are their plates' own: clipped with
   // them, or in step 3).
   D.ElSorai.resize(D.Elek.size());
-  ReszenkentFuttat(D.MegosztottElek, [&D](std::size_t a, std::size_t b) {
-    for (std::size_t k = a; k < b; ++k) ElVagas(*D.Elek[k].El);
+  // An outline that only plates drawn on their coarse grid have is hidden for the round.
+  const bool Durvan = DurvaRajzKor == ElKor;
+  ReszenkentFuttat(D.MegosztottElek, [&D, Durvan](std::size_t a, std::size_t b) {
+    for (std::size_t k = a; k < b; ++k) {
+      TEll& e = *D.Elek[k].El;
+      if (Durvan && e.Fajta == efKulso && DurvaKorvonal(static_cast<const TMegosztottEl&>(e)))
+        ElRejtese(e);
+      else
+        ElVagas(e);
+    }
   });
   // 2. Side by side only when every shared edge is clipped already (the edges were
   // noted) and nothing is noted twice: the set-up of each fill, and the offers to the
@@ -1334,7 +1358,7 @@ void DurvaRajzolas(TOsztottHaromSzog& O, TBelsoElBlokk& B, TInterfeszFuggveny Mu
       HaromszogKitoltese<irSzinMelysegGazda>(*H, Muv);
     else
       HaromszogKitoltese<irSzinMelyseg>(*H, Muv);
-    HaromszogFesulese(*H, false);
+    HaromszogFesulese(*H, MegjVezAllapot.CBDrotVazz);
   }
 }
 
@@ -1477,13 +1501,6 @@ void ElekAlaphelyzet() {
   }
 }
 
-namespace {
-// An outline that only plates drawn on their coarse grid in this redraw have.
-bool DurvaKorvonal(const TMegosztottEl& m) {
-  return m.Lemezek[0] && m.Lemezek[0]->DurvaKor == ElKor && (!m.Lemezek[1] || m.Lemezek[1]->DurvaKor == ElKor);
-}
-}  // namespace
-
 void OsszesElRajzolasa(TInterfeszFuggveny Muvelet) {
   if (!Muvelet) return;
   const TMegjVezAllapot& A = MegjVezAllapot;
@@ -1502,20 +1519,22 @@ void OsszesElRajzolasa(TInterfeszFuggveny Muvelet) {
     std::vector<TElRajz>& L = Kesleltetes.Elek;
     if (!L.empty()) KesleltetettRajzolas();
     for (TEll* e : SikElek.Lista) L.push_back({e, Muvelet, I});
-    for (TMegosztottEl* e : KulsoElek.Lista)
-      if (!Durvan || !DurvaKorvonal(*e)) L.push_back({e, Kulso, IK});
+    // (The outlines of coarse plates alone are left out when they are clipped.)
+    for (TEll* e : KulsoElek.Lista) L.push_back({e, Kulso, IK});
     Kesleltetes.MegosztottElek = L.size();
-    if (Belsok)
-      for (TBelsoElBlokk* B : BelsoBlokkok)
-        if (!Durvan || B->Gazda->DurvaKor != ElKor)
-          for (TElBelso& e : *B) L.push_back({&e, MuvBelsoEl, irBelsoEl});
-    if (Durvan)
-      for (TBelsoElBlokk* B : BelsoBlokkok)
-        if (B->Gazda->DurvaKor == ElKor && B->Durva)
+    // Each plate's grid lines, or the edges of its coarse grid.
+    if (Belsok || Durvan)
+      for (TBelsoElBlokk* B : BelsoBlokkok) {
+        if (!Durvan || B->Gazda->DurvaKor != ElKor) {
+          if (Belsok)
+            for (TElBelso& e : *B) L.push_back({&e, MuvBelsoEl, irBelsoEl});
+        } else if (B->Durva) {
           for (int k = 0; k < 3 * DurvaHaromszogek; ++k) {
             TElBelso& e = B->Durva->Elek[k];
             L.push_back(e.DurvaKorvonal ? TElRajz{&e, Kulso, IK} : TElRajz{&e, Muvelet, I});
           }
+        }
+      }
     return;
   }
   KesleltetesUritese();
@@ -1526,21 +1545,23 @@ void OsszesElRajzolasa(TInterfeszFuggveny Muvelet) {
     if (h + 8 < L.size()) ElPixeleiElore(*L[h + 8], IK);
     if (!Durvan || !DurvaKorvonal(*L[h])) ElRajzol(*L[h], Kulso, IK);
   }
-  if (Durvan)
-    for (TBelsoElBlokk* B : BelsoBlokkok)
-      if (B->Gazda->DurvaKor == ElKor && B->Durva)
+  if (!Belsok && !Durvan) return;
+  // Each plate's grid lines, or the edges of its coarse grid.
+  const TIras IB = IrasFajtaja(MuvBelsoEl);
+  const std::vector<TBelsoElBlokk*>& Bl = BelsoBlokkok;
+  for (std::size_t j = 0; j < Bl.size(); ++j) {
+    if (Durvan && Bl[j]->Gazda->DurvaKor == ElKor) {
+      if (Bl[j]->Durva)
         for (int k = 0; k < 3 * DurvaHaromszogek; ++k) {
-          TElBelso& e = B->Durva->Elek[k];
+          TElBelso& e = Bl[j]->Durva->Elek[k];
           if (e.DurvaKorvonal)
             ElRajzol(e, Kulso, IK);
           else
             ElRajzol(e, Muvelet, I);
         }
-  if (!Belsok) return;
-  const TIras IB = IrasFajtaja(MuvBelsoEl);
-  const std::vector<TBelsoElBlokk*>& Bl = BelsoBlokkok;
-  for (std::size_t j = 0; j < Bl.size(); ++j) {
-    if (Durvan && Bl[j]->Gazda->DurvaKor == ElKor) continue;
+      continue;
+    }
+    if (!Belsok) continue;
     // The buffers under the next subdivided triangle are asked for while this one's
     // grid lines are drawn.
     TElBelso* E = Bl[j]->begin();

@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The plate model of the drag tests: a deformed strip of plates with a stress contour,
 // small on the screen (a few pixels per small triangle at most), with a plate drawn
-// large across it, in the view of NezetBeallitas(Nezet).
+// large across it and another standing on a side that two small ones share, in the view
+// of NezetBeallitas(Nezet).
 class HuzasRajzTeszt : public SzalakRajzTeszt {
  protected:
   void Jelenet() {
@@ -92,6 +93,7 @@ class HuzasRajzTeszt : public SzalakRajzTeszt {
         Haromszog<TD2C3S15>({x + 2, 0, z}, {x + 2, 0, z + 2}, {x, 0, z + 2});
       }
     Haromszog<TD2C3S15>({-20, 3, -20}, {40, 3, -20}, {0, -3, 40});
+    Haromszog<TD2C3S15>({2, 0, 0}, {2, 0, 2}, {2, 40, 1});
     DeformaltNezetKonturral([](const T3DVektor& X, int j) {
       if (j == 2) return 0.2 * std::sin(X.A * 0.5) * std::cos(X.C * 0.4);
       if (j == 4) return -0.05 * std::sin(X.A * 0.3);
@@ -138,7 +140,7 @@ TEST_F(HuzasRajzTeszt, TheReleaseOfADragDrawsTheFullPicture) {
     const TGombAllas Bal{true, false, false, false};
     EgerLe(egBal, Bal, 80, 60);
     EgerMozgas(Bal, 84, 62);
-    EXPECT_EQ(DurvaLemezek(), Lemezek - 1) << "the small plates, not the large one";
+    EXPECT_EQ(DurvaLemezek(), Lemezek - 2) << "the small plates, not the large ones";
     EXPECT_FALSE(NezetHuzasKozben);
     // Back to the view of the first picture while the button is held, then released.
     Nezet();
@@ -147,6 +149,19 @@ TEST_F(HuzasRajzTeszt, TheReleaseOfADragDrawsTheFullPicture) {
     const TPufferKep Vege = PufferKepe();
     SzalakSzama = Regi;
     KepekEgyeznek(Alap, Vege);
+  }
+}
+
+TEST_F(HuzasRajzTeszt, TheDragPictureIsTheSameOnAnyNumberOfThreads) {
+  Jelenet();
+  AktualisMuvelet = MuvSzinMelyseg;
+  SavosSzinTablaValasztas(true);
+  NezetHuzasKozben = true;
+  for (bool Drotvaz : {false, true}) {
+    SCOPED_TRACE(Drotvaz ? "wireframe" : "surfaces");
+    MegjVezAllapot.CBDrotVazz = Drotvaz;
+    SzalakSzerintEgyezik();
+    EXPECT_GT(DurvaLemezek(), 0);
   }
 }
 
