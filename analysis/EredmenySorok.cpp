@@ -42,14 +42,14 @@ void CsomoPontSorai(const TCsomoPont& c, std::vector<TEredmenySor>& Sorok) {
 }
 
 void VElemSorai(const TVElemTeljes& e, std::vector<TEredmenySor>& Sorok) {
-  if (const auto* t = dynamic_cast<const TD2C3*>(&e)) {
+  if (const TFeszultsegMezo* Mezo = VElemLeiro(e.Helyem())->Feszultseg) {
     // At the upper face, where a bending triangle's stresses are largest; a membrane's
     // are the same through the thickness.
     static constexpr const char* Nevek[8] = {"σx", "σy", "τxy", "σ1", "σ2", "σ3", "σ1-σ3", "HMH"};
-    const float z = static_cast<float>(t->GetParam(6).ValosSzam / 2);
+    const float z = static_cast<float>(e.GetParam(TD2C3::SorVastagsag).ValosSzam / 2);
     for (int Tipus = 1; Tipus <= 8; ++Tipus)
-      Sorok.emplace_back(Nevek[Tipus - 1], Vektor({t->GetFeszultseg(1, 0, z, Tipus), t->GetFeszultseg(0, 1, z, Tipus),
-                                                    t->GetFeszultseg(0, 0, z, Tipus)}));
+      Sorok.emplace_back(Nevek[Tipus - 1], Vektor({Mezo->Ertek(e, 1, 0, z, Tipus), Mezo->Ertek(e, 0, 1, z, Tipus),
+                                                    Mezo->Ertek(e, 0, 0, z, Tipus)}));
     return;
   }
   const TMatrix* F = e.SajatTeherMatrix.get();

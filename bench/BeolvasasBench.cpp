@@ -26,9 +26,9 @@ std::string ModellFajl(int Csomopontok) {
     for (int i = 1; i <= Csomopontok; ++i) {
       auto* k = new TKenyszer;
       k->SetSzabadsagfokTipus(sfElmozdulas);
-      k->SetParam(4, InformacioEgesz(i));
-      k->SetParam(6, InformacioVektorKodolt(SzovegbolIrany("x")));
-      k->SetParam(8, InformacioValos(0.0));
+      k->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(i));
+      k->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektorKodolt(SzovegbolIrany("x")));
+      k->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(0.0));
       KijeloltOsszetevok.clear();
     }
   }

@@ -1,7 +1,7 @@
 // Benchmarks of the LU decomposition on envelope storage: a frame-like banded
-// stiffness matrix in extended numbers (one thread and all threads), the same
-// matrix and algorithm in reals, and a dense matrix. Only the decomposition is
-// timed: copies and destruction happen with the clock paused.
+// stiffness matrix in extended numbers (one thread and all threads, word lengths 18,
+// 26 and 36), the same matrix and algorithm in reals, and a dense matrix. Only the
+// decomposition is timed: copies and destruction happen with the clock paused.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -41,9 +41,9 @@ std::unique_ptr<TNegyzetesMatrix> Suru(int n) {
   return m;
 }
 
-void Bont(benchmark::State& state, std::unique_ptr<TNegyzetesMatrix> valos, int szalak) {
+void Bont(benchmark::State& state, std::unique_ptr<TNegyzetesMatrix> valos, int szalak, int szoHossz = 18) {
   const int elozoHossz = SzoHossz, elozoSzalak = SzalakSzama.load();
-  SzoHossz = 18;
+  SzoHossz = szoHossz;
   SzalakSzama = szalak;
   const auto alap = TSzamNegyzetesMatrix::CreateMatrixbol(std::move(valos));
   for (auto _ : state) {
@@ -62,11 +62,11 @@ void Bont(benchmark::State& state, std::unique_ptr<TNegyzetesMatrix> valos, int 
 }
 
 void BM_LUbont_Band(benchmark::State& state) {
-  Bont(state, KeretSav(int(state.range(0)), int(state.range(1))), 1);
+  Bont(state, KeretSav(int(state.range(0)), int(state.range(1))), 1, int(state.range(2)));
 }
 
 void BM_LUbont_Band_MT(benchmark::State& state) {
-  Bont(state, KeretSav(int(state.range(0)), int(state.range(1))), 0);
+  Bont(state, KeretSav(int(state.range(0)), int(state.range(1))), 0, int(state.range(2)));
 }
 
 void BM_LUbont_Dense(benchmark::State& state) { Bont(state, Suru(int(state.range(0))), 1); }
@@ -90,7 +90,8 @@ void BM_LUdouble_Band(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LUbont_Band)->Args({2000, 60})->Unit(benchmark::kMillisecond);
+// Arguments: size, half-bandwidth, word length.
+BENCHMARK(BM_LUbont_Band)->Args({2000, 60, 18})->Args({2000, 60, 26})->Args({2000, 60, 36})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LUdouble_Band)->Args({2000, 60})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LUbont_Dense)->Arg(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LUbont_Band_MT)->Args({2000, 60})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LUbont_Band_MT)->Args({2000, 60, 18})->Args({2000, 60, 26})->Unit(benchmark::kMillisecond);

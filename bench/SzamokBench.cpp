@@ -1,4 +1,4 @@
-// Speed of the decimal numbers' operations at word lengths 18 and 36, with a
+// Speed of the decimal numbers' operations at word lengths 18, 26 and 36, with a
 // double multiply-add as the yardstick of the same run.
 #include <benchmark/benchmark.h>
 
@@ -47,9 +47,9 @@ void BM_SzamSzoroz(benchmark::State& state) { SzamMuvelet<SzamSzoroz>(state); }
 void BM_SzamHozzaad(benchmark::State& state) { SzamMuvelet<SzamHozzaad>(state); }
 void BM_SzamOszt(benchmark::State& state) { SzamMuvelet<SzamOszt>(state); }
 
-BENCHMARK(BM_SzamSzoroz)->Arg(18)->Arg(36);
-BENCHMARK(BM_SzamHozzaad)->Arg(18)->Arg(36);
-BENCHMARK(BM_SzamOszt)->Arg(18)->Arg(36);
+BENCHMARK(BM_SzamSzoroz)->Arg(18)->Arg(26)->Arg(36);
+BENCHMARK(BM_SzamHozzaad)->Arg(18)->Arg(26)->Arg(36);
+BENCHMARK(BM_SzamOszt)->Arg(18)->Arg(26)->Arg(36);
 
 void BM_DoubleMulAdd(benchmark::State& state) {
   std::mt19937 rnd(3);

@@ -71,7 +71,7 @@ bool IgenybevetelAbraValasztas(int Tipus) {
     TIgenybevetel* a = ElemIgenybevetele(h);
     if (!a) continue;
     if (a->SajatKoordRendsz) a->SajatKoordRendsz->SetTengelyTorzitas(Torzitas);
-    a->SetParam(3, InformacioEgesz(Tipus));
+    a->SetParam(TIgenybevetel::SorTipus, InformacioEgesz(Tipus));
   }
   return true;
 }

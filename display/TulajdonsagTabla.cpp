@@ -18,9 +18,9 @@ TTulajdonsagTabla TulajdonsagTabla;
 
 namespace {
 
-// Node parameters 4 to 7: the coordinate system's number and its three basis vectors.
-constexpr int RendszerParameter = 4;
-bool RendszerSorE(int Index) { return Index >= 4 && Index <= 7; }
+// A node's coordinate system's number and its three basis vectors.
+constexpr int RendszerParameter = TCsomoPont::SorRendszer;
+bool RendszerSorE(int Index) { return Index >= TCsomoPont::SorRendszer && Index <= TCsomoPont::SorAlapK; }
 
 TLeptetes LeptetesFajtaja(const TOsszetevo& C, int Index, TInfoTipus Tipus) {
   if (const auto* e = dynamic_cast<const TVElemTeljes*>(&C)) {
@@ -217,7 +217,7 @@ bool TTulajdonsagTabla::Leptetes(int Sor, bool Jobbra, std::string& Szoveg, int&
 
 bool TTulajdonsagTabla::IranyLeptetes(bool Jobbra, const std::string& Cella, std::string& Szoveg) const {
   const auto* k = static_cast<const TKenyszer*>(AktualOsszetevo);
-  const int Csp = k->GetParam(4).EgeszSzam;
+  const int Csp = k->GetParam(TTeherEsKenyszer::SorCsomoPont).EgeszSzam;
   // The constraint that holds the axis of direction d (1..6) at the node, or null.
   auto Foglalo = [&](int d) -> const TKenyszer* {
     return static_cast<const TKenyszer*>(

@@ -212,7 +212,7 @@ double TIgenybevetel::Minimum() const {
 }
 
 bool TIgenybevetel::SetParam(int Index, const TInformacio& Ertek) {
-  if (Index != 3 || Ertek.InformacioTipus != itEgesz) return false;
+  if (Index != SorTipus || Ertek.InformacioTipus != itEgesz) return false;
   const std::int32_t t = Ertek.EgeszSzam;
   if (t < 0 || t >= IgenybeveteliAbraTipusokSzama) return false;
   const auto Uj = static_cast<TIgenybeveteliAbraTipus>(t);
@@ -293,5 +293,5 @@ TIgenybevetel* ElemIgenybevetele(int Sorszam) {
 
 void IgenybevetelekAlaphelyzet() {
   for (int h = 0; h < VElemLista.Darab(); ++h)
-    if (TIgenybevetel* a = ElemIgenybevetele(h)) a->SetParam(3, InformacioEgesz(ivSemmi));
+    if (TIgenybevetel* a = ElemIgenybevetele(h)) a->SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivSemmi));
 }

@@ -68,6 +68,7 @@ class TIgenybevetel : public TOsszetevo {
   // Only 3 (the type) is accepted: an integer 0..8. A truss bar takes only 0 and 1; any
   // other type is refused and switches its diagram off (ivSemmi). An accepted change of
   // type draws the diagram with MuvSzinMelyseg.
+  enum : int { SorTipus = 3, SorMaximum, SorMinimum };
   bool SetParam(int Index, const TInformacio& Ertek) override;
   bool GetParamIrhato(int) const override { return false; }
   std::string GetParamMegnevezes(int Index) const override;

@@ -80,14 +80,60 @@ double SorErteke(const TMatrix* m, int Sor) {
 
 TVElemTeljes::TVElemTeljes() : Igenybevetel(std::make_unique<TIgenybevetel>()) {}
 
-void TVElemTeljes::OsztalyAllandok(std::uint8_t Psz, std::uint8_t Cssz, std::uint8_t Trs,
-                                   std::uint8_t Tro, bool SzabadsagFokMatrixis) {
-  PSZ = Psz;
+void TVElemTeljes::OsztalyAllandok(const TVElemLeiro& Leiro, std::uint8_t Trs, std::uint8_t Tro,
+                                   bool SzabadsagFokMatrixis) {
+  Sorok = Leiro.ParamSorok();
+  PSZ = LathatoSorokSzama(Sorok);
   TRS = Trs;
   TRO = Tro;
-  CsomoPontokSzamanakBeallitasa(Cssz);
+  CsomoPontokSzamanakBeallitasa(Leiro.CsomoPontok);
   SajatTeherMatrix = TMatrix::CreateNullakkal(Trs, 1);
   if (SzabadsagFokMatrixis) SajatSzabadsagFokMatrix = TMatrix::CreateNullakkal(Trs, 1);
+}
+
+const TVElemParamSor* TVElemTeljes::ParamSor(int Index) const {
+  if (Index < 1 || Index > static_cast<int>(Sorok.size())) return nullptr;
+  return &Sorok[static_cast<std::size_t>(Index - 1)];
+}
+
+std::string TVElemTeljes::GetParamMegnevezes(int Index) const {
+  const TVElemParamSor* s = ParamSor(Index);
+  return s ? NyelvSzerint(s->Magyar, s->Angol) : std::string();
+}
+
+TInfoTipus TVElemTeljes::GetParamTipus(int Index) const {
+  const TVElemParamSor* s = ParamSor(Index);
+  return s ? s->Tipus : itErdektelen;
+}
+
+bool TVElemTeljes::GetParamIrhato(int Index) const {
+  const TVElemParamSor* s = ParamSor(Index);
+  return s && s->Irhato;
+}
+
+TInformacio TVElemTeljes::GetParam(int Index) const {
+  const TVElemParamSor* s = ParamSor(Index);
+  return s && s->Olvas ? s->Olvas(*this, Index) : InformacioErdektelen();
+}
+
+bool TVElemTeljes::SetParam(int Index, const TInformacio& Ertek) {
+  const TVElemParamSor* s = ParamSor(Index);
+  if (!s || !s->Irhato || !s->Ir || Ertek.InformacioTipus != s->Tipus) return false;
+  return s->Ir(*this, Index, Ertek);
+}
+
+TErtekLista* TVElemTeljes::GetParameterLista(int Index) const {
+  const TVElemParamSor* s = ParamSor(Index);
+  return s && s->Lista != 0 ? TulajdonsagLista(s->Lista) : nullptr;
+}
+
+TInformacio TVElemTeljes::SorszamOlvasas(const TVElemTeljes& e, int) {
+  return InformacioEgesz(e.ModellListaHelye() + 1);
+}
+
+TInformacio TVElemTeljes::CsomoPontHelye(const TVElemTeljes& e, int k) {
+  const TCsomoPont* Csp = e.CsomoPontok[static_cast<std::size_t>(k)];
+  return Csp ? Csp->GetParam(TCsomoPont::SorHely) : InformacioVektor(NullVektor);
 }
 
 void TVElemTeljes::Megszunes() {
@@ -255,7 +301,7 @@ void TVElemTeljes::SajatMatrixokatToltt(const TSzamMatrix& SzmSzf) {
 
 void TVElemTeljes::EredmenyekTorlese() {
   if (SajatTeherMatrix) SajatTeherMatrix->Nullaz();
-  if (Igenybevetel) Igenybevetel->SetParam(3, InformacioEgesz(ivSemmi));
+  if (Igenybevetel) Igenybevetel->SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivSemmi));
 }
 
 void TVElemTeljes::TeherMaximumok(double&, double&) const {}
@@ -287,7 +333,7 @@ void TVElemTeljes::PontMent(TFolyam& Folyam) const {
 void TVElemTeljes::TranszformacioElott() {
   {
     TUjrarajzolasSzunet Szunet;
-    for (int k = 1; k <= CSSZ; ++k) SetParam(2 + k, InformacioVektor(GetCsomoPont(k)));
+    for (int k = 1; k <= CSSZ; ++k) SetParam(CsomoPontSor(k), InformacioVektor(GetCsomoPont(k)));
     for (TVektorParMutato p : VektorParLista) p->Kep = KepPontja(p->Mdb);
   }
   Ujrarajzolas();
@@ -304,7 +350,7 @@ void TVElemTeljes::TranszformacioUtan() {
   {
     TUjrarajzolasSzunet Szunet;
     for (std::size_t k = 0; k < CSSZ; ++k)
-      if (Van[k]) SetParam(3 + static_cast<int>(k), InformacioVektor(Helyek[k]));
+      if (Van[k]) SetParam(CsomoPontSor(static_cast<int>(k) + 1), InformacioVektor(Helyek[k]));
   }
   Ujrarajzolas();
 }
@@ -377,46 +423,26 @@ void TD1C2::Megjelenit(TInterfeszFuggveny Muvelet) {
     Igenybevetel->Megjelenit(Muvelet);
 }
 
-std::string TD1C2::GetParamMegnevezes(int Index) const {
-  if (Index < 1 || Index > 13) return {};
-  return VonalCimkek[static_cast<std::size_t>(Index - 1)].Szoveg();
+TVElemParamSor TD1C2::VonalSor(int Index, TInfoTipus Tipus, bool Irhato, TVElemParamSor::TOlvas Olvas,
+                               TVElemParamSor::TIr Ir) {
+  const TKetNyelvu& c = VonalCimkek[static_cast<std::size_t>(Index - 1)];
+  return {Index, c.Magyar, c.Angol, Tipus, Irhato, Index >= SorA ? Index - SorA + 1 : 0, Olvas, Ir};
 }
 
-TInfoTipus TD1C2::GetParamTipus(int Index) const {
-  switch (Index) {
-    case 1:
-      return itSzoveg;
-    case 2:
-      return itEgesz;
-    case 3:
-    case 4:
-      return itVektor;
-    case 8:
-    case 9:
-      return itValos;
-    default:
-      return itErdektelen;
-  }
+std::array<TVElemParamSor, 13> TD1C2::VonalSorok(TVElemParamSor::TOlvas Nev) {
+  std::array<TVElemParamSor, 13> s{};
+  for (int Index = 1; Index <= 13; ++Index)
+    s[static_cast<std::size_t>(Index - 1)] = VonalSor(Index, itErdektelen, false, nullptr, nullptr);
+  s[SorOsszetevo - 1] = VonalSor(SorOsszetevo, itSzoveg, false, Nev, nullptr);
+  s[SorSorszam - 1] = VonalSor(SorSorszam, itEgesz, false, SorszamOlvasas, nullptr);
+  for (int Index : {SorKezdopont, SorVegpont})
+    s[static_cast<std::size_t>(Index - 1)] =
+        VonalSor(Index, itVektor, true, CsomoPontOlvasas<SorKezdopont>, CsomoPontIras);
+  return s;
 }
 
-TInformacio TD1C2::GetParam(int Index) const {
-  switch (Index) {
-    case 2:
-      return InformacioEgesz(ModellListaHelye() + 1);
-    case 3:
-    case 4: {
-      // The node's own report of its place; a position not attached yet has none.
-      const TCsomoPont* Csp = CsomoPontok[static_cast<std::size_t>(Index - 3)];
-      return Csp ? Csp->GetParam(3) : InformacioVektor(NullVektor);
-    }
-    default:
-      return InformacioErdektelen();
-  }
-}
-
-TErtekLista* TD1C2::GetParameterLista(int Index) const {
-  if (Index < 8 || Index > 13) return nullptr;
-  return TulajdonsagLista(Index - 7);
+bool TD1C2::CsomoPontIras(TVElemTeljes& e, int Index, const TInformacio& Ertek) {
+  return static_cast<TD1C2&>(e).CsomoPontBeallitasa(Index - SorKezdopont + 1, Ertek.Vektor);
 }
 
 void TD1C2::IgenybevetelRendszerKovetese() {
@@ -509,7 +535,7 @@ bool TD1C2::CsomoPontBeallitasa(int k, const T3DVektor& Ertek) {
       const T3DVektor Uj = EgysegVektor(VektorKulonbseg(j, Vetulet(j, Tengely)));
       if (!NullaVektorE(Uj)) YIranyTarolasa(Uj);
       SajatRendszerUjraepitese();
-      ParameterFrissitese(*this, 7, InformacioVektor(SajatKoordRendsz->GetjEgysegVektor()));
+      ParameterFrissitese(*this, SorYIrany, InformacioVektor(SajatKoordRendsz->GetjEgysegVektor()));
     } else if (!SajatYIranya()) {
       SajatRendszerUjraepitese();
     }
@@ -549,7 +575,7 @@ bool TD1C2::CsomoPontBeallitasa(int k, const T3DVektor& Ertek) {
       const T3DVektor Meroleges = EgysegVektor(VektorKulonbseg(jj, Vetulet(jj, Tengely)));
       if (!NullaVektorE(Meroleges)) YIranyTarolasa(Meroleges);
     }
-    ParameterFrissitese(*this, 7, InformacioVektor(SajatKoordRendsz->GetjEgysegVektor()));
+    ParameterFrissitese(*this, SorYIrany, InformacioVektor(SajatKoordRendsz->GetjEgysegVektor()));
   }
   if (Uj) Uj->Megjelenit(MuvSzinMelyseg);
   if (VanJ || !SajatYIranya()) SajatRendszerUjraepitese();
@@ -562,7 +588,7 @@ bool TD1C2::CsomoPontBeallitasa(int k, const T3DVektor& Ertek) {
 
 TD1C2S2::TD1C2S2() {
   SajatKoordRendsz = std::make_unique<T1DKoordinataRendszer>();
-  OsztalyAllandok(6, 2, 2, 6, true);
+  OsztalyAllandok(*VElemLeiro(OsztalyHelye), 2, 6, true);
 }
 
 TD1C2S2::~TD1C2S2() { Megszunes(); }
@@ -577,36 +603,14 @@ void TD1C2S2::MerevsegiMatrixToltt(TSzimmetrikusMatrix& K) const {
   K.SzamIrr(2, 2, k);
 }
 
-bool TD1C2S2::SetParam(int Index, const TInformacio& Ertek) {
-  if (!GetParamIrhato(Index) || Ertek.InformacioTipus != GetParamTipus(Index)) return false;
-  switch (Index) {
-    case 3:
-    case 4:
-      return CsomoPontBeallitasa(Index - 2, Ertek.Vektor);
-    case 8:
-      return AnyagiErtekBeallitasa(Index, A, Ertek.ValosSzam);
-    case 9:
-      return AnyagiErtekBeallitasa(Index, E, Ertek.ValosSzam);
-    default:
-      return false;
-  }
-}
-
-bool TD1C2S2::GetParamIrhato(int Index) const {
-  return Index == 3 || Index == 4 || Index == 8 || Index == 9;
-}
-
-TInformacio TD1C2S2::GetParam(int Index) const {
-  switch (Index) {
-    case 1:
-      return InformacioSzoveg(NyelvSzerint("Rácsrúd", "Truss"));
-    case 8:
-      return InformacioValos(A);
-    case 9:
-      return InformacioValos(E);
-    default:
-      return TD1C2::GetParam(Index);
-  }
+std::span<const TVElemParamSor> TD1C2S2::SorTabla() {
+  static const std::array<TVElemParamSor, 13> Sorok = [] {
+    auto s = VonalSorok([](const TVElemTeljes&, int) { return InformacioSzoveg(NyelvSzerint("Rácsrúd", "Truss")); });
+    s[SorA - 1] = VonalSor(SorA, itValos, true, ValosOlvasas<TD1C2S2, &TD1C2S2::A>, AnyagIras<TD1C2S2, &TD1C2S2::A>);
+    s[SorE - 1] = VonalSor(SorE, itValos, true, ValosOlvasas<TD1C2S2, &TD1C2S2::E>, AnyagIras<TD1C2S2, &TD1C2S2::E>);
+    return s;
+  }();
+  return Sorok;
 }
 
 void TD1C2S2::Orokol() {
@@ -659,8 +663,8 @@ bool TD1C2S2::BeOlvas(TFolyam& Folyam) {
   HHH = h;
   A = a;
   E = e;
-  ErtekFelvetele(GetParameterLista(8), A);
-  ErtekFelvetele(GetParameterLista(9), E);
+  ErtekFelvetele(GetParameterLista(SorA), A);
+  ErtekFelvetele(GetParameterLista(SorE), E);
   return true;
 }
 

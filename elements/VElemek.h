@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "elements/Igenybevetelek.h"
+#include "elements/VElemLeiro.h"
 #include "model/Folyam.h"
 #include "model/Osszetevok.h"
 #include "model/TulajdonsagListak.h"
@@ -64,6 +65,9 @@ class TVElemTeljes : public TVElem {
   // extended precision and stored as reals in SajatSzabadsagFokMatrix and
   // SajatTeherMatrix. Nothing when a node position is not attached.
   virtual void SajatMatrixokatToltt(const TSzamMatrix& SzmSzf);
+  // Brings the element's display geometry to its nodes (their projection pairs, after
+  // the nodes were placed); nothing for a class without one.
+  virtual void GeometriaFrissitt() {}
   // The extent of the result display; a class without one raises EAbsztraktHivas.
   virtual TKiterjedes EredmenyKiterjedes() const;
   // The tag byte and the own coordinate system; the classes add their fields.
@@ -88,8 +92,19 @@ class TVElemTeljes : public TVElem {
   virtual TGlobalisMerevseg GlobalisMerevseg() const;
   // Adds such a block into the global matrix, cell by cell in row order.
   static void MerevsegetHozzaad(const TGlobalisMerevseg& Blokk, TNegyzetesMatrix& GlobMerevsegiMatrix);
+  // The parameter protocol, answered from the class's table of rows (its descriptor's
+  // ParamSorok): an index without a row is hidden, not writable and has no label.
+  std::string GetParamMegnevezes(int Index) const final;
+  TInfoTipus GetParamTipus(int Index) const final;
+  bool GetParamIrhato(int Index) const final;
+  TInformacio GetParam(int Index) const final;
+  // Refused unless the row is writable and the value is of its type; then the row's
+  // own rule decides.
+  bool SetParam(int Index, const TInformacio& Ertek) final;
   // The distinct-value list of parameter Index, or null.
-  virtual TErtekLista* GetParameterLista(int Index) const = 0;
+  TErtekLista* GetParameterLista(int Index) const;
+  // The row of Index in the class's table; null when there is none.
+  const TVElemParamSor* ParamSor(int Index) const;
 
   // For each node position, its 0-based position in CsomoPontLista (−1 when null).
   void PontMent(TFolyam& Folyam) const;
@@ -123,10 +138,28 @@ class TVElemTeljes : public TVElem {
 
  protected:
   TVElemTeljes();
-  // The class constants of the concrete constructors: PSZ, CSSZ (all node positions
-  // null), TRS, TRO and the zero result vectors.
-  void OsztalyAllandok(std::uint8_t Psz, std::uint8_t Cssz, std::uint8_t Trs, std::uint8_t Tro,
+  // The class constants of the concrete constructors: the parameter rows and PSZ (their
+  // shown count) and CSSZ (all node positions null) from the class's descriptor, TRS,
+  // TRO and the zero result vectors.
+  void OsztalyAllandok(const TVElemLeiro& Leiro, std::uint8_t Trs, std::uint8_t Tro,
                        bool SzabadsagFokMatrixis);
+  // Readers and writers shared by the classes' rows.
+  static TInformacio SorszamOlvasas(const TVElemTeljes& e, int Index);
+  // The node's own report of its place for node rows starting at Elso; a position not
+  // attached yet has none (the zero vector).
+  template <int Elso>
+  static TInformacio CsomoPontOlvasas(const TVElemTeljes& e, int Index) {
+    return CsomoPontHelye(e, Index - Elso);
+  }
+  template <class T, double T::*Mezo>
+  static TInformacio ValosOlvasas(const TVElemTeljes& e, int) {
+    return InformacioValos(static_cast<const T&>(e).*Mezo);
+  }
+  // A material or section value through AnyagiErtekBeallitasa.
+  template <class T, double T::*Mezo>
+  static bool AnyagIras(TVElemTeljes& e, int Index, const TInformacio& Ertek) {
+    return e.AnyagiErtekBeallitasa(Index, static_cast<T&>(e).*Mezo, Ertek.ValosSzam);
+  }
   // The leaving of a concrete element, called first thing in its destructor (the
   // parameters are read while the class is still the concrete one): detaches every
   // node, leaves VElemLista, takes every real material value no other element uses out
@@ -143,6 +176,11 @@ class TVElemTeljes : public TVElem {
 
   std::uint8_t TRS = 0;
   std::uint8_t TRO = 0;
+
+ private:
+  static TInformacio CsomoPontHelye(const TVElemTeljes& e, int k);
+
+  std::span<const TVElemParamSor> Sorok;  // the class's table (static storage)
 };
 
 // The element base view of a model element. Every element of VElemLista is one; any
@@ -174,16 +212,33 @@ class TD1C2 : public TVElemTeljes {
   TKiterjedes Kiterjedes() const override;
   void Megjelenit(TInterfeszFuggveny Muvelet) override;
 
-  // The thirteen-row table of both line classes; the beam adds its rows' types.
-  std::string GetParamMegnevezes(int Index) const override;
-  TInfoTipus GetParamTipus(int Index) const override;
-  // 2, 3, 4 and the hidden rows here; the classes give 1 and their fields.
-  TInformacio GetParam(int Index) const override;
-  // 8 → list 1 (A) … 13 → list 6 (Izz), for both classes.
-  TErtekLista* GetParameterLista(int Index) const override;
+  // The thirteen rows of both line classes' tables (the truss bar hides 5 to 7 and 10
+  // to 13, and shows 8 and 9).
+  enum : int {
+    SorKezdopont = 3,
+    SorVegpont,
+    SorKezdoCsoport,
+    SorVegCsoport,
+    SorYIrany,
+    SorA,
+    SorE,
+    SorG,
+    SorIpo,
+    SorIyy,
+    SorIzz,
+  };
 
  protected:
   TD1C2();
+  // A row of the line classes' tables: its label, and for rows 8 to 13 the distinct-value
+  // list (row − 7, A … Izz) both classes use.
+  static TVElemParamSor VonalSor(int Index, TInfoTipus Tipus, bool Irhato, TVElemParamSor::TOlvas Olvas,
+                                 TVElemParamSor::TIr Ir);
+  // The table both classes start from: row 1 read by Nev, the serial number and the two
+  // node positions shown, every other row hidden.
+  static std::array<TVElemParamSor, 13> VonalSorok(TVElemParamSor::TOlvas Nev);
+  // Rows 3 and 4 through CsomoPontBeallitasa.
+  static bool CsomoPontIras(TVElemTeljes& e, int Index, const TInformacio& Ertek);
   // Writing node position k (3 or 4 − 2) with its refusals: the other end's place, a
   // point that would attach to the other end's node, an axis parallel to a given Y
   // direction, a value that is not finite.
@@ -231,10 +286,8 @@ class TD1C2S2 : public TD1C2 {
   // k = A·E/Hossz: [[k, −k], [−k, k]].
   void MerevsegiMatrixToltt(TSzimmetrikusMatrix& K) const override;
 
-  // 3, 4 node positions; 8 A, 9 E; anything else refused.
-  bool SetParam(int Index, const TInformacio& Ertek) override;
-  bool GetParamIrhato(int Index) const override;
-  TInformacio GetParam(int Index) const override;
+  // Shown and writable: 3, 4 node positions; 8 A, 9 E.
+  static std::span<const TVElemParamSor> SorTabla();
   void Orokol() override;
   TKiterjedes EredmenyKiterjedes() const override;
   void AlakValtozottRajzol(TInterfeszFuggveny Muvelet) override;
@@ -297,11 +350,9 @@ class TD1C2S12 : public TD1C2 {
   // |rows 1-3| of the end forces into F, |rows 4-6| into M.
   void TeherMaximumok(double& F, double& M) const override;
 
-  // 3, 4 node positions; 5, 6 groups 1..255; 7 Y direction; 8..13 A E G Ito Iyy Izz.
-  bool SetParam(int Index, const TInformacio& Ertek) override;
-  bool GetParamIrhato(int Index) const override;
-  TInfoTipus GetParamTipus(int Index) const override;
-  TInformacio GetParam(int Index) const override;
+  // Writable: 3, 4 node positions; 5, 6 groups 1..255; 7 Y direction; 8..13 A E G Ito
+  // Iyy Izz.
+  static std::span<const TVElemParamSor> SorTabla();
   void Orokol() override;
   // The ten-segment curve of the deformed axis.
   TKiterjedes EredmenyKiterjedes() const override;

@@ -30,7 +30,7 @@ double BovitettTag(std::initializer_list<double> Szorzok, int Osztasok, const TS
 
 TD1C2S12::TD1C2S12() {
   SajatKoordRendsz = std::make_unique<T3DKoordinataRendszer>();
-  OsztalyAllandok(13, 2, 12, 12, true);
+  OsztalyAllandok(*VElemLeiro(OsztalyHelye), 12, 12, true);
 }
 
 TD1C2S12::~TD1C2S12() { Megszunes(); }
@@ -123,45 +123,49 @@ void TD1C2S12::TeherMaximumok(double& F, double& M) const {
   for (int n = 4; n <= 6; ++n) M = std::max(M, std::fabs(t->SzamOlv(n, 1)));
 }
 
-bool TD1C2S12::SetParam(int Index, const TInformacio& Ertek) {
-  if (!GetParamIrhato(Index) || Ertek.InformacioTipus != GetParamTipus(Index)) return false;
-  switch (Index) {
-    case 3:
-    case 4:
-      return CsomoPontBeallitasa(Index - 2, Ertek.Vektor);
-    case 5:
-    case 6:
-      return CsoportBeallitasa(Index, Ertek.EgeszSzam);
-    case 7:
-      return YIranyBeallitasa(Ertek.Vektor);
-    case 8:
-      return AnyagiErtekBeallitasa(Index, A, Ertek.ValosSzam);
-    case 9:
-      return AnyagiErtekBeallitasa(Index, E, Ertek.ValosSzam);
-    case 10:
-      return AnyagiErtekBeallitasa(Index, G, Ertek.ValosSzam);
-    case 11:
-      return AnyagiErtekBeallitasa(Index, Ito, Ertek.ValosSzam);
-    case 12:
-      return AnyagiErtekBeallitasa(Index, Iyy, Ertek.ValosSzam);
-    case 13:
-      return AnyagiErtekBeallitasa(Index, Izz, Ertek.ValosSzam);
-    default:
-      return false;
-  }
+std::span<const TVElemParamSor> TD1C2S12::SorTabla() {
+  using T = TD1C2S12;
+  auto Csoport = [](const TVElemTeljes& e, int Index) {
+    const T& g = static_cast<const T&>(e);
+    return InformacioEgesz(Index == SorKezdoCsoport ? g.Csop1 : g.Csop2);
+  };
+  auto CsoportIras = [](TVElemTeljes& e, int Index, const TInformacio& Ertek) {
+    return static_cast<T&>(e).CsoportBeallitasa(Index, Ertek.EgeszSzam);
+  };
+  auto YIrany = [](const TVElemTeljes& e, int) {
+    return InformacioVektor(e.SajatKoordRendsz->GetjEgysegVektor());
+  };
+  auto YIranyIras = [](TVElemTeljes& e, int, const TInformacio& Ertek) {
+    return static_cast<T&>(e).YIranyBeallitasa(Ertek.Vektor);
+  };
+  static const std::array<TVElemParamSor, 13> Sorok = [&] {
+    auto s = VonalSorok([](const TVElemTeljes&, int) { return InformacioSzoveg(NyelvSzerint("Gerenda", "Beam")); });
+    auto Sor = [&s](TVElemParamSor r) { s[static_cast<std::size_t>(r.Index - 1)] = r; };
+    Sor(VonalSor(SorKezdoCsoport, itEgesz, true, Csoport, CsoportIras));
+    Sor(VonalSor(SorVegCsoport, itEgesz, true, Csoport, CsoportIras));
+    Sor(VonalSor(SorYIrany, itVektor, true, YIrany, YIranyIras));
+    Sor(VonalSor(SorA, itValos, true, ValosOlvasas<T, &T::A>, AnyagIras<T, &T::A>));
+    Sor(VonalSor(SorE, itValos, true, ValosOlvasas<T, &T::E>, AnyagIras<T, &T::E>));
+    Sor(VonalSor(SorG, itValos, true, ValosOlvasas<T, &T::G>, AnyagIras<T, &T::G>));
+    Sor(VonalSor(SorIpo, itValos, true, ValosOlvasas<T, &T::Ito>, AnyagIras<T, &T::Ito>));
+    Sor(VonalSor(SorIyy, itValos, true, ValosOlvasas<T, &T::Iyy>, AnyagIras<T, &T::Iyy>));
+    Sor(VonalSor(SorIzz, itValos, true, ValosOlvasas<T, &T::Izz>, AnyagIras<T, &T::Izz>));
+    return s;
+  }();
+  return Sorok;
 }
 
 bool TD1C2S12::CsoportBeallitasa(int Index, std::int32_t Ertek) {
   if (Ertek < 1 || Ertek > 255) return false;
   const auto g = static_cast<std::uint8_t>(Ertek);
-  (Index == 5 ? Csop1 : Csop2) = g;
-  if (TCsomoPont* Csp = CsomoPontok[static_cast<std::size_t>(Index - 5)]) {
+  (Index == SorKezdoCsoport ? Csop1 : Csop2) = g;
+  if (TCsomoPont* Csp = CsomoPontok[static_cast<std::size_t>(Index - SorKezdoCsoport)]) {
     // Rotation items whose group has left the node follow the beam to its new group.
     const std::vector<TTeherEsKenyszer*> Tetelek = Csp->KapcsolodoTerhekEsKenyszerek;
     for (TTeherEsKenyszer* t : Tetelek)
       if (t->Fajta() != tkReakcio && t->SzabadsagfokTipus() == sfElfordulas &&
           Csp->CsoportSorszama(t->Csoport()) == 0)
-        t->SetParam(7, InformacioEgesz(g));
+        t->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(g));
   }
   Ujrarajzolas();
   return true;
@@ -195,52 +199,6 @@ void TD1C2S12::YIranyTarolasa(const T3DVektor& j) { SajatKoordRendsz->SetjEgyseg
 void TD1C2S12::BazisBeallitasa(const T3DVektor& i, const T3DVektor& Origo) {
   const T3DVektor j = SajatKoordRendsz->GetjEgysegVektor();
   SajatKoordRendsz->Modosit(i, j, VektorSzorzat(i, j), Origo, {1.0, 1.0, 1.0});
-}
-
-bool TD1C2S12::GetParamIrhato(int Index) const { return Index >= 3 && Index <= 13; }
-
-TInfoTipus TD1C2S12::GetParamTipus(int Index) const {
-  switch (Index) {
-    case 5:
-    case 6:
-      return itEgesz;
-    case 7:
-      return itVektor;
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-      return itValos;
-    default:
-      return TD1C2::GetParamTipus(Index);
-  }
-}
-
-TInformacio TD1C2S12::GetParam(int Index) const {
-  switch (Index) {
-    case 1:
-      return InformacioSzoveg(NyelvSzerint("Gerenda", "Beam"));
-    case 5:
-      return InformacioEgesz(Csop1);
-    case 6:
-      return InformacioEgesz(Csop2);
-    case 7:
-      return InformacioVektor(SajatKoordRendsz->GetjEgysegVektor());
-    case 8:
-      return InformacioValos(A);
-    case 9:
-      return InformacioValos(E);
-    case 10:
-      return InformacioValos(G);
-    case 11:
-      return InformacioValos(Ito);
-    case 12:
-      return InformacioValos(Iyy);
-    case 13:
-      return InformacioValos(Izz);
-    default:
-      return TD1C2::GetParam(Index);
-  }
 }
 
 void TD1C2S12::Orokol() {
@@ -315,7 +273,7 @@ bool TD1C2S12::BeOlvas(TFolyam& Folyam) {
   Ito = v[4];
   Iyy = v[5];
   Izz = v[6];
-  for (int Index = 8; Index <= 13; ++Index)
+  for (int Index = SorA; Index <= SorIzz; ++Index)
     ErtekFelvetele(GetParameterLista(Index), GetParam(Index).ValosSzam);
   return true;
 }

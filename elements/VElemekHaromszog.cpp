@@ -405,85 +405,34 @@ void TD2C3::Megjelenit(TInterfeszFuggveny Muvelet) {
   }
 }
 
-std::string TD2C3::GetParamMegnevezes(int Index) const {
-  if (Index < 1 || Index > 9) return {};
-  return HaromszogCimkek[static_cast<std::size_t>(Index - 1)].Szoveg();
-}
-
-TInfoTipus TD2C3::GetParamTipus(int Index) const {
-  switch (Index) {
-    case 1:
-      return itSzoveg;
-    case 2:
-      return itEgesz;
-    case 3:
-    case 4:
-    case 5:
-      return itVektor;
-    case 6:
-    case 7:
-    case 8:
-      return itValos;
-    default:
-      return itErdektelen;
-  }
-}
-
-TInformacio TD2C3::GetParam(int Index) const {
-  switch (Index) {
-    case 2:
-      return InformacioEgesz(ModellListaHelye() + 1);
-    case 3:
-    case 4:
-    case 5: {
-      // The node's own report of its place; a position not attached yet has none.
-      const TCsomoPont* Csp = CsomoPontok[static_cast<std::size_t>(Index - 3)];
-      return Csp ? Csp->GetParam(3) : InformacioVektor(NullVektor);
-    }
-    case 6:
-      return InformacioValos(t);
-    case 7:
-      return InformacioValos(E);
-    case 8:
-      return InformacioValos(mu);
-    default:
-      return InformacioErdektelen();
-  }
-}
-
-bool TD2C3::GetParamIrhato(int Index) const { return Index >= 3 && Index <= 8; }
-
-bool TD2C3::SetParam(int Index, const TInformacio& Ertek) {
-  if (!GetParamIrhato(Index) || Ertek.InformacioTipus != GetParamTipus(Index)) return false;
-  switch (Index) {
-    case 3:
-    case 4:
-    case 5:
-      return CsomoPontBeallitasa(Index - 2, Ertek.Vektor);
-    case 6:
-      return AnyagiErtekBeallitasa(Index, t, Ertek.ValosSzam);
-    case 7:
-      return AnyagiErtekBeallitasa(Index, E, Ertek.ValosSzam);
-    case 8:
-      // 1 − mu² must stay positive: plane stress has no material with mu ≥ 1.
-      if (!(Ertek.ValosSzam < 1.0)) return false;
-      return AnyagiErtekBeallitasa(Index, mu, Ertek.ValosSzam);
-    default:
-      return false;
-  }
-}
-
-TErtekLista* TD2C3::GetParameterLista(int Index) const {
-  switch (Index) {
-    case 6:
-      return TulajdonsagLista(tlVastagsag);
-    case 7:
-      return TulajdonsagLista(tlRugalmassagiModulus);
-    case 8:
-      return TulajdonsagLista(tlPoisson);
-    default:
-      return nullptr;
-  }
+std::array<TVElemParamSor, 9> TD2C3::HaromszogSorok(TVElemParamSor::TOlvas Nev, TInfoTipus ZTipus,
+                                                     TVElemParamSor::TOlvas ZOlvas,
+                                                     TVElemParamSor::TIr ZIras) {
+  using T = TD2C3;
+  auto PontIras = [](TVElemTeljes& e, int Index, const TInformacio& Ertek) {
+    return static_cast<T&>(e).CsomoPontBeallitasa(Index - SorPont1 + 1, Ertek.Vektor);
+  };
+  auto PoissonIras = [](TVElemTeljes& e, int Index, const TInformacio& Ertek) {
+    // 1 − mu² must stay positive: plane stress has no material with mu ≥ 1.
+    if (!(Ertek.ValosSzam < 1.0)) return false;
+    return AnyagIras<T, &T::mu>(e, Index, Ertek);
+  };
+  auto Sor = [](int Index, TInfoTipus Tipus, bool Irhato, int Lista, TVElemParamSor::TOlvas Olvas,
+                TVElemParamSor::TIr Ir) {
+    const TKetNyelvu& c = HaromszogCimkek[static_cast<std::size_t>(Index - 1)];
+    return TVElemParamSor{Index, c.Magyar, c.Angol, Tipus, Irhato, Lista, Olvas, Ir};
+  };
+  return {{
+      Sor(SorOsszetevo, itSzoveg, false, 0, Nev, nullptr),
+      Sor(SorSorszam, itEgesz, false, 0, SorszamOlvasas, nullptr),
+      Sor(SorPont1, itVektor, true, 0, CsomoPontOlvasas<SorPont1>, PontIras),
+      Sor(SorPont2, itVektor, true, 0, CsomoPontOlvasas<SorPont1>, PontIras),
+      Sor(SorPont3, itVektor, true, 0, CsomoPontOlvasas<SorPont1>, PontIras),
+      Sor(SorVastagsag, itValos, true, tlVastagsag, ValosOlvasas<T, &T::t>, AnyagIras<T, &T::t>),
+      Sor(SorE, itValos, true, tlRugalmassagiModulus, ValosOlvasas<T, &T::E>, AnyagIras<T, &T::E>),
+      Sor(SorPoisson, itValos, true, tlPoisson, ValosOlvasas<T, &T::mu>, PoissonIras),
+      Sor(SorZElemek, ZTipus, ZIras != nullptr, 0, ZOlvas, ZIras),
+  }};
 }
 
 void TD2C3::HaromszogOrokles(const TD2C3& Ref) {
@@ -532,9 +481,9 @@ bool TD2C3::HaromszogMezokOlvasasa(TFolyam& Folyam, bool* Kapcsolo) {
   mu = m;
   if (Kapcsolo) *Kapcsolo = k;
   SikGeometriaValtozott();
-  ErtekFelvetele(GetParameterLista(6), t);
-  ErtekFelvetele(GetParameterLista(7), E);
-  ErtekFelvetele(GetParameterLista(8), mu);
+  ErtekFelvetele(GetParameterLista(SorVastagsag), t);
+  ErtekFelvetele(GetParameterLista(SorE), E);
+  ErtekFelvetele(GetParameterLista(SorPoisson), mu);
   return true;
 }
 
@@ -566,7 +515,7 @@ TFoFeszultsegek FoFeszultsegek(double Sx, double Sy, double Txy) {
 // ---- TD2C3S6 ----
 
 TD2C3S6::TD2C3S6() {
-  OsztalyAllandok(8, 3, 6, 9, true);
+  OsztalyAllandok(*VElemLeiro(OsztalyHelye), 6, 9, true);
   Geometria = std::make_unique<TOsztatlanHaromszog>(this);
 }
 
@@ -610,10 +559,13 @@ float TD2C3S6::GetFeszMax(int Tipus) const { return GetFeszultseg(0.0f, 0.0f, 0.
 
 float TD2C3S6::GetFeszMin(int Tipus) const { return GetFeszultseg(0.0f, 0.0f, 0.0f, Tipus); }
 
-TInformacio TD2C3S6::GetParam(int Index) const {
-  if (Index == 1)
-    return InformacioSzoveg(NyelvSzerint("Lineáris háromszög (CST)", "Constant strain triangle (CST)"));
-  return TD2C3::GetParam(Index);
+std::span<const TVElemParamSor> TD2C3S6::SorTabla() {
+  static const std::array<TVElemParamSor, 9> Sorok = HaromszogSorok(
+      [](const TVElemTeljes&, int) {
+        return InformacioSzoveg(NyelvSzerint("Lineáris háromszög (CST)", "Constant strain triangle (CST)"));
+      },
+      itErdektelen, nullptr, nullptr);
+  return Sorok;
 }
 
 void TD2C3S6::Orokol() {

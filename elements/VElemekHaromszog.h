@@ -41,7 +41,7 @@ class TD2C3 : public TVElemTeljes {
   virtual int MembranSzfSorszam(int n) const;
   // Gives the display triangle the nodes' projection pairs in node order, the surface
   // colour, and has it build its edges. Nothing while a node position is not attached.
-  virtual void GeometriaFrissitt();
+  void GeometriaFrissitt() override;
   // The stress of kind Tipus (1 σx, 2 σy, 3 τxy, 4 σ1, 5 σ2, 6 σ3, 7 σ1 − σ3, 8 von
   // Mises; any other 0) at area coordinates (L1, L2) and distance z from the mid-plane.
   virtual float GetFeszultseg(float L1, float L2, float z, int Tipus) const = 0;
@@ -63,19 +63,14 @@ class TD2C3 : public TVElemTeljes {
   TKiterjedes Kiterjedes() const override;
   void Megjelenit(TInterfeszFuggveny Muvelet) override;
 
-  std::string GetParamMegnevezes(int Index) const override;
-  TInfoTipus GetParamTipus(int Index) const override;
-  // 2..8 here; the classes give 1 (and 9).
-  TInformacio GetParam(int Index) const override;
-  bool GetParamIrhato(int Index) const override;
-  // 3..5 node positions, 6 t, 7 E, 8 mu; anything else refused. Refused besides the
-  // shared material rule (a finite value above 0): a Poisson's ratio of 1 or more, a
-  // point that is not finite, a point equal to another node of the triangle, a point
-  // that would attach to another node of the triangle, a point that makes the three
-  // nodes collinear.
-  bool SetParam(int Index, const TInformacio& Ertek) override;
-  // 6 → list 7 (t), 7 → list 2 (E), 8 → list 8 (mu), otherwise null.
-  TErtekLista* GetParameterLista(int Index) const override;
+  // The rows both triangle classes share; writable: 3..5 node positions, 6 t (list 7),
+  // 7 E (list 2), 8 mu (list 8). Refused besides the shared material rule (a finite
+  // value above 0): a Poisson's ratio of 1 or more, a point that is not finite, a point
+  // equal to another node of the triangle, a point that would attach to another node of
+  // the triangle, a point that makes the three nodes collinear. Row 9 is the shell
+  // triangle's Z-entries switch (every switch value accepted), hidden in the
+  // constant-strain triangle.
+  enum : int { SorPont1 = 3, SorPont2, SorPont3, SorVastagsag, SorE, SorPoisson, SorZElemek };
   // Record: tag, three-axis system (120), KettoY, HaromX, HaromY, t, E, mu.
   void ElMent(TFolyam& Folyam) const override;
   bool BeOlvas(TFolyam& Folyam) override;
@@ -107,6 +102,11 @@ class TD2C3 : public TVElemTeljes {
 
  protected:
   TD2C3();
+  // A triangle class's table: row 1 read by Nev, rows 2..8 shared, row 9 of the type
+  // and reader the class gives (writable when it gives a writer).
+  static std::array<TVElemParamSor, 9> HaromszogSorok(TVElemParamSor::TOlvas Nev, TInfoTipus ZTipus,
+                                                      TVElemParamSor::TOlvas ZOlvas,
+                                                      TVElemParamSor::TIr ZIras);
   // The own system and the plane coordinates from the nodes' current positions.
   void SikGeometriaUjraepitese();
   // Told after every change of the plane coordinates (rebuild, copy, reading).
@@ -161,7 +161,8 @@ class TD2C3S6 : public TD2C3 {
   float GetFeszMin(int Tipus) const override;
   TKiterjedes EredmenyKiterjedes() const override { return Kiterjedes(); }
 
-  TInformacio GetParam(int Index) const override;
+  // The shared rows; row 9 ("Z-elemek") hidden.
+  static std::span<const TVElemParamSor> SorTabla();
   void Orokol() override;
 
  private:
@@ -214,11 +215,8 @@ class TD2C3S15 : public TD2C3 {
   float GetFeszMax(int Tipus) const override;
   float GetFeszMin(int Tipus) const override;
 
-  TInfoTipus GetParamTipus(int Index) const override;
-  TInformacio GetParam(int Index) const override;
-  bool GetParamIrhato(int Index) const override;
-  // 3..8 as the base; 9 the Z-entries switch (always accepted).
-  bool SetParam(int Index, const TInformacio& Ertek) override;
+  // The shared rows and 9, the Z-entries switch.
+  static std::span<const TVElemParamSor> SorTabla();
   void Orokol() override;
   // Record: as the constant-strain triangle's, then Ztag (one byte).
   void ElMent(TFolyam& Folyam) const override;

@@ -27,7 +27,7 @@ TD2C3S15::TD2C3S15()
       FeszTenzMatrixaL1(Tomb(4)),
       FeszTenzMatrixaL2(Tomb(4)),
       FesztenzMatrixaL3(Tomb(4)) {
-  OsztalyAllandok(9, 3, 18, 18, false);
+  OsztalyAllandok(*VElemLeiro(OsztalyHelye), 18, 18, false);
   Geometria = std::make_unique<TOsztottHaromSzog>(this);
 }
 
@@ -295,25 +295,17 @@ float TD2C3S15::GetFeszMax(int Tipus) const { return FeszSzelsoErtek(Tipus, true
 
 float TD2C3S15::GetFeszMin(int Tipus) const { return FeszSzelsoErtek(Tipus, false); }
 
-TInfoTipus TD2C3S15::GetParamTipus(int Index) const {
-  return Index == 9 ? itBool : TD2C3::GetParamTipus(Index);
-}
-
-TInformacio TD2C3S15::GetParam(int Index) const {
-  if (Index == 1) return InformacioSzoveg(NyelvSzerint("Hajlított háromszög", "Triangular bent plate"));
-  if (Index == 9) return InformacioBool(Ztag);
-  return TD2C3::GetParam(Index);
-}
-
-bool TD2C3S15::GetParamIrhato(int Index) const { return Index >= 3 && Index <= 9; }
-
-bool TD2C3S15::SetParam(int Index, const TInformacio& Ertek) {
-  if (Index == 9) {
-    if (Ertek.InformacioTipus != itBool) return false;
-    Ztag = Ertek.Kapcsolo;
-    return true;
-  }
-  return TD2C3::SetParam(Index, Ertek);
+std::span<const TVElemParamSor> TD2C3S15::SorTabla() {
+  static const std::array<TVElemParamSor, 9> Sorok = HaromszogSorok(
+      [](const TVElemTeljes&, int) {
+        return InformacioSzoveg(NyelvSzerint("Hajlított háromszög", "Triangular bent plate"));
+      },
+      itBool, [](const TVElemTeljes& e, int) { return InformacioBool(static_cast<const TD2C3S15&>(e).Ztag); },
+      [](TVElemTeljes& e, int, const TInformacio& Ertek) {
+        static_cast<TD2C3S15&>(e).Ztag = Ertek.Kapcsolo;
+        return true;
+      });
+  return Sorok;
 }
 
 void TD2C3S15::Orokol() {

@@ -84,6 +84,9 @@ class TAlapOsszetevo {
 // A component with numbered typed parameters (1 kind name, 2 serial number, ...).
 class TOsszetevo : public TAlapOsszetevo {
  public:
+  // The rows every component has: the kind name and the serial number.
+  enum : int { SorOsszetevo = 1, SorSorszam = 2 };
+
   ~TOsszetevo() override;
 
   // Validates and applies; False: refused and nothing changed.

@@ -271,7 +271,7 @@ void TTeherEsKenyszer::Csatolas(TCsomoPont* N) {
 
 bool TTeherEsKenyszer::CsomoPontBeallitas(int Index, const TInformacio& E) {
   int n;
-  if (Index == 4) {
+  if (Index == SorCsomoPont) {
     if (E.InformacioTipus != itEgesz) return false;
     n = E.EgeszSzam;
   } else {
@@ -290,10 +290,10 @@ bool TTeherEsKenyszer::CsomoPontBeallitas(int Index, const TInformacio& E) {
     Csatol = Mas == nullptr;
   }
   if (Csatol) Csatolas(N);
-  if (Index == 4)
-    ParameterFrissitese(*this, 5, GetParam(5));
+  if (Index == SorCsomoPont)
+    ParameterFrissitese(*this, SorCsomoPontHelye, GetParam(SorCsomoPontHelye));
   else
-    ParameterFrissitese(*this, 4, GetParam(4));
+    ParameterFrissitese(*this, SorCsomoPont, GetParam(SorCsomoPont));
   return true;
 }
 
@@ -413,7 +413,7 @@ void TTeherEsKenyszer::TranszformacioUtan() {
   // Nodes behind the boundary were made for the copies.
   const bool Ideiglenes = Regi->ModellListaHelye() >= MasolasElottiCsomopontok;
   TUjrarajzolasSzunet Szunet;
-  const bool Elfogadva = SetParam(5, InformacioVektor(Regi->GetMegjHelyVek()));
+  const bool Elfogadva = SetParam(SorCsomoPontHelye, InformacioVektor(Regi->GetMegjHelyVek()));
   const bool RegiUres = Regi->KapcsolodoVElemek.empty();
   if (Elfogadva) {
     if (Ideiglenes && Regi != CSPont && RegiUres && Regi->KapcsolodoTerhekEsKenyszerek.empty())

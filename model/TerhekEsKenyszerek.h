@@ -58,6 +58,7 @@ class TTeherEsKenyszer : public TTranszfOsszetevo {
 
   // ---- Parameter protocol: 1 kind, 2 number, 3 type, 4 node number, 5 node place,
   // 6 direction, 7 group (rotation type only), 8 value ----
+  enum : int { SorTipus = 3, SorCsomoPont, SorCsomoPontHelye, SorIrany, SorCsoport, SorErtek };
   // 8 rows for rotation-type items, 7 for displacement-type ones (no group row).
   std::uint8_t GetParameterekSzama() const override;
   bool SetParam(int Index, const TInformacio& Ertek) override;

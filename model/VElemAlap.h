@@ -22,6 +22,8 @@ class TVElem : public TTranszfOsszetevo {
   // Position k - 1 holds node k (k = 1..CSSZ); null until attached. Not owning.
   // Written by CsomoPontHozzarendel and CsomoPontLevalaszt.
   std::vector<TCsomoPont*> CsomoPontok;
+  // The parameter row of node position k (1-based): rows 3 on in every class.
+  static constexpr int CsomoPontSor(int k) { return SorSorszam + k; }
 
   // The freedom kinds the element needs at node position Index (1..CSSZ).
   virtual TCsomopontiSzabadsagFokok SzabadsagFokFajtai(int Index) const = 0;

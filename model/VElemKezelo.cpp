@@ -485,7 +485,7 @@ bool TCsomoPont::SetParam(int Index, const TInformacio& Ertek) {
             Elemek.begin() + static_cast<long>(i))
           continue;  // attached twice: handled at its first entry
         for (std::size_t k = 0; k < e->CsomoPontok.size(); ++k)
-          if (e->CsomoPontok[k] == this) e->SetParam(3 + static_cast<int>(k), InformacioVektor(v));
+          if (e->CsomoPontok[k] == this) e->SetParam(TVElem::CsomoPontSor(static_cast<int>(k) + 1), InformacioVektor(v));
         e->Megjelenit(AktualisMuvelet);
       }
       MozgatottCsomoPont = Elozo;

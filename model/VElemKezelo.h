@@ -186,6 +186,10 @@ enum TCsomoPontJel : std::uint8_t {
 
 class TCsomoPont : public TOsszetevo {
  public:
+  // The rows after the kind name and the serial number: the place (the displayed one
+  // while the deformed shape is shown), the coordinate system's number and its basis.
+  enum : int { SorHely = 3, SorRendszer, SorAlapI, SorAlapJ, SorAlapK };
+
   // Allocates the node's vertex pair and registers it in the projection list; PSZ 7,
   // global coordinate system. The creator puts the node into CsomoPontLista.
   TCsomoPont();
@@ -290,7 +294,7 @@ class TCsomoPont : public TOsszetevo {
 using TCsomoPontRajzolas = void (*)(TCsomoPont& Csp, TInterfeszFuggveny Muvelet);
 extern TCsomoPontRajzolas CsomoPontRajzolas;
 
-// While a node's SetParam(3) writes its new place into its elements, this is the node:
+// While a node's SetParam(SorHely) writes its new place into its elements, this is the node:
 // an element tells such a call (which must not re-attach its ends) from an edit.
 extern const TCsomoPont* MozgatottCsomoPont;
 

@@ -366,155 +366,13 @@ struct TSzamMuhely {
         default: break;
       }
     }
-    if (SzoHossz >= 19 && SzoHossz <= 9 * BelsoCellak && a.FCellakSzama <= BelsoCellak &&
-        bbe.FCellakSzama <= BelsoCellak && !NullaE(a) && !NullaE(bbe)) {
-      Osszead36(a, bbe, bNegalt ? !bbe.FElojel : bbe.FElojel, SzoHossz);
+    if (TSzamGyors::HosszuSzoHossz(SzoHossz) && TSzamGyors::Belso(a) && TSzamGyors::Belso(bbe)) {
+      THosszuSzam y = TSzamGyors::KicsomagolH(bbe);
+      if (bNegalt) y.Elojel = y.H == 0 || !y.Elojel;
+      TSzamGyors::BecsomagolH(a, TSzamGyors::OsszeadNullavalH(TSzamGyors::KicsomagolH(a), y, SzoHossz));
       return;
     }
     Osszead(a, bbe, bNegalt);
-  }
-
-  // ---- Word lengths 19..36 with operands of at most four cells: a mantissa is two
-  // 18-digit limbs (H·10^18 + L), and every step is 64-bit arithmetic with
-  // divisions by powers of ten done by multiplication.
-
-  struct TKetTag {
-    uint64_t H, L;  // H·10^18 + L; H may have 19 digits in a 37-digit intermediate
-  };
-  static constexpr uint64_t E17 = TSzamGyors::E17, E18 = TSzamGyors::E18;
-  static uint64_t Tiz(int k) { return TSzamGyors::Tablak.Tiz64[k]; }
-
-  static TKetTag Tagokra(const TSzam& a) {
-    return {uint64_t(a.FBelso[0]) * Alap + a.FBelso[1], uint64_t(a.FBelso[2]) * Alap + a.FBelso[3]};
-  }
-  static bool Kisebb(TKetTag x, TKetTag y) { return x.H < y.H || (x.H == y.H && x.L < y.L); }
-  static TKetTag Osszeg(TKetTag x, TKetTag y) {
-    uint64_t l = x.L + y.L;
-    const bool c = l >= E18;
-    l -= c ? E18 : 0;
-    return {x.H + y.H + c, l};
-  }
-  // x − y − b for x ≥ y + b (wrapping in H is exact where the true value fits).
-  static TKetTag Kulonbseg(TKetTag x, TKetTag y, uint64_t b) {
-    const uint64_t kivonando = y.L + b;
-    const bool k = x.L < kivonando;
-    return {x.H - y.H - k, x.L + (k ? E18 : 0) - kivonando};
-  }
-  // x · 10^z for z < 18 (H wraps where the true value fits).
-  static TKetTag Fel(TKetTag x, int z) {
-    const uint64_t felul = TSzamGyors::Oszt10(x.L, 18 - z);
-    return {x.H * Tiz(z) + felul, (x.L - felul * Tiz(18 - z)) * Tiz(z)};
-  }
-  // ⌊x / 10^k⌋ (x < 10^36, 0 ≤ k), and whether the remainder is non-zero.
-  static TKetTag Le(TKetTag x, int k, bool& maradek) {
-    if (k == 0) {
-      maradek = false;
-      return x;
-    }
-    if (k < 18) {
-      const uint64_t h = TSzamGyors::Oszt10(x.H, k), l = TSzamGyors::Oszt10(x.L, k);
-      maradek = x.L != l * Tiz(k);
-      return {h, l + (x.H - h * Tiz(k)) * Tiz(18 - k)};
-    }
-    if (k < 36) {
-      const uint64_t l = TSzamGyors::Oszt10(x.H, k - 18);
-      maradek = x.L != 0 || x.H != l * Tiz(k - 18);
-      return {0, l};
-    }
-    maradek = x.H != 0 || x.L != 0;
-    return {0, 0};
-  }
-  static int Jegyek(TKetTag x) {
-    return x.H ? 18 + TSzamGyors::Jegyek64(x.H) : TSzamGyors::Jegyek64(x.L);
-  }
-
-  // a := a + b with b's sign given, both non-zero, rounded to s (19..36) digits.
-  static void Osszead36(TSzam& a, const TSzam& b, bool bElojel, int s) {
-    const TKetTag ta = Tagokra(a), tb = Tagokra(b);
-    // x: the operand with the larger exponent (with equal exponents the larger
-    // mantissa), so that x·10^d ≥ y; d the distance.
-    const bool bElol = b.FKitevo > a.FKitevo || (b.FKitevo == a.FKitevo && Kisebb(ta, tb));
-    const TKetTag x = bElol ? tb : ta;
-    TKetTag y = bElol ? ta : tb;
-    const int64_t kx = bElol ? b.FKitevo : a.FKitevo;
-    int64_t d = kx - (bElol ? a.FKitevo : b.FKitevo);
-    const bool xElojel = bElol ? bElojel : a.FElojel;
-    const bool kulonbseg = a.FElojel != bElojel;
-    // A y wholly two digits below the rounding position acts only through its
-    // sign: a single 5 just under that limit rounds identically.
-    if (d > 38) {
-      d = 38;
-      y = {5 * E17, 0};
-    }
-    // u: the leading 37 digits of v = x·10^d ± y (v has 36 + d + c digits), formed
-    // from ⌊y / 10^(d−c)⌋ as in the short case.
-    bool r0, r1;
-    const TKetTag y0 = Le(y, int(d), r0);
-    const TKetTag y1 = d == 0 ? Fel(y, 1) : Le(y, int(d) - 1, r1);
-    if (d == 0) r1 = false;
-    const TKetTag x10 = Fel(x, 1);
-    TKetTag u;
-    int64_t k;
-    if (!kulonbseg) {
-      const TKetTag osszeg = Osszeg(x, y0);
-      const bool atvitel = osszeg.H >= E18;
-      u = atvitel ? osszeg : Osszeg(x10, y1);
-      k = kx + atvitel;
-    } else {
-      u = Kulonbseg(x10, y1, r1);
-      k = kx;
-      if (u.H < E18) {
-        k = kx - 1;
-        if (d >= 2) {
-          bool r2;
-          const TKetTag y2 = Le(y, int(d) - 2, r2);
-          u = Kulonbseg(Fel(x, 2), y2, r2);
-        } else {
-          // More cancellation: v itself has at most 37 digits.
-          const TKetTag v = d == 0 ? Kulonbseg(x, y, 0) : Kulonbseg(x10, y, 0);
-          if (v.H == 0 && v.L == 0) {
-            Nullaz(a);
-            return;
-          }
-          const int jegyek = Jegyek(v);
-          int z = 37 - jegyek;
-          u = v;
-          if (z >= 18) {  // v has at most 19 digits
-            u = {u.H * E18 + u.L, 0};
-            z -= 18;
-          }
-          if (z > 0) u = Fel(u, z);
-          k = kx - d - 36 + jegyek;
-        }
-      }
-    }
-    Tarol37(a, u, k, xElojel, s);
-  }
-
-  // a := ±u (37 digits, H with 19) × 10^(k − 37) rounded half away to s (19..36)
-  // digits: the (s+1)-th digit decides, and 37 − s ≤ 18 digits of L are dropped.
-  static void Tarol37(TSzam& a, TKetTag u, int64_t k, bool elojel, int s) {
-    const int ejt = 37 - s;
-    uint64_t l = TSzamGyors::Oszt10(u.L + 5 * Tiz(ejt - 1), ejt) * Tiz(ejt);
-    uint64_t h = u.H;
-    if (l >= E18) {
-      l -= E18;
-      ++h;
-    }
-    TKetTag m;
-    if (h >= 10 * E18) {
-      m = {E17, 0};
-      ++k;
-    } else {
-      const uint64_t hq = h / 10;
-      m = {hq, (h - 10 * hq) * E17 + l / 10};
-    }
-    const uint32_t c[4] = {uint32_t(m.H / Alap), uint32_t(m.H % Alap), uint32_t(m.L / Alap), uint32_t(m.L % Alap)};
-    const int n = c[3] ? 4 : c[2] ? 3 : c[1] ? 2 : 1;
-    uint32_t* cel = Foglal(a, n);
-    for (int i = 0; i < n; ++i) cel[i] = c[i];
-    a.FElojel = elojel;
-    KitevoBeallit(a, k);
   }
 
   // Any word length, any operand length: the exact result in cells, rounded once.
@@ -607,6 +465,10 @@ struct TSzamMuhely {
         default: break;
       }
     }
+    if (TSzamGyors::HosszuSzoHossz(SzoHossz) && TSzamGyors::Belso(a) && TSzamGyors::Belso(b)) {
+      TSzamGyors::BecsomagolH(a, TSzamGyors::SzorozH(TSzamGyors::KicsomagolH(a), TSzamGyors::KicsomagolH(b), SzoHossz));
+      return;
+    }
     Szoroz(a, b);
   }
 
@@ -633,22 +495,8 @@ struct TSzamMuhely {
         atvitel = t / Alap;
       }
       r[2 * BelsoCellak - 1] = uint32_t(atvitel);
-      const int szo = ErvenyesSzoHossz();
-      if (szo >= 19 && szo <= 9 * BelsoCellak) {
-        // The product has D = 71 or 72 digits (its top cell r7 has 8 or 9); its
-        // leading 37 digits are the top five cells without their last D − 64.
-        const int felso = JegyekSzama(r[7]), ejt = felso - 1;
-        uint32_t q[5];
-        for (int i = 0; i < 5; ++i) {
-          const uint32_t c = r[3 + i], fel = i < 4 ? r[4 + i] : 0;
-          q[i] = CellaOszt(c, ejt) + (fel - CellaOszt(fel, ejt) * Hatvany10[ejt]) * Hatvany10[9 - ejt];
-        }
-        const TKetTag u{(uint64_t(q[4]) * Alap + q[3]) * Alap + q[2], uint64_t(q[1]) * Alap + q[0]};
-        Tarol37(a, u, int64_t(a.FKitevo) + b.FKitevo - 72 + 63 + felso, a.FElojel == b.FElojel, szo);
-        return;
-      }
       const int64_t e = int64_t(a.FKitevo) + b.FKitevo - 18 * BelsoCellak;
-      KerekitveNormalizal(a, r, 2 * BelsoCellak, e, a.FElojel == b.FElojel, szo);
+      KerekitveNormalizal(a, r, 2 * BelsoCellak, e, a.FElojel == b.FElojel, ErvenyesSzoHossz());
       return;
     }
     const int na = a.FCellakSzama, nb = b.FCellakSzama;
@@ -842,8 +690,6 @@ TSzam SzamMasol(const TSzam& a) { return a; }
 
 void SzamFelszabadit(TSzam& a) { a = TSzam(); }
 
-bool NullaE(const TSzam& a) { return a.CellakSzama() == 1 && a.Cella(0) == 0; }
-
 bool AbszNagyobb(const TSzam& a, const TSzam& b) {
   if (NullaE(a)) return false;
   if (NullaE(b)) return true;
@@ -863,24 +709,34 @@ bool AbszEgyenlo(const TSzam& a, const TSzam& b) { return !AbszNagyobb(a, b) && 
 bool SzamEgyenlo(const TSzam& a, const TSzam& b) { return a.Elojel() == b.Elojel() && AbszEgyenlo(a, b); }
 
 TSzam TSzorzatOsszeg::Ertek() const {
-  if (FHosszu) return FSzam;
   TSzam a;
-  TSzamGyors::Becsomagol(a, F);
+  if (!FHosszu) {
+    TSzamGyors::Becsomagol(a, F);
+  } else if (!FAltalanos) {
+    TSzamGyors::BecsomagolH(a, G);
+  } else {
+    a = FSzam;
+  }
   return a;
 }
 
 void TSzorzatOsszeg::LassanHozzaad(const TSzam& a, const TSzam& b) {
-  if (!FHosszu) {
+  if (!FAltalanos) {
     FSzam = Ertek();
     FHosszu = true;
+    FAltalanos = true;
   }
   TSzam t = a;
   SzamSzoroz(t, b);
   SzamHozzaad(FSzam, t);
-  // A short sum goes back to the fast form.
+  // A sum that fits goes back to a fast form.
   if (TSzamGyors::Rovid(FSzam)) {
     F = TSzamGyors::Kicsomagol(FSzam);
     FHosszu = false;
+    FAltalanos = false;
+  } else if (TSzamGyors::HosszuSzoHossz(SzoHossz) && TSzamGyors::Belso(FSzam)) {
+    G = TSzamGyors::KicsomagolH(FSzam);
+    FAltalanos = false;
   }
 }
 
@@ -891,6 +747,11 @@ void SzamKivon(TSzam& a, const TSzam& b) { TSzamMuhely::OsszeadGyors(a, b, true)
 void SzamSzoroz(TSzam& a, const TSzam& b) { TSzamMuhely::SzorozGyors(a, b); }
 void SzamOszt(TSzam& a, const TSzam& b) { TSzamMuhely::OsztGyors(a, b); }
 void SzamAbsz(TSzam& a) { TSzamMuhely::Absz(a); }
+
+void SzamokAltalanos::Hozzaad(TSzam& a, const TSzam& b) { TSzamMuhely::Osszead(a, b, false); }
+void SzamokAltalanos::Kivon(TSzam& a, const TSzam& b) { TSzamMuhely::Osszead(a, b, true); }
+void SzamokAltalanos::Szoroz(TSzam& a, const TSzam& b) { TSzamMuhely::Szoroz(a, b); }
+void SzamokAltalanos::Oszt(TSzam& a, const TSzam& b) { TSzamMuhely::Oszt(a, b); }
 void SzamNegal(TSzam& a) { TSzamMuhely::Negal(a); }
 
 void KerekitHelyiertekre(TSzam& a, int p) { TSzamMuhely::KerekitHelyiertekre(a, p); }

@@ -99,7 +99,7 @@ TSzam SzamMasol(const TSzam& a);
 // Releases the heap cells; a becomes +0.
 void SzamFelszabadit(TSzam& a);
 
-bool NullaE(const TSzam& a);
+inline bool NullaE(const TSzam& a) { return a.CellakSzama() == 1 && a.Cella(0) == 0; }
 bool AbszNagyobb(const TSzam& a, const TSzam& b);  // |a| > |b|
 bool SzamEgyenlo(const TSzam& a, const TSzam& b);
 bool AbszEgyenlo(const TSzam& a, const TSzam& b);

@@ -1,7 +1,9 @@
 // The inline fast paths of the decimal numbers: word lengths 16..18 with operands of
-// at most two cells (18 digits), where a mantissa fits 64 bits and the operations
-// need no loops over cells; and the running sum of products of the eliminations.
-// Included by Szamok.h; the results are those of the general code, digit for digit.
+// at most two cells (18 digits), where a mantissa fits 64 bits, and word lengths
+// 19..36 with operands of at most four cells (36 digits), where it is two 18-digit
+// halves; neither needs loops over cells. Also the running sum of products of the
+// eliminations. Included by Szamok.h; the results are those of the general code,
+// digit for digit.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,15 @@
 // (the two cells side by side), or M = 0, K = 0, Elojel true for +0.
 struct TRovidSzam {
   uint64_t M;
+  int32_t K;
+  bool Elojel;
+};
+
+// A number of at most 36 digits unpacked: ±(H·10^18 + L) × 10^(K − 36) with H in
+// [10^17, 10^18) and L < 10^18 (the four cells side by side), or H = L = 0, K = 0,
+// Elojel true for +0.
+struct THosszuSzam {
+  uint64_t H, L;
   int32_t K;
   bool Elojel;
 };
@@ -227,18 +238,226 @@ struct TSzamGyors {
       return b;
     return Osszead<S>(a, b);
   }
+
+  // ---- Word lengths 19..36, operands of at most four cells: a mantissa is two
+  // 18-digit halves, every step 64-bit arithmetic or a 128-bit product, and the
+  // divisions by powers of ten are multiplications.
+
+  static bool HosszuSzoHossz(int s) { return unsigned(s - 19) <= unsigned(9 * BelsoCellak - 19); }
+  // The cells live inside the value (at most four of them).
+  static bool Belso(const TSzam& a) { return !a.FKupacon; }
+
+  static THosszuSzam KicsomagolH(const TSzam& a) {
+    return {uint64_t(a.FBelso[0]) * Alap + a.FBelso[1], uint64_t(a.FBelso[2]) * Alap + a.FBelso[3], a.FKitevo,
+            a.FElojel};
+  }
+  // A short number in the long form.
+  static THosszuSzam Hosszabbra(TRovidSzam r) { return {r.M, 0, r.K, r.Elojel}; }
+
+  // a := r for an a whose cells are inside the value.
+  static void BecsomagolH(TSzam& a, const THosszuSzam& r) {
+    const uint64_t c0 = r.H / Alap, c2 = r.L / Alap;
+    const uint32_t c1 = uint32_t(r.H - c0 * Alap), c3 = uint32_t(r.L - c2 * Alap);
+    a.FBelso[0] = uint32_t(c0);
+    a.FBelso[1] = c1;
+    a.FBelso[2] = uint32_t(c2);
+    a.FBelso[3] = c3;
+    a.FCellakSzama = uint16_t(c3 ? 4 : c2 ? 3 : c1 ? 2 : 1);
+    a.FKitevo = r.K;
+    a.FElojel = r.Elojel;
+  }
+
+  // The exponent kept 32-bit, as in the general code (see Rovidet).
+  static THosszuSzam Hosszut(uint64_t h, uint64_t l, int64_t k, bool elojel) {
+    if (k != int32_t(k)) [[unlikely]] {
+      if (k < INT32_MIN) return {0, 0, 0, true};
+      k = INT32_MAX;
+    }
+    return {h, l, int32_t(k), elojel};
+  }
+
+  // ±(h·10^18 + l) × 10^(k − 37), h of 19 digits, rounded half away from zero to
+  // s (19..36) digits: the (s+1)-th digit decides, and 37 − s ≤ 18 digits of l go.
+  static THosszuSzam Kerekit37(uint64_t h, uint64_t l, int64_t k, bool elojel, int s) {
+    const int ejt = 37 - s;
+    l = Oszt10(l + 5 * Tablak.Tiz64[ejt - 1], ejt) * Tablak.Tiz64[ejt];
+    if (l >= E18) {
+      l -= E18;
+      ++h;
+    }
+    if (h >= 10 * E18) [[unlikely]]
+      return Hosszut(E17, 0, k + 1, elojel);
+    const uint64_t hq = h / 10;
+    return Hosszut(hq, (h - 10 * hq) * E17 + l / 10, k, elojel);
+  }
+
+  // ⌊n / 10^18⌋ and the remainder, for a quotient below 2^64.
+  static uint64_t Oszt18(U128 n, uint64_t& maradek) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    uint64_t q;
+    __asm__("divq %4" : "=a"(q), "=d"(maradek) : "a"(uint64_t(n)), "d"(uint64_t(n >> 64)), "r"(E18) : "cc");
+    return q;
+#else
+    const uint64_t q = uint64_t(n / E18);
+    maradek = uint64_t(n - U128(q) * E18);
+    return q;
+#endif
+  }
+
+  // x · y rounded to s (19..36) digits.
+  static THosszuSzam SzorozH(const THosszuSzam& x, const THosszuSzam& y, int s) {
+    if ((x.H == 0) | (y.H == 0)) [[unlikely]]
+      return {0, 0, 0, true};
+    // The product of two 36-digit mantissas has 71 or 72 digits: p3 p2 p1 p0 in
+    // 18-digit limbs, p3 of 17 or 18 digits; p0 only carries into p1.
+    uint64_t p1 = 0, p2, p0;
+    uint64_t c1 = 0;
+    if ((x.L | y.L) != 0) {
+      const uint64_t c0 = Oszt18(U128(x.L) * y.L, p0);
+      c1 = Oszt18(U128(x.H) * y.L + U128(x.L) * y.H + c0, p1);
+    }
+    const uint64_t p3 = Oszt18(U128(x.H) * y.H + c1, p2);
+    // The leading 37 digits: with 72 digits p3, p2 and the top digit of p1, with
+    // 71 digits one digit more of each.
+    int64_t k = int64_t(x.K) + y.K;
+    uint64_t h, l;
+    if (p3 >= E17) {
+      const uint64_t q = Oszt10(p2, 17);
+      h = p3 * 10 + q;
+      l = (p2 - q * E17) * 10 + Oszt10(p1, 17);
+    } else {
+      const uint64_t q = Oszt10(p2, 16);
+      h = p3 * 100 + q;
+      l = (p2 - q * Tablak.Tiz64[16]) * 100 + Oszt10(p1, 16);
+      --k;
+    }
+    return Kerekit37(h, l, k, x.Elojel == y.Elojel, s);
+  }
+
+  // Two 18-digit halves H·10^18 + L of an intermediate (H may have 19 digits).
+  struct TKetTag {
+    uint64_t H, L;
+  };
+  static bool Kisebb(TKetTag x, TKetTag y) { return x.H < y.H || (x.H == y.H && x.L < y.L); }
+  static TKetTag Osszeg(TKetTag x, TKetTag y) {
+    uint64_t l = x.L + y.L;
+    const bool c = l >= E18;
+    l -= c ? E18 : 0;
+    return {x.H + y.H + c, l};
+  }
+  // x − y − b for x ≥ y + b (wrapping in H is exact where the true value fits).
+  static TKetTag Kulonbseg(TKetTag x, TKetTag y, uint64_t b) {
+    const uint64_t kivonando = y.L + b;
+    const bool k = x.L < kivonando;
+    return {x.H - y.H - k, x.L + (k ? E18 : 0) - kivonando};
+  }
+  // x · 10^z for z < 18 (H wraps where the true value fits).
+  static TKetTag Fel(TKetTag x, int z) {
+    const uint64_t felul = Oszt10(x.L, 18 - z);
+    return {x.H * Tablak.Tiz64[z] + felul, (x.L - felul * Tablak.Tiz64[18 - z]) * Tablak.Tiz64[z]};
+  }
+  // ⌊x / 10^k⌋ (x < 10^36, 0 ≤ k), and whether the remainder is non-zero.
+  static TKetTag Le(TKetTag x, int k, bool& maradek) {
+    if (k == 0) {
+      maradek = false;
+      return x;
+    }
+    if (k < 18) {
+      const uint64_t h = Oszt10(x.H, k), l = Oszt10(x.L, k);
+      maradek = x.L != l * Tablak.Tiz64[k];
+      return {h, l + (x.H - h * Tablak.Tiz64[k]) * Tablak.Tiz64[18 - k]};
+    }
+    if (k < 36) {
+      const uint64_t l = Oszt10(x.H, k - 18);
+      maradek = x.L != 0 || x.H != l * Tablak.Tiz64[k - 18];
+      return {0, l};
+    }
+    maradek = x.H != 0 || x.L != 0;
+    return {0, 0};
+  }
+  static int Jegyek(TKetTag x) { return x.H ? 18 + Jegyek64(x.H) : Jegyek64(x.L); }
+
+  // a + b rounded to s (19..36) digits; a and b non-zero.
+  static THosszuSzam OsszeadH(const THosszuSzam& a, const THosszuSzam& b, int s) {
+    const TKetTag ta{a.H, a.L}, tb{b.H, b.L};
+    // x: the operand with the larger exponent (with equal exponents the larger
+    // mantissa), so that x·10^d ≥ y; d the distance.
+    const bool bElol = b.K > a.K || (b.K == a.K && Kisebb(ta, tb));
+    const TKetTag x = bElol ? tb : ta;
+    TKetTag y = bElol ? ta : tb;
+    const int64_t kx = bElol ? b.K : a.K;
+    int64_t d = kx - (bElol ? a.K : b.K);
+    const bool xElojel = bElol ? b.Elojel : a.Elojel;
+    const bool kulonbseg = a.Elojel != b.Elojel;
+    // A y wholly two digits below the rounding position acts only through its
+    // sign: a single 5 just under that limit rounds identically.
+    if (d > 38) {
+      d = 38;
+      y = {5 * E17, 0};
+    }
+    // u: the leading 37 digits of v = x·10^d ± y (v has 36 + d + c digits), formed
+    // from ⌊y / 10^(d−c)⌋ as in the short case.
+    bool r0, r1 = false;
+    const TKetTag y0 = Le(y, int(d), r0);
+    const TKetTag y1 = d == 0 ? Fel(y, 1) : Le(y, int(d) - 1, r1);
+    const TKetTag x10 = Fel(x, 1);
+    TKetTag u;
+    int64_t k;
+    if (!kulonbseg) {
+      const TKetTag osszeg = Osszeg(x, y0);
+      const bool atvitel = osszeg.H >= E18;
+      u = atvitel ? osszeg : Osszeg(x10, y1);
+      k = kx + atvitel;
+    } else {
+      u = Kulonbseg(x10, y1, r1);
+      k = kx;
+      if (u.H < E18) {
+        k = kx - 1;
+        if (d >= 2) {
+          bool r2;
+          const TKetTag y2 = Le(y, int(d) - 2, r2);
+          u = Kulonbseg(Fel(x, 2), y2, r2);
+        } else {
+          // More cancellation: v itself has at most 37 digits.
+          const TKetTag v = d == 0 ? Kulonbseg(x, y, 0) : Kulonbseg(x10, y, 0);
+          if (v.H == 0 && v.L == 0) return {0, 0, 0, true};
+          const int jegyek = Jegyek(v);
+          int z = 37 - jegyek;
+          u = v;
+          if (z >= 18) {  // v has at most 19 digits
+            u = {u.H * E18 + u.L, 0};
+            z -= 18;
+          }
+          if (z > 0) u = Fel(u, z);
+          k = kx - d - 36 + jegyek;
+        }
+      }
+    }
+    return Kerekit37(u.H, u.L, k, xElojel, s);
+  }
+
+  // a + b with the zero cases: adding zero changes nothing, 0 + b is b unrounded.
+  static THosszuSzam OsszeadNullavalH(const THosszuSzam& a, const THosszuSzam& b, int s) {
+    if (b.H == 0) [[unlikely]]
+      return a;
+    if (a.H == 0) [[unlikely]]
+      return b;
+    return OsszeadH(a, b, s);
+  }
 };
 
 // A running sum Σ a_k·b_k formed as a chain of SzamSzoroz and SzamHozzaad: every
 // product is rounded to SzoHossz digits before it is added, the terms are added
 // in the order given, and the sum and the final difference are digit for digit
-// those of the plain operations. Short numbers at word lengths 16..18 are summed
-// unpacked, without storing each step into cells.
+// those of the plain operations. Short numbers at word lengths 16..18 and numbers
+// of up to four cells at word lengths 19..36 are summed unpacked, without storing
+// each step into cells.
 class TSzorzatOsszeg {
 public:
   void Nullaz() {
     F = {0, 0, true};
     FHosszu = false;
+    FAltalanos = false;
   }
   // s := s + a·b.
   void Hozzaad(const TSzam& a, const TSzam& b) {
@@ -249,6 +468,10 @@ public:
         case 16: Lep<16>(a, b); return;
         default: break;
       }
+    }
+    if (TSzamGyors::HosszuSzoHossz(SzoHossz) && !FAltalanos && TSzamGyors::Belso(a) && TSzamGyors::Belso(b)) {
+      HosszanLep(TSzamGyors::KicsomagolH(a), TSzamGyors::KicsomagolH(b), SzoHossz);
+      return;
     }
     LassanHozzaad(a, b);
   }
@@ -263,6 +486,12 @@ public:
         case 16: TSzamGyors::Becsomagol(c, TSzamGyors::OsszeadNullaval<16>(TSzamGyors::Kicsomagol(c), b)); return;
         default: break;
       }
+    }
+    if (TSzamGyors::HosszuSzoHossz(SzoHossz) && !FAltalanos && TSzamGyors::Belso(c)) {
+      THosszuSzam b = FHosszu ? G : TSzamGyors::Hosszabbra(F);
+      b.Elojel = b.H == 0 || !b.Elojel;
+      TSzamGyors::BecsomagolH(c, TSzamGyors::OsszeadNullavalH(TSzamGyors::KicsomagolH(c), b, SzoHossz));
+      return;
     }
     LassanKivon(c);
   }
@@ -279,6 +508,17 @@ public:
         default: break;
       }
     }
+    if (TSzamGyors::HosszuSzoHossz(SzoHossz) && TSzamGyors::Belso(a)) {
+      const THosszuSzam x = TSzamGyors::KicsomagolH(a);
+      const int s = SzoHossz;
+      for (int i = 0; i < n; ++i) {
+        if (!o[i].FAltalanos && TSzamGyors::Belso(b[i])) [[likely]]
+          o[i].HosszanLep(x, TSzamGyors::KicsomagolH(b[i]), s);
+        else
+          o[i].LassanHozzaad(a, b[i]);
+      }
+      return;
+    }
     for (int i = 0; i < n; ++i) o[i].Hozzaad(a, b[i]);
   }
   // o[i] := o[i] + *p[i]·b, and p[i] moves to the next cell, for i < n.
@@ -290,6 +530,18 @@ public:
         case 16: MutatokkalLep<16>(o, p, b, n); return;
         default: break;
       }
+    }
+    if (TSzamGyors::HosszuSzoHossz(SzoHossz) && TSzamGyors::Belso(b)) {
+      const THosszuSzam y = TSzamGyors::KicsomagolH(b);
+      const int s = SzoHossz;
+      for (int i = 0; i < n; ++i) {
+        const TSzam& ai = *p[i]++;
+        if (!o[i].FAltalanos && TSzamGyors::Belso(ai)) [[likely]]
+          o[i].HosszanLep(TSzamGyors::KicsomagolH(ai), y, s);
+        else
+          o[i].LassanHozzaad(ai, b);
+      }
+      return;
     }
     for (int i = 0; i < n; ++i) o[i].Hozzaad(*p[i]++, b);
   }
@@ -332,10 +584,29 @@ private:
       }
     }
   }
+  // s := s + a·b at word length s (19..36), the sum not in FSzam.
+  void HosszanLep(const THosszuSzam& a, const THosszuSzam& b, int s) {
+    if (!FHosszu) {
+      G = TSzamGyors::Hosszabbra(F);
+      FHosszu = true;
+    }
+    G = TSzamGyors::OsszeadNullavalH(G, TSzamGyors::SzorozH(a, b, s), s);
+  }
   void LassanHozzaad(const TSzam& a, const TSzam& b);
   void LassanKivon(TSzam& c) const;
 
   TRovidSzam F{0, 0, true};  // the sum while FHosszu is false
-  bool FHosszu = false;      // the sum is longer than two cells and lives in FSzam
+  bool FHosszu = false;      // the sum is longer than two cells: in G, or in FSzam when FAltalanos
+  bool FAltalanos = false;   // the sum lives in FSzam (a word length or an operand beyond G)
+  THosszuSzam G{0, 0, 0, true};
   TSzam FSzam;
 };
+
+// The general code of the operations, for every word length and operand length,
+// without the fast paths above: the reference they are checked against.
+namespace SzamokAltalanos {
+void Hozzaad(TSzam& a, const TSzam& b);
+void Kivon(TSzam& a, const TSzam& b);
+void Szoroz(TSzam& a, const TSzam& b);
+void Oszt(TSzam& a, const TSzam& b);
+}  // namespace SzamokAltalanos

@@ -229,12 +229,12 @@ void VEgesElemek(std::string& Ki, int q) {
     Cim(Ki, "TD1C2S2");
     std::vector<TOszlop> Oszlopok{{Ssz1, ofSzoveg, SszSzel},
                                   {GlobCsp, ofSzoveg, CsomoPontokSzelessege(1)},
-                                  {"A", ofValos, KozosKitevo({1, 2}, 8)},
-                                  {"E", ofValos, KozosKitevo({1, 2}, 9)}};
+                                  {"A", ofValos, KozosKitevo({1, 2}, TD1C2::SorA)},
+                                  {"E", ofValos, KozosKitevo({1, 2}, TD1C2::SorE)}};
     if (Eredmeny) Oszlopok.push_back({"N", ofValos, KozosKitevo({1, 2}, 0, 1)});
     TTablazat T(Oszlopok, q);
     for (const auto& [n, e] : Elemek) {
-      std::vector<TCella> s{Sorszam(n), CsomoPontokCellaja(*e), Valos(*e, 8), Valos(*e, 9)};
+      std::vector<TCella> s{Sorszam(n), CsomoPontokCellaja(*e), Valos(*e, TD1C2::SorA), Valos(*e, TD1C2::SorE)};
       if (Eredmeny) s.emplace_back(VegEro(*e, 1));
       T.Sor(std::move(s));
     }
@@ -245,7 +245,7 @@ void VEgesElemek(std::string& Ki, int q) {
   if (auto Elemek = OsztalyElemei(TD1C2S12::OsztalyHelye); !Elemek.empty()) {
     int g = 1;
     for (const auto& [n, e] : Elemek)
-      g = std::max({g, Jegyei(e->GetParam(5).EgeszSzam), Jegyei(e->GetParam(6).EgeszSzam)});
+      g = std::max({g, Jegyei(e->GetParam(TD1C2::SorKezdoCsoport).EgeszSzam), Jegyei(e->GetParam(TD1C2::SorVegCsoport).EgeszSzam)});
     const std::size_t CsopSzel = std::max<std::size_t>(static_cast<std::size_t>(2 * g + 2), Nyelv == 2 ? 5 : 7);
     Ki += '\n';
     Cim(Ki, "TD1C2S12-1");
@@ -253,18 +253,19 @@ void VEgesElemek(std::string& Ki, int q) {
                   {GlobCsp, ofSzoveg, CsomoPontokSzelessege(2)},
                   {Sz("Csoport", "Group"), ofSzoveg, CsopSzel},
                   {Sz("Y-teng.", "Y-axis"), ofVektor, 0},
-                  {"A", ofValos, KozosKitevo({1, 2}, 8)},
-                  {"E", ofValos, KozosKitevo({1, 2}, 9)},
+                  {"A", ofValos, KozosKitevo({1, 2}, TD1C2::SorA)},
+                  {"E", ofValos, KozosKitevo({1, 2}, TD1C2::SorE)},
                   {"G", ofValos, 0},
                   {"Ipo", ofValos, 0},
                   {"Iyy", ofValos, 0},
                   {"Izz", ofValos, 0}},
                  q);
     for (const auto& [n, e] : Elemek) {
-      const std::string Csoportok = Jobbra(std::to_string(e->GetParam(5).EgeszSzam), static_cast<std::size_t>(g)) +
-                                    ' ' + Jobbra(std::to_string(e->GetParam(6).EgeszSzam), static_cast<std::size_t>(g));
+      const std::string Csoportok = Jobbra(std::to_string(e->GetParam(TD1C2::SorKezdoCsoport).EgeszSzam), static_cast<std::size_t>(g)) +
+                                    ' ' + Jobbra(std::to_string(e->GetParam(TD1C2::SorVegCsoport).EgeszSzam), static_cast<std::size_t>(g));
       T1.Sor({Sorszam(n), CsomoPontokCellaja(*e), Csoportok, e->SajatKoordRendsz->GetjEgysegVektor(),
-              Valos(*e, 8), Valos(*e, 9), Valos(*e, 10), Valos(*e, 11), Valos(*e, 12), Valos(*e, 13)});
+              Valos(*e, TD1C2::SorA), Valos(*e, TD1C2::SorE), Valos(*e, TD1C2::SorG), Valos(*e, TD1C2::SorIpo),
+              Valos(*e, TD1C2::SorIyy), Valos(*e, TD1C2::SorIzz)});
     }
     T1.Kiir(Ki);
     Ki += '\n';
@@ -289,18 +290,18 @@ void VEgesElemek(std::string& Ki, int q) {
   for (std::uint8_t Helyem : {TD2C3S6::OsztalyHelye, TD2C3S15::OsztalyHelye}) {
     auto Elemek = OsztalyElemei(Helyem);
     if (Elemek.empty()) continue;
-    const std::string Nev = Helyem == TD2C3S6::OsztalyHelye ? "TD2C3S6-" : "TD2C3S15-";
+    const std::string Nev = std::string(VElemLeiro(Helyem)->Nev) + "-";
     Ki += '\n';
     Cim(Ki, Nev + "1");
     TTablazat T1({{Ssz1, ofSzoveg, SszSzel},
                   {GlobCsp, ofSzoveg, CsomoPontokSzelessege(Helyem)},
-                  {Sz("Vast.", "Width"), ofValos, KozosKitevo({3, 4}, 6)},
-                  {"E", ofValos, KozosKitevo({3, 4}, 7)},
-                  {Sz("Poisson szám", "Poissons ratio"), ofValos, KozosKitevo({3, 4}, 8),
+                  {Sz("Vast.", "Width"), ofValos, KozosKitevo({3, 4}, TD2C3::SorVastagsag)},
+                  {"E", ofValos, KozosKitevo({3, 4}, TD2C3::SorE)},
+                  {Sz("Poisson szám", "Poissons ratio"), ofValos, KozosKitevo({3, 4}, TD2C3::SorPoisson),
                    static_cast<std::size_t>(Nyelv == 2 ? 14 : 12)}},
                  q);
     for (const auto& [n, e] : Elemek)
-      T1.Sor({Sorszam(n), CsomoPontokCellaja(*e), Valos(*e, 6), Valos(*e, 7), Valos(*e, 8)});
+      T1.Sor({Sorszam(n), CsomoPontokCellaja(*e), Valos(*e, TD2C3::SorVastagsag), Valos(*e, TD2C3::SorE), Valos(*e, TD2C3::SorPoisson)});
     T1.Kiir(Ki);
     Ki += '\n';
     if (Helyem == TD2C3S15::OsztalyHelye) {
@@ -316,10 +317,11 @@ void VEgesElemek(std::string& Ki, int q) {
     std::vector<TOszlop> Oszlopok{{Ssz2, ofSzoveg, SszSzel}};
     for (const auto& c : Cimek) Oszlopok.push_back({Sz(c[0], c[1]), ofValos, 0});
     TTablazat T2(Oszlopok, q);
+    const TFeszultsegMezo& Mezo = *VElemLeiro(Helyem)->Feszultseg;
     for (const auto& [n, e] : Elemek) {
-      const auto* t = dynamic_cast<const TD2C3*>(e);
       std::vector<TCella> s{Sorszam(n)};
-      for (int Tipus = 1; Tipus <= 8; ++Tipus) s.emplace_back(static_cast<double>(t->GetFeszMax(Tipus)));
+      for (int Tipus = 1; Tipus <= 8; ++Tipus)
+        s.emplace_back(static_cast<double>(Mezo.Max(*TeljesVElem(e), Tipus)));
       T2.Sor(std::move(s));
     }
     T2.Kiir(Ki);

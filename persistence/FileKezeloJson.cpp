@@ -11,7 +11,6 @@
 #include "analysis/Megbizhatosag.h"
 #include "analysis/StatikusSzamitas.h"
 #include "elements/VElemek.h"
-#include "elements/VElemekHaromszog.h"
 #include "model/TerhekEsKenyszerek.h"
 #include "model/VElemKezelo.h"
 #include "persistence/FileKezelo.h"
@@ -83,10 +82,10 @@ TJson VEgesElemek() {
                {"tag", e->Helyem()},
                {"local_displacements", Oszlop(e->SajatSzabadsagFokMatrix.get())},
                {"local_forces", Oszlop(e->SajatTeherMatrix.get())}};
-    if (const auto* t = dynamic_cast<const TD2C3*>(e)) {
+    if (const TFeszultsegMezo* Mezo = VElemLeiro(e->Helyem())->Feszultseg) {
       for (bool Max : {true, false}) {
         TJson f = TJson::array();
-        for (int Tipus = 1; Tipus <= 8; ++Tipus) f.push_back(Max ? t->GetFeszMax(Tipus) : t->GetFeszMin(Tipus));
+        for (int Tipus = 1; Tipus <= 8; ++Tipus) f.push_back(Max ? Mezo->Max(*e, Tipus) : Mezo->Min(*e, Tipus));
         E[Max ? "stress_max" : "stress_min"] = std::move(f);
       }
     }

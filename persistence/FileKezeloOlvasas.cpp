@@ -19,7 +19,6 @@
 #include "display/RajzKezelo.h"
 #include "elements/VElemLeiro.h"
 #include "elements/VElemek.h"
-#include "elements/VElemekHaromszog.h"
 #include "model/Beallitasok.h"
 #include "model/Ellenorzes.h"
 #include "model/Ertesitesek.h"
@@ -469,7 +468,8 @@ void TetelekElemzese(TOlvaso& O, int Szakasz, int CsomoPontokSzama, std::vector<
   const int n = Kenyszer ? O.Darab(TetelRekordHossz, "a kényszerek", "constraints")
                          : O.Darab(TetelRekordHossz, "a terhek", "loads");
   Lista.reserve(static_cast<std::size_t>(n));
-  static constexpr int Indexek[4] = {4, 6, 7, 8};
+  static constexpr int Indexek[4] = {TTeherEsKenyszer::SorCsomoPont, TTeherEsKenyszer::SorIrany,
+                                     TTeherEsKenyszer::SorCsoport, TTeherEsKenyszer::SorErtek};
   for (int h = 0; h < n; ++h) {
     O.Rekord = h + 1;
     TTetelRekord r;
@@ -690,12 +690,13 @@ void VElemekEsCsomoPontok(const TModellFajl& M) {
   }
   // The display triangles take their corners from the nodes, now in place.
   for (int h = 0; h < VElemLista.Darab(); ++h)
-    if (auto* t = dynamic_cast<TD2C3*>(VElemLista[h])) t->GeometriaFrissitt();
+    TeljesVElem(VElemLista[h])->GeometriaFrissitt();
 }
 
 void TetelekFelepitese(const std::vector<TTetelRekord>& Lista, bool Kenyszer,
                        TModellBeolvasasEredmenye& Er) {
-  static constexpr int Indexek[4] = {4, 6, 7, 8};
+  static constexpr int Indexek[4] = {TTeherEsKenyszer::SorCsomoPont, TTeherEsKenyszer::SorIrany,
+                                     TTeherEsKenyszer::SorCsoport, TTeherEsKenyszer::SorErtek};
   for (std::size_t h = 0; h < Lista.size(); ++h) {
     const TTetelRekord& r = Lista[h];
     TTeherEsKenyszer* t = Kenyszer ? static_cast<TTeherEsKenyszer*>(new TKenyszer)
@@ -706,7 +707,7 @@ void TetelekFelepitese(const std::vector<TTetelRekord>& Lista, bool Kenyszer,
       ELLENORIZ(InformacioFajlKepbol(r.Kepek[m], I));
       const bool Elutasitva = !t->SetParam(Indexek[m], I);
       // The group of a displacement or a force is not stored: its refusal is expected.
-      if (Elutasitva && !(Indexek[m] == 7 && r.Tipus == sfElmozdulas)) {
+      if (Elutasitva && !(Indexek[m] == TTeherEsKenyszer::SorCsoport && r.Tipus == sfElmozdulas)) {
         const std::string Sorszam = Sz(static_cast<int>(h) + 1);
         const std::string Param = Sz(Indexek[m]);
         if (Kenyszer)
@@ -754,7 +755,7 @@ TModellBeolvasasEredmenye ModellFelepites(const TModellFajl& M) {
   for (std::size_t h = 0; h < M.CsomoPontRendszerek.size(); ++h) {
     const std::int32_t s = M.CsomoPontRendszerek[h];
     if (s == 0) continue;
-    if (!CsomoPontLista[static_cast<int>(h)]->SetParam(4, InformacioEgesz(s)))
+    if (!CsomoPontLista[static_cast<int>(h)]->SetParam(TCsomoPont::SorRendszer, InformacioEgesz(s)))
       Figyelmeztetes(Er,
                      "A(z) " + Sz(static_cast<int>(h) + 1) + ". csomópont nem vette fel a(z) " +
                          Sz(s) + ". rendszert.",

@@ -11,21 +11,21 @@ namespace {
 
 void KeretRud(TD1C2S12* e, const T3DVektor& P1, const T3DVektor& P2, const T3DVektor& Y) {
   VElemLista.Hozzaad(e);
-  e->SetParam(3, InformacioVektor(P1));
-  e->SetParam(4, InformacioVektor(P2));
-  e->SetParam(7, InformacioVektor(Y));
+  e->SetParam(TD1C2::SorKezdopont, InformacioVektor(P1));
+  e->SetParam(TD1C2::SorVegpont, InformacioVektor(P2));
+  e->SetParam(TD1C2::SorYIrany, InformacioVektor(Y));
   const double Ertekek[6] = {0.01, 210e9, 81e9, 2e-5, 1e-5, 1e-5};  // A E G Ito Iyy Izz
-  for (int n = 0; n < 6; ++n) e->SetParam(8 + n, InformacioValos(Ertekek[n]));
+  for (int n = 0; n < 6; ++n) e->SetParam(TD1C2::SorA + n, InformacioValos(Ertekek[n]));
   KijeloltOsszetevok.clear();
 }
 
 void KeretKenyszer(int Csp, const char* Irany, TSzabadsagfokTipus Tip) {
   auto* k = new TKenyszer;
   k->SetSzabadsagfokTipus(Tip);
-  k->SetParam(4, InformacioEgesz(Csp));
-  k->SetParam(6, InformacioVektorKodolt(SzovegbolIrany(Irany)));
-  if (Tip == sfElfordulas) k->SetParam(7, InformacioEgesz(1));
-  k->SetParam(8, InformacioValos(0.0));
+  k->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(Csp));
+  k->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektorKodolt(SzovegbolIrany(Irany)));
+  if (Tip == sfElfordulas) k->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(1));
+  k->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(0.0));
 }
 
 }  // namespace
@@ -60,9 +60,9 @@ void GerendaKeret(int Nx, int Ny, int Nz) {
     }
   for (int n = (Nz - 1) * Reteg + 1; n <= Nz * Reteg; ++n) {
     auto* t = new TTeher;
-    t->SetParam(4, InformacioEgesz(n));
-    t->SetParam(6, InformacioVektor({1, 0, 0}));
-    t->SetParam(8, InformacioValos(1e3));
+    t->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(n));
+    t->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektor({1, 0, 0}));
+    t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(1e3));
   }
   KijeloltOsszetevok.clear();
 }

@@ -205,7 +205,7 @@ TEST_P(HejTeszt, ShellStripCarriesItsLoadsInAndOutOfItsPlane) {
   const double L = 10, b = 1, t = 0.1, E = 1000;
   const double N = GetParam().N, P = GetParam().P;
   for (TD2C3S15* e : Halo<TD2C3S15>(10, 1, L, b, t, E, 0.0, HejSik))
-    EXPECT_TRUE(e->SetParam(9, InformacioBool(true)));
+    EXPECT_TRUE(e->SetParam(TD2C3::SorZElemek, InformacioBool(true)));
   for (int j = 0; j <= 1; ++j) Befog(Csp(HejSik.Pont(0, j * b)), 1);
   const T3DVektor n = HejSik.Normalis();
   const T3DVektor F = VektorOsszeg({SzamSzorVektor(HejSik.U, N / 2), SzamSzorVektor(n, P / 2)});

@@ -23,10 +23,10 @@ namespace {
 TD1C2S2* Racsrud(const T3DVektor& P1, const T3DVektor& P2, double A, double E) {
   auto* e = new TD1C2S2;
   VElemLista.Hozzaad(e);
-  EXPECT_TRUE(e->SetParam(3, InformacioVektor(P1)));
-  EXPECT_TRUE(e->SetParam(4, InformacioVektor(P2)));
-  EXPECT_TRUE(e->SetParam(8, InformacioValos(A)));
-  EXPECT_TRUE(e->SetParam(9, InformacioValos(E)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorKezdopont, InformacioVektor(P1)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorVegpont, InformacioVektor(P2)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorA, InformacioValos(A)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorE, InformacioValos(E)));
   return e;
 }
 
@@ -38,13 +38,13 @@ TD1C2S12* Gerenda(const T3DVektor& P1, const T3DVektor& P2, const T3DVektor& Y, 
                   int Csop1 = 1, int Csop2 = 1) {
   auto* e = new TD1C2S12;
   VElemLista.Hozzaad(e);
-  EXPECT_TRUE(e->SetParam(3, InformacioVektor(P1)));
-  EXPECT_TRUE(e->SetParam(4, InformacioVektor(P2)));
-  EXPECT_TRUE(e->SetParam(7, InformacioVektor(Y)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorKezdopont, InformacioVektor(P1)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorVegpont, InformacioVektor(P2)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorYIrany, InformacioVektor(Y)));
   const double Ertekek[6] = {Sz.A, Sz.E, Sz.G, Sz.Ito, Sz.Iyy, Sz.Izz};
-  for (int n = 0; n < 6; ++n) EXPECT_TRUE(e->SetParam(8 + n, InformacioValos(Ertekek[n])));
-  EXPECT_TRUE(e->SetParam(5, InformacioEgesz(Csop1)));
-  EXPECT_TRUE(e->SetParam(6, InformacioEgesz(Csop2)));
+  for (int n = 0; n < 6; ++n) EXPECT_TRUE(e->SetParam(TD1C2::SorA + n, InformacioValos(Ertekek[n])));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorKezdoCsoport, InformacioEgesz(Csop1)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorVegCsoport, InformacioEgesz(Csop2)));
   return e;
 }
 
@@ -310,7 +310,7 @@ TEST_F(SzamitasTeszt, ASkewedSupportActsAlongTheNodesOwnAxes) {
   Racsrud({0, 0, 0}, {2, 0, 0}, 1, 100);
   Befog(1);
   const double c = std::sqrt(0.5);
-  ASSERT_TRUE(CsomoPontLista[1]->SetParam(5, InformacioVektor({c, c, 0})));
+  ASSERT_TRUE(CsomoPontLista[1]->SetParam(TCsomoPont::SorAlapI, InformacioVektor({c, c, 0})));
   Kenyszer(2, "y");
   Kenyszer(2, "z");
   const double P = 3;
@@ -530,9 +530,9 @@ TEST_F(SzamitasTeszt, AMomentWithoutARotationGroupIsReportedNotTurnedIntoAForce)
   EgyRud();
   auto* m = new TTeher;
   m->SetSzabadsagfokTipus(sfElfordulas);
-  ASSERT_TRUE(m->SetParam(4, InformacioEgesz(2)));
-  ASSERT_TRUE(m->SetParam(6, InformacioVektor({1, 0, 0})));
-  ASSERT_TRUE(m->SetParam(8, InformacioValos(5)));
+  ASSERT_TRUE(m->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(2)));
+  ASSERT_TRUE(m->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektor({1, 0, 0})));
+  ASSERT_TRUE(m->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(5)));
   const TSzamitasEredmenye Er = Szamol();
   ASSERT_TRUE(Er.Sikeres);
   EXPECT_EQ(U(4), 0.0);  // a truss node has no rotations: nothing acts
@@ -624,10 +624,10 @@ TEST_P(HibaTeszt, AFailureEndsTheRunInOrderAndSaysSoInTheCurrentLanguage) {
   ASSERT_TRUE(Szamol().Sikeres);
   auto* e = new THibasRud(GetParam());
   VElemLista.Hozzaad(e);
-  ASSERT_TRUE(e->SetParam(3, InformacioVektor({2, 0, 0})));
-  ASSERT_TRUE(e->SetParam(4, InformacioVektor({2, 1, 0})));
-  ASSERT_TRUE(e->SetParam(8, InformacioValos(1)));
-  ASSERT_TRUE(e->SetParam(9, InformacioValos(1)));
+  ASSERT_TRUE(e->SetParam(TD1C2::SorKezdopont, InformacioVektor({2, 0, 0})));
+  ASSERT_TRUE(e->SetParam(TD1C2::SorVegpont, InformacioVektor({2, 1, 0})));
+  ASSERT_TRUE(e->SetParam(TD1C2::SorA, InformacioValos(1)));
+  ASSERT_TRUE(e->SetParam(TD1C2::SorE, InformacioValos(1)));
   Befog(3);
   Nyelv = 2;
   const TSzamitasEredmenye Er = Szamol();
@@ -652,8 +652,8 @@ TEST_F(SzamitasTeszt, AModelBeyondSixteenBitFreedomsIsRefusedBeforeAnythingIsBui
   for (int i = 0; i < 10922; ++i) {
     auto* e = new TD1C2S12;
     VElemLista.Hozzaad(e);
-    ASSERT_TRUE(e->SetParam(3, InformacioVektor({double(i), 0, 0})));
-    ASSERT_TRUE(e->SetParam(4, InformacioVektor({double(i + 1), 0, 0})));
+    ASSERT_TRUE(e->SetParam(TD1C2::SorKezdopont, InformacioVektor({double(i), 0, 0})));
+    ASSERT_TRUE(e->SetParam(TD1C2::SorVegpont, InformacioVektor({double(i + 1), 0, 0})));
   }
   ASSERT_EQ(CsomoPontLista.Darab(), 10923);
   const TSzamitasEredmenye Er = Szamol();
@@ -672,7 +672,7 @@ TEST_F(SzamitasTeszt, ReleasingResultsTwiceIsHarmless) {
   Befog(1, 1);
   Terhel(2, {0, 1, 0}, 1);
   ASSERT_TRUE(Szamol().Sikeres);
-  ASSERT_TRUE(e->Igenybevetel->SetParam(3, InformacioEgesz(ivMz)));
+  ASSERT_TRUE(e->Igenybevetel->SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivMz)));
   ASSERT_NE(Veger(e, 2), 0.0);
   SzamitasiEredmenyekTorlese();
   SzamitasiEredmenyekTorlese();
@@ -707,8 +707,8 @@ TEST_F(SzamitasTeszt, TheDiagramsFollowTheScaleOfTheirKind) {
   Befog(1, 1);
   Terhel(3, {0, 1, 0}, 1);
   ASSERT_TRUE(Szamol().Sikeres);
-  ASSERT_TRUE(e->Igenybevetel->SetParam(3, InformacioEgesz(ivMy)));
-  ASSERT_TRUE(f->Igenybevetel->SetParam(3, InformacioEgesz(ivN)));
+  ASSERT_TRUE(e->Igenybevetel->SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivMy)));
+  ASSERT_TRUE(f->Igenybevetel->SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivN)));
   Leptekek.SetAlakzatLeptek(0.5);
   Leptekek.SetNyomatekLeptek(4);
   Kozel(e->Igenybevetel->SajatKoordRendsz->GetTengelyTorzitas(), {1, 0.5, 0.5}, 0);

@@ -54,13 +54,13 @@ void Keret() {
                              std::pair<T3DVektor, T3DVektor>{{0, 0, 3}, {4, 0, 3}}}) {
     auto* e = new TD1C2S12;
     VElemLista.Hozzaad(e);
-    ASSERT_TRUE(e->SetParam(3, InformacioVektor(P)));
-    ASSERT_TRUE(e->SetParam(4, InformacioVektor(Q)));
-    ASSERT_TRUE(e->SetParam(7, InformacioVektor({0, 1, 0})));
+    ASSERT_TRUE(e->SetParam(TD1C2::SorKezdopont, InformacioVektor(P)));
+    ASSERT_TRUE(e->SetParam(TD1C2::SorVegpont, InformacioVektor(Q)));
+    ASSERT_TRUE(e->SetParam(TD1C2::SorYIrany, InformacioVektor({0, 1, 0})));
     const double Ertekek[6] = {0.01, 2e8, 8e7, 2e-5, 1e-5, 1e-5};
-    for (int n = 0; n < 6; ++n) ASSERT_TRUE(e->SetParam(8 + n, InformacioValos(Ertekek[n])));
-    ASSERT_TRUE(e->SetParam(5, InformacioEgesz(1)));
-    ASSERT_TRUE(e->SetParam(6, InformacioEgesz(1)));
+    for (int n = 0; n < 6; ++n) ASSERT_TRUE(e->SetParam(TD1C2::SorA + n, InformacioValos(Ertekek[n])));
+    ASSERT_TRUE(e->SetParam(TD1C2::SorKezdoCsoport, InformacioEgesz(1)));
+    ASSERT_TRUE(e->SetParam(TD1C2::SorVegCsoport, InformacioEgesz(1)));
   }
   Befog(Csp({0, 0, 0}), 1);
   Terhel(Csp({4, 0, 3}), {1, 0, -5}, 10);

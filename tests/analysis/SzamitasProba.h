@@ -77,12 +77,12 @@ inline TKenyszer* Kenyszer(int n, const char* Irany, double Ertek = 0,
                            TSzabadsagfokTipus Tip = sfElmozdulas, int Csop = 0) {
   auto* k = new TKenyszer;
   k->SetSzabadsagfokTipus(Tip);
-  EXPECT_TRUE(k->SetParam(4, InformacioEgesz(n)));
-  EXPECT_TRUE(k->SetParam(6, InformacioVektorKodolt(SzovegbolIrany(Irany)))) << Irany;
+  EXPECT_TRUE(k->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(n)));
+  EXPECT_TRUE(k->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektorKodolt(SzovegbolIrany(Irany)))) << Irany;
   if (Tip == sfElfordulas) {
-    EXPECT_TRUE(k->SetParam(7, InformacioEgesz(Csop)));
+    EXPECT_TRUE(k->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(Csop)));
   }
-  EXPECT_TRUE(k->SetParam(8, InformacioValos(Ertek)));
+  EXPECT_TRUE(k->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(Ertek)));
   return k;
 }
 
@@ -97,12 +97,12 @@ inline TTeher* Terhel(int n, const T3DVektor& Irany, double Ertek,
                       TSzabadsagfokTipus Tip = sfElmozdulas, int Csop = 0) {
   auto* t = new TTeher;
   t->SetSzabadsagfokTipus(Tip);
-  EXPECT_TRUE(t->SetParam(4, InformacioEgesz(n)));
-  EXPECT_TRUE(t->SetParam(6, InformacioVektor(Irany)));
+  EXPECT_TRUE(t->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(n)));
+  EXPECT_TRUE(t->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektor(Irany)));
   if (Tip == sfElfordulas) {
-    EXPECT_TRUE(t->SetParam(7, InformacioEgesz(Csop)));
+    EXPECT_TRUE(t->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(Csop)));
   }
-  EXPECT_TRUE(t->SetParam(8, InformacioValos(Ertek)));
+  EXPECT_TRUE(t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(Ertek)));
   return t;
 }
 

@@ -76,9 +76,9 @@ TEST_F(MegjelenitesTeszt, AComponentTellsTheRowThatItsOwnEditChanged) {
       1u << vaOsszetevo);
   auto* g = new TD1C2S12;
   VElemLista.Hozzaad(g);
-  ASSERT_TRUE(g->SetParam(7, InformacioVektor({1, 0, 0})));
-  ASSERT_TRUE(g->SetParam(3, InformacioVektor({0, 0, 0})));
-  ASSERT_TRUE(g->SetParam(4, InformacioVektor({0, 5, 0})));
+  ASSERT_TRUE(g->SetParam(TD1C2::SorYIrany, InformacioVektor({1, 0, 0})));
+  ASSERT_TRUE(g->SetParam(TD1C2::SorKezdopont, InformacioVektor({0, 0, 0})));
+  ASSERT_TRUE(g->SetParam(TD1C2::SorVegpont, InformacioVektor({0, 5, 0})));
   ASSERT_FALSE(Sorok.empty());
   EXPECT_EQ(Sorok.back().first, g);
   EXPECT_EQ(Sorok.back().second, 7);

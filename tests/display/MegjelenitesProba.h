@@ -119,12 +119,12 @@ T* Haromszog(const T3DVektor& P1, const T3DVektor& P2, const T3DVektor& P3, doub
              double mu = 0.25) {
   auto* e = new T;
   VElemLista.Hozzaad(e);
-  EXPECT_TRUE(e->SetParam(3, InformacioVektor(P1)));
-  EXPECT_TRUE(e->SetParam(4, InformacioVektor(P2)));
-  EXPECT_TRUE(e->SetParam(5, InformacioVektor(P3)));
-  EXPECT_TRUE(e->SetParam(6, InformacioValos(t)));
-  EXPECT_TRUE(e->SetParam(7, InformacioValos(E)));
-  EXPECT_TRUE(e->SetParam(8, InformacioValos(mu)));
+  EXPECT_TRUE(e->SetParam(TD2C3::SorPont1, InformacioVektor(P1)));
+  EXPECT_TRUE(e->SetParam(TD2C3::SorPont2, InformacioVektor(P2)));
+  EXPECT_TRUE(e->SetParam(TD2C3::SorPont3, InformacioVektor(P3)));
+  EXPECT_TRUE(e->SetParam(TD2C3::SorVastagsag, InformacioValos(t)));
+  EXPECT_TRUE(e->SetParam(TD2C3::SorE, InformacioValos(E)));
+  EXPECT_TRUE(e->SetParam(TD2C3::SorPoisson, InformacioValos(mu)));
   KijeloltOsszetevok.clear();
   return e;
 }
@@ -132,11 +132,11 @@ T* Haromszog(const T3DVektor& P1, const T3DVektor& P2, const T3DVektor& P3, doub
 inline TD1C2S12* Gerenda(const T3DVektor& P1, const T3DVektor& P2, const T3DVektor& Y = {0, 0, 1}) {
   auto* e = new TD1C2S12;
   VElemLista.Hozzaad(e);
-  EXPECT_TRUE(e->SetParam(3, InformacioVektor(P1)));
-  EXPECT_TRUE(e->SetParam(4, InformacioVektor(P2)));
-  e->SetParam(7, InformacioVektor(Y));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorKezdopont, InformacioVektor(P1)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorVegpont, InformacioVektor(P2)));
+  e->SetParam(TD1C2::SorYIrany, InformacioVektor(Y));
   const double Ertekek[6] = {0.01, 210e9, 81e9, 2e-5, 1e-5, 1e-5};
-  for (int n = 0; n < 6; ++n) e->SetParam(8 + n, InformacioValos(Ertekek[n]));
+  for (int n = 0; n < 6; ++n) e->SetParam(TD1C2::SorA + n, InformacioValos(Ertekek[n]));
   KijeloltOsszetevok.clear();
   return e;
 }
@@ -144,8 +144,8 @@ inline TD1C2S12* Gerenda(const T3DVektor& P1, const T3DVektor& P2, const T3DVekt
 inline TD1C2S2* Racsrud(const T3DVektor& P1, const T3DVektor& P2) {
   auto* e = new TD1C2S2;
   VElemLista.Hozzaad(e);
-  EXPECT_TRUE(e->SetParam(3, InformacioVektor(P1)));
-  EXPECT_TRUE(e->SetParam(4, InformacioVektor(P2)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorKezdopont, InformacioVektor(P1)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorVegpont, InformacioVektor(P2)));
   KijeloltOsszetevok.clear();
   return e;
 }
@@ -158,20 +158,20 @@ inline int CsomopontSzama(const T3DVektor& P) { return std::max(0, CsomoPontKere
 inline TKenyszer* Kenyszer(const T3DVektor& P, const char* Irany, TSzabadsagfokTipus Tip = sfElmozdulas) {
   auto* k = new TKenyszer;
   k->SetSzabadsagfokTipus(Tip);
-  EXPECT_TRUE(k->SetParam(4, InformacioEgesz(CsomopontSzama(P))));
-  EXPECT_TRUE(k->SetParam(6, InformacioVektorKodolt(SzovegbolIrany(Irany))));
-  if (Tip == sfElfordulas) k->SetParam(7, InformacioEgesz(1));
-  k->SetParam(8, InformacioValos(0.0));
+  EXPECT_TRUE(k->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(CsomopontSzama(P))));
+  EXPECT_TRUE(k->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektorKodolt(SzovegbolIrany(Irany))));
+  if (Tip == sfElfordulas) k->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(1));
+  k->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(0.0));
   KijeloltOsszetevok.clear();
   return k;
 }
 inline TTeher* Teher(const T3DVektor& P, const T3DVektor& Irany, double Ertek, TSzabadsagfokTipus Tip = sfElmozdulas) {
   auto* t = new TTeher;
   t->SetSzabadsagfokTipus(Tip);
-  EXPECT_TRUE(t->SetParam(4, InformacioEgesz(CsomopontSzama(P))));
-  EXPECT_TRUE(t->SetParam(6, InformacioVektor(Irany)));
-  if (Tip == sfElfordulas) t->SetParam(7, InformacioEgesz(1));
-  EXPECT_TRUE(t->SetParam(8, InformacioValos(Ertek)));
+  EXPECT_TRUE(t->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(CsomopontSzama(P))));
+  EXPECT_TRUE(t->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektor(Irany)));
+  if (Tip == sfElfordulas) t->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(1));
+  EXPECT_TRUE(t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(Ertek)));
   KijeloltOsszetevok.clear();
   return t;
 }

@@ -60,19 +60,19 @@ class TulajdonsagTablaTeszt : public ::testing::Test {
   }
   TD1C2S2* Rud(const T3DVektor& P1, const T3DVektor& P2, double A = 1, double E = 100) {
     TD1C2S2* e = UjRud();
-    e->SetParam(3, InformacioVektor(P1));
-    e->SetParam(4, InformacioVektor(P2));
-    e->SetParam(8, InformacioValos(A));
-    e->SetParam(9, InformacioValos(E));
+    e->SetParam(TD1C2::SorKezdopont, InformacioVektor(P1));
+    e->SetParam(TD1C2::SorVegpont, InformacioVektor(P2));
+    e->SetParam(TD1C2::SorA, InformacioValos(A));
+    e->SetParam(TD1C2::SorE, InformacioValos(E));
     return e;
   }
   TKenyszer* Kenyszer(int Csp, const char* Irany) {
     auto* k = new TKenyszer;
     k->SetSzabadsagfokTipus(sfElmozdulas);
-    EXPECT_TRUE(k->SetParam(4, InformacioEgesz(Csp)));
+    EXPECT_TRUE(k->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(Csp)));
     // An empty name: a constraint still without a direction (as while it is created).
-    if (*Irany) EXPECT_TRUE(k->SetParam(6, InformacioVektorKodolt(SzovegbolIrany(Irany))));
-    EXPECT_TRUE(k->SetParam(8, InformacioValos(0)));
+    if (*Irany) EXPECT_TRUE(k->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektorKodolt(SzovegbolIrany(Irany))));
+    EXPECT_TRUE(k->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(0)));
     return k;
   }
   TTulajdonsagTabla T;
@@ -97,7 +97,7 @@ TEST_F(TulajdonsagTablaTeszt, ANewTrussBarIsCompleteOnlyOnceEveryWritableRowWasA
   EXPECT_EQ(Ir(8, "0.25"), elElfogadva);  // the same row again completes nothing
   EXPECT_EQ(Ir(9, "210000"), elKesz);
   EXPECT_EQ(T.Sorok[4].Ertek, "0");  // shown in the scalar format (0 decimals)
-  EXPECT_EQ(e->GetParam(8).ValosSzam, 0.25);
+  EXPECT_EQ(e->GetParam(TD1C2::SorA).ValosSzam, 0.25);
 }
 
 struct Elutasitas {
@@ -116,26 +116,26 @@ TEST_P(ElutasitasTeszt, ARefusedValueChangesNothing) {
   EXPECT_EQ(T.Elfogadas(Sor(GetParam().Index), GetParam().Szoveg, Kiirt), elElutasitva);
   EXPECT_EQ(Kiirt, Elotte);
   EXPECT_FALSE(ModellValtozott);
-  EXPECT_EQ(e->GetParam(8).ValosSzam, 1.5);
-  EXPECT_TRUE(EgyenloE(e->GetParam(4).Vektor, {2, 0, 0}));
+  EXPECT_EQ(e->GetParam(TD1C2::SorA).ValosSzam, 1.5);
+  EXPECT_TRUE(EgyenloE(e->GetParam(TD1C2::SorVegpont).Vektor, {2, 0, 0}));
   EXPECT_EQ(CsomoPontLista.Darab(), 2);
 }
 INSTANTIATE_TEST_SUITE_P(Esetek, ElutasitasTeszt,
-                         ::testing::Values(Elutasitas{8, "-1"}, Elutasitas{8, "0"}, Elutasitas{8, "1,5"},
-                                           Elutasitas{8, "inf"}, Elutasitas{8, "1e999"}, Elutasitas{8, ""},
-                                           Elutasitas{4, "( 0 ; 0 ; 0 )"}, Elutasitas{4, "( 1 ; 2 )"},
-                                           Elutasitas{4, "( 1 ; nan ; 2 )"}, Elutasitas{4, "2"}));
+                         ::testing::Values(Elutasitas{TD1C2::SorA, "-1"}, Elutasitas{TD1C2::SorA, "0"}, Elutasitas{TD1C2::SorA, "1,5"},
+                                           Elutasitas{TD1C2::SorA, "inf"}, Elutasitas{TD1C2::SorA, "1e999"}, Elutasitas{TD1C2::SorA, ""},
+                                           Elutasitas{TD1C2::SorVegpont, "( 0 ; 0 ; 0 )"}, Elutasitas{TD1C2::SorVegpont, "( 1 ; 2 )"},
+                                           Elutasitas{TD1C2::SorVegpont, "( 1 ; nan ; 2 )"}, Elutasitas{TD1C2::SorVegpont, "2"}));
 
 TEST_F(TulajdonsagTablaTeszt, AnAcceptedEditShowsTheHeldValueAndMarksTheModelChanged) {
   TD1C2S2* e = Rud({0, 0, 0}, {2, 0, 0});
   T.OsszetevoErtekeivel(e);
-  EXPECT_EQ(T.SzerkesztoSzovege(Sor(8)), "1");
+  EXPECT_EQ(T.SzerkesztoSzovege(Sor(TD1C2::SorA)), "1");
   ModellValtozott = false;
   std::string Kiirt;
-  EXPECT_EQ(T.Elfogadas(Sor(4), "( 3.25 ; 0 ; 0 )", Kiirt), elElfogadva);
+  EXPECT_EQ(T.Elfogadas(Sor(TD1C2::SorVegpont), "( 3.25 ; 0 ; 0 )", Kiirt), elElfogadva);
   EXPECT_EQ(Kiirt, "( 3.25 ; 0 ; 0 )");
   EXPECT_TRUE(ModellValtozott);
-  EXPECT_EQ(T.SzerkesztoSzovege(Sor(4)), "( 3.25 ; 0 ; 0 )");
+  EXPECT_EQ(T.SzerkesztoSzovege(Sor(TD1C2::SorVegpont)), "( 3.25 ; 0 ; 0 )");
   EXPECT_EQ(T.Elfogadas(0, "Rácsrúd", Kiirt), elElutasitva);  // a read-only row
 }
 
@@ -168,12 +168,12 @@ TEST_F(TulajdonsagTablaTeszt, AComponentsOwnChangeRefreshesOnlyItsRowWhenShown) 
   T.OsszetevoMegjelenitese(a);
   int Jelzett = -2;
   T.Valtozott = [&](int r) { Jelzett = r; };
-  T.ParameterFrissitese(*b, 8, InformacioValos(7));
+  T.ParameterFrissitese(*b, TD1C2::SorA, InformacioValos(7));
   EXPECT_EQ(Jelzett, -2);
-  T.ParameterFrissitese(*a, 8, InformacioValos(7));
-  EXPECT_EQ(Jelzett, Sor(8));
-  EXPECT_TRUE(T.Sorok[static_cast<std::size_t>(Sor(8))].Ervenyes);
-  EXPECT_EQ(T.Sorok[static_cast<std::size_t>(Sor(8))].Ertek, "7");
+  T.ParameterFrissitese(*a, TD1C2::SorA, InformacioValos(7));
+  EXPECT_EQ(Jelzett, Sor(TD1C2::SorA));
+  EXPECT_TRUE(T.Sorok[static_cast<std::size_t>(Sor(TD1C2::SorA))].Ervenyes);
+  EXPECT_EQ(T.Sorok[static_cast<std::size_t>(Sor(TD1C2::SorA))].Ertek, "7");
   T.ParameterFrissitese(*a, 42, InformacioValos(7));  // no such row: nothing
   T.TulajdonsagokTorlese();
   EXPECT_EQ(T.AktualOsszetevo, nullptr);
@@ -225,28 +225,28 @@ TEST_F(TulajdonsagTablaTeszt, MaterialValuesStepThroughTheValuesInUse) {
   TD1C2S2* c = Rud({0, 2, 0}, {1, 2, 0}, 3, 30);
   T.OsszetevoErtekeivel(c);
   ModellValtozott = false;
-  ASSERT_TRUE(Leptet(8, true));  // 3 → the first again
-  EXPECT_EQ(c->GetParam(8).ValosSzam, 1.0);
+  ASSERT_TRUE(Leptet(TD1C2::SorA, true));  // 3 → the first again
+  EXPECT_EQ(c->GetParam(TD1C2::SorA).ValosSzam, 1.0);
   EXPECT_TRUE(ModellValtozott);
-  ASSERT_TRUE(Leptet(8, false));  // 1 → 3 is no longer in use: the last is 2
-  EXPECT_EQ(c->GetParam(8).ValosSzam, 2.0);
+  ASSERT_TRUE(Leptet(TD1C2::SorA, false));  // 1 → 3 is no longer in use: the last is 2
+  EXPECT_EQ(c->GetParam(TD1C2::SorA).ValosSzam, 2.0);
 }
 
 TEST_F(TulajdonsagTablaTeszt, TheBendingTrianglesSwitchTogglesThroughSetParam) {
   auto* e = new TD2C3S15;
   VElemLista.Hozzaad(e);
-  e->SetParam(3, InformacioVektor({0, 0, 0}));
-  e->SetParam(4, InformacioVektor({1, 0, 0}));
-  e->SetParam(5, InformacioVektor({0, 1, 0}));
+  e->SetParam(TD2C3::SorPont1, InformacioVektor({0, 0, 0}));
+  e->SetParam(TD2C3::SorPont2, InformacioVektor({1, 0, 0}));
+  e->SetParam(TD2C3::SorPont3, InformacioVektor({0, 1, 0}));
   T.OsszetevoErtekeivel(e);
-  ASSERT_GE(Sor(9), 0);
-  EXPECT_EQ(T.Sorok[static_cast<std::size_t>(Sor(9))].Leptetes, ltKapcsolo);
-  EXPECT_NE(T.Sorok[static_cast<std::size_t>(Sor(9))].Nev.find("  <=>"), std::string::npos);
-  const bool Elotte = e->GetParam(9).Kapcsolo;
-  ASSERT_TRUE(Leptet(9, true));
-  EXPECT_EQ(e->GetParam(9).Kapcsolo, !Elotte);
-  ASSERT_TRUE(Leptet(9, false));
-  EXPECT_EQ(e->GetParam(9).Kapcsolo, Elotte);
+  ASSERT_GE(Sor(TD2C3::SorZElemek), 0);
+  EXPECT_EQ(T.Sorok[static_cast<std::size_t>(Sor(TD2C3::SorZElemek))].Leptetes, ltKapcsolo);
+  EXPECT_NE(T.Sorok[static_cast<std::size_t>(Sor(TD2C3::SorZElemek))].Nev.find("  <=>"), std::string::npos);
+  const bool Elotte = e->GetParam(TD2C3::SorZElemek).Kapcsolo;
+  ASSERT_TRUE(Leptet(TD2C3::SorZElemek, true));
+  EXPECT_EQ(e->GetParam(TD2C3::SorZElemek).Kapcsolo, !Elotte);
+  ASSERT_TRUE(Leptet(TD2C3::SorZElemek, false));
+  EXPECT_EQ(e->GetParam(TD2C3::SorZElemek).Kapcsolo, Elotte);
 }
 
 // Stepping a node's system goes through SetParam, skips empty slots and wraps around.
@@ -257,30 +257,30 @@ TEST_F(TulajdonsagTablaTeszt, ANodesSystemStepsOverEmptySlotsThroughSetParam) {
   TCsomoPont* m = CsomoPontLista[1];
   TCsomoPont* o = CsomoPontLista[2];
   // Slot 1 for n, slot 2 for m and o; then n back to the global system: slot 1 empty.
-  ASSERT_TRUE(n->SetParam(6, InformacioVektor({0, 0, 1})));
-  ASSERT_EQ(n->GetParam(4).EgeszSzam, 1);
-  ASSERT_TRUE(m->SetParam(6, InformacioVektor({0, 0, -1})));
-  ASSERT_EQ(m->GetParam(4).EgeszSzam, 2);
-  ASSERT_TRUE(o->SetParam(4, InformacioEgesz(2)));
-  ASSERT_TRUE(n->SetParam(4, InformacioEgesz(0)));
+  ASSERT_TRUE(n->SetParam(TCsomoPont::SorAlapJ, InformacioVektor({0, 0, 1})));
+  ASSERT_EQ(n->GetParam(TCsomoPont::SorRendszer).EgeszSzam, 1);
+  ASSERT_TRUE(m->SetParam(TCsomoPont::SorAlapJ, InformacioVektor({0, 0, -1})));
+  ASSERT_EQ(m->GetParam(TCsomoPont::SorRendszer).EgeszSzam, 2);
+  ASSERT_TRUE(o->SetParam(TCsomoPont::SorRendszer, InformacioEgesz(2)));
+  ASSERT_TRUE(n->SetParam(TCsomoPont::SorRendszer, InformacioEgesz(0)));
   ASSERT_TRUE(KoordRendszerLista.UresHelyE(1));
   T.OsszetevoErtekeivel(m);
-  ASSERT_EQ(T.Sorok[static_cast<std::size_t>(Sor(4))].Leptetes, ltRendszer);
-  EXPECT_NE(T.Sorok[static_cast<std::size_t>(Sor(5))].Nev.find("  <->"), std::string::npos);
+  ASSERT_EQ(T.Sorok[static_cast<std::size_t>(Sor(TCsomoPont::SorRendszer))].Leptetes, ltRendszer);
+  EXPECT_NE(T.Sorok[static_cast<std::size_t>(Sor(TCsomoPont::SorAlapI))].Nev.find("  <->"), std::string::npos);
   ModellValtozott = false;
-  ASSERT_TRUE(Leptet(5, false));  // from a basis-vector row: 2 → (1 empty) → 0
-  EXPECT_EQ(m->GetParam(4).EgeszSzam, 0);
+  ASSERT_TRUE(Leptet(TCsomoPont::SorAlapI, false));  // from a basis-vector row: 2 → (1 empty) → 0
+  EXPECT_EQ(m->GetParam(TCsomoPont::SorRendszer).EgeszSzam, 0);
   EXPECT_TRUE(ModellValtozott);
-  EXPECT_EQ(T.Sorok[static_cast<std::size_t>(Sor(4))].Ertek, "0");
-  ASSERT_TRUE(Leptet(4, false));  // 0 → the last
-  EXPECT_EQ(m->GetParam(4).EgeszSzam, 2);
-  ASSERT_TRUE(Leptet(4, true));  // the last → 0
-  EXPECT_EQ(m->GetParam(4).EgeszSzam, 0);
-  ASSERT_TRUE(Leptet(4, true));  // 0 → (1 empty) → 2
-  EXPECT_EQ(m->GetParam(4).EgeszSzam, 2);
+  EXPECT_EQ(T.Sorok[static_cast<std::size_t>(Sor(TCsomoPont::SorRendszer))].Ertek, "0");
+  ASSERT_TRUE(Leptet(TCsomoPont::SorRendszer, false));  // 0 → the last
+  EXPECT_EQ(m->GetParam(TCsomoPont::SorRendszer).EgeszSzam, 2);
+  ASSERT_TRUE(Leptet(TCsomoPont::SorRendszer, true));  // the last → 0
+  EXPECT_EQ(m->GetParam(TCsomoPont::SorRendszer).EgeszSzam, 0);
+  ASSERT_TRUE(Leptet(TCsomoPont::SorRendszer, true));  // 0 → (1 empty) → 2
+  EXPECT_EQ(m->GetParam(TCsomoPont::SorRendszer).EgeszSzam, 2);
   // The basis rows follow the system the node now has.
-  EXPECT_EQ(T.Sorok[static_cast<std::size_t>(Sor(7))].Ertek, InformacioSzovegge(m->GetParam(7)));
-  EXPECT_EQ(InformacioSzovegge(m->GetParam(6)), "( 0 ; 0 ; -1 )");
+  EXPECT_EQ(T.Sorok[static_cast<std::size_t>(Sor(TCsomoPont::SorAlapK))].Ertek, InformacioSzovegge(m->GetParam(TCsomoPont::SorAlapK)));
+  EXPECT_EQ(InformacioSzovegge(m->GetParam(TCsomoPont::SorAlapJ)), "( 0 ; 0 ; -1 )");
 }
 
 struct IranyLepes {
@@ -296,10 +296,10 @@ TEST_P(IranyLeptetesTeszt, SkipsAxesHeldAtTheNodeButAllowsTheOpposite) {
   for (const char* d : GetParam().Foglalt) Kenyszer(1, d);
   TKenyszer* k = Kenyszer(1, GetParam().Sajat);
   T.OsszetevoErtekeivel(k);
-  ASSERT_EQ(T.Sorok[static_cast<std::size_t>(Sor(6))].Leptetes, ltIrany);
+  ASSERT_EQ(T.Sorok[static_cast<std::size_t>(Sor(TTeherEsKenyszer::SorIrany))].Leptetes, ltIrany);
   std::string Szoveg;
   int Cel;
-  const bool Van = T.Leptetes(Sor(6), GetParam().Jobbra, Szoveg, Cel);
+  const bool Van = T.Leptetes(Sor(TTeherEsKenyszer::SorIrany), GetParam().Jobbra, Szoveg, Cel);
   if (!GetParam().Vart) {
     EXPECT_FALSE(Van);
     return;

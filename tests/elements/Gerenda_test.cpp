@@ -187,7 +187,7 @@ TEST_P(YIranyTeszt, OnABeamAlongX) {
   TD1C2S12* g = Gerenda({0, 0, 0}, {4, 0, 0}, {0, 0, 1});
   const auto Elotte = Allapot(*g);
   const int Rajzok = Ujrarajzolasok;
-  ASSERT_EQ(g->SetParam(7, InformacioVektor(p.v)), p.Elfogadva) << p.Nev;
+  ASSERT_EQ(g->SetParam(TD1C2::SorYIrany, InformacioVektor(p.v)), p.Elfogadva) << p.Nev;
   if (!p.Elfogadva) {
     EXPECT_EQ(Allapot(*g), Elotte);
     EXPECT_EQ(Ujrarajzolasok, Rajzok);
@@ -195,7 +195,7 @@ TEST_P(YIranyTeszt, OnABeamAlongX) {
   }
   const TKoordinataRendszer& R = *g->SajatKoordRendsz;
   KozelVektor(R.GetjEgysegVektor(), p.j, 1e-15);
-  EXPECT_TRUE(Egyenlo(g->GetParam(7).Vektor, R.GetjEgysegVektor()));
+  EXPECT_TRUE(Egyenlo(g->GetParam(TD1C2::SorYIrany).Vektor, R.GetjEgysegVektor()));
   KozelVektor(R.GetkEgysegVektor(), VektorSzorzat({1, 0, 0}, p.j), 1e-15);
   EXPECT_TRUE(Egyenlo(g->Igenybevetel->SajatKoordRendsz->GetjEgysegVektor(), R.GetjEgysegVektor()));
   EXPECT_GT(Ujrarajzolasok, Rajzok);
@@ -218,12 +218,12 @@ TEST_F(GerendaTeszt, YGivenFirstForbidsAnAxisAlongIt) {
   TFrissitesFigyelo Figyelo;
   auto* g = new TD1C2S12;
   VElemLista.Hozzaad(g);
-  ASSERT_TRUE(g->SetParam(7, InformacioVektor({1, 1, 0})));
+  ASSERT_TRUE(g->SetParam(TD1C2::SorYIrany, InformacioVektor({1, 1, 0})));
   EXPECT_TRUE(Egyenlo(g->SajatKoordRendsz->GetjEgysegVektor(), EgysegVektor({1, 1, 0})));
-  ASSERT_TRUE(g->SetParam(3, InformacioVektor({0, 0, 0})));
-  EXPECT_FALSE(g->SetParam(4, InformacioVektor({2, 2, 0})));  // along the Y direction
+  ASSERT_TRUE(g->SetParam(TD1C2::SorKezdopont, InformacioVektor({0, 0, 0})));
+  EXPECT_FALSE(g->SetParam(TD1C2::SorVegpont, InformacioVektor({2, 2, 0})));  // along the Y direction
   EXPECT_EQ(g->CsomoPontok[1], nullptr);
-  ASSERT_TRUE(g->SetParam(4, InformacioVektor({5, 0, 0})));
+  ASSERT_TRUE(g->SetParam(TD1C2::SorVegpont, InformacioVektor({5, 0, 0})));
   EXPECT_EQ(g->Hossz(), 5.0);
   KozelVektor(g->SajatKoordRendsz->GetjEgysegVektor(), {0, 1, 0}, 1e-15);
   KozelVektor(g->SajatKoordRendsz->GetkEgysegVektor(), {0, 0, 1}, 1e-15);
@@ -237,10 +237,10 @@ TEST_F(GerendaTeszt, YGivenFirstForbidsAnAxisAlongIt) {
 TEST_F(GerendaTeszt, WithoutYTheAxisWaitsForIt) {
   auto* g = new TD1C2S12;
   VElemLista.Hozzaad(g);
-  ASSERT_TRUE(g->SetParam(3, InformacioVektor({0, 0, 0})));
-  ASSERT_TRUE(g->SetParam(4, InformacioVektor({0, 0, 3})));
+  ASSERT_TRUE(g->SetParam(TD1C2::SorKezdopont, InformacioVektor({0, 0, 0})));
+  ASSERT_TRUE(g->SetParam(TD1C2::SorVegpont, InformacioVektor({0, 0, 3})));
   EXPECT_EQ(g->Hossz(), 0.0);
-  ASSERT_TRUE(g->SetParam(7, InformacioVektor({1, 0, 0})));
+  ASSERT_TRUE(g->SetParam(TD1C2::SorYIrany, InformacioVektor({1, 0, 0})));
   EXPECT_EQ(g->Hossz(), 3.0);
   EXPECT_TRUE(Egyenlo(g->SajatKoordRendsz->GetiEgysegVektor(), {0, 0, 1}));
   EXPECT_TRUE(Egyenlo(g->SajatKoordRendsz->GetkEgysegVektor(), {0, 1, 0}));
@@ -262,9 +262,9 @@ TEST_P(YKovetiTeszt, YTurnsWithTheAxis) {
   TD1C2S12* g = Gerenda(p.P1, VektorOsszeg({p.P1, {4, 0, 0}}), {0, 1, 0});
   const T3DVektor Uj = VektorOsszeg({p.P1, {0, 4, 0}});
   if (p.CsomopontMozog)
-    ASSERT_TRUE(g->CsomoPontok[1]->SetParam(3, InformacioVektor(Uj)));
+    ASSERT_TRUE(g->CsomoPontok[1]->SetParam(TCsomoPont::SorHely, InformacioVektor(Uj)));
   else
-    ASSERT_TRUE(g->SetParam(4, InformacioVektor(Uj)));
+    ASSERT_TRUE(g->SetParam(TD1C2::SorVegpont, InformacioVektor(Uj)));
   EXPECT_TRUE(Egyenlo(g->CsomoPontok[1]->GetEredetiHelyVek(), Uj));
   const TKoordinataRendszer& R = *g->SajatKoordRendsz;
   KozelVektor(R.GetiEgysegVektor(), {0, 1, 0}, 1e-15);
@@ -296,12 +296,12 @@ TEST_F(GerendaTeszt, ShowsThirteenRowsAndRefusesBadValues) {
     EXPECT_EQ(g->GetParamIrhato(i), i >= 3);
   }
   EXPECT_EQ(g->GetParamTipus(14), itErdektelen);
-  EXPECT_EQ(g->GetParam(1).Szoveg, "Beam");
+  EXPECT_EQ(g->GetParam(TD1C2::SorOsszetevo).Szoveg, "Beam");
   Nyelv = 1;
-  EXPECT_EQ(g->GetParam(1).Szoveg, "Gerenda");
-  EXPECT_EQ(g->GetParamMegnevezes(5), "Kezdőpont csop.");
-  EXPECT_EQ(g->GetParam(5).EgeszSzam, 3);
-  EXPECT_EQ(g->GetParam(6).EgeszSzam, 4);
+  EXPECT_EQ(g->GetParam(TD1C2::SorOsszetevo).Szoveg, "Gerenda");
+  EXPECT_EQ(g->GetParamMegnevezes(TD1C2::SorKezdoCsoport), "Kezdőpont csop.");
+  EXPECT_EQ(g->GetParam(TD1C2::SorKezdoCsoport).EgeszSzam, 3);
+  EXPECT_EQ(g->GetParam(TD1C2::SorVegCsoport).EgeszSzam, 4);
   for (int i = 8; i <= 13; ++i) EXPECT_EQ(g->GetParam(i).ValosSzam, 1.5 + (i - 8));
   for (int l = 1; l <= 6; ++l)
     EXPECT_EQ(*TulajdonsagLista(l), (TErtekLista{1.5 + (l - 1)})) << l;
@@ -319,8 +319,8 @@ TEST_F(GerendaTeszt, ShowsThirteenRowsAndRefusesBadValues) {
   for (int l = 1; l <= 6; ++l) EXPECT_EQ(TulajdonsagLista(l)->size(), 1u);
 
   for (int Cs : {1, 255}) {
-    ASSERT_TRUE(g->SetParam(6, InformacioEgesz(Cs)));
-    EXPECT_EQ(g->GetParam(6).EgeszSzam, Cs);
+    ASSERT_TRUE(g->SetParam(TD1C2::SorVegCsoport, InformacioEgesz(Cs)));
+    EXPECT_EQ(g->GetParam(TD1C2::SorVegCsoport).EgeszSzam, Cs);
     EXPECT_EQ(g->GetCsoport(2), Cs);
   }
   EXPECT_EQ(g->GetCsoport(3), 0);
@@ -353,7 +353,7 @@ TEST_F(GerendaTeszt, DifferentGroupsMakeAHinge) {
 
 TEST_F(GerendaTeszt, GroupZeroActsAsGroupOne) {
   TD1C2S12* g = Gerenda({0, 0, 0}, {2, 0, 0}, {0, 1, 0}, {}, 0, 0);
-  EXPECT_EQ(g->GetParam(5).EgeszSzam, 0);
+  EXPECT_EQ(g->GetParam(TD1C2::SorKezdoCsoport).EgeszSzam, 0);
   EXPECT_EQ(g->GetCsoport(1), 1);
   EXPECT_EQ(g->CsomoPontok[0]->CsoportokSzama(), 1);
   Gerenda({2, 0, 0}, {4, 0, 0}, {0, 1, 0}, {}, 1, 1);
@@ -369,18 +369,18 @@ TEST_F(GerendaTeszt, RotationItemsFollowTheirGroupToItsNewNumber) {
   TD1C2S12* g = Gerenda({0, 0, 0}, {2, 0, 0}, {0, 1, 0}, {}, 1, 1);
   auto* t = new TTeher;
   t->SetSzabadsagfokTipus(sfElfordulas);
-  ASSERT_TRUE(t->SetParam(4, InformacioEgesz(2)));
-  ASSERT_TRUE(t->SetParam(7, InformacioEgesz(1)));
-  ASSERT_TRUE(t->SetParam(6, InformacioVektor({0, 0, 1})));
-  ASSERT_TRUE(t->SetParam(8, InformacioValos(5)));
+  ASSERT_TRUE(t->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(2)));
+  ASSERT_TRUE(t->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(1)));
+  ASSERT_TRUE(t->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektor({0, 0, 1})));
+  ASSERT_TRUE(t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(5)));
   auto* c = new TKenyszer;  // a displacement item keeps group 0
-  ASSERT_TRUE(c->SetParam(4, InformacioEgesz(2)));
-  ASSERT_TRUE(c->SetParam(6, InformacioVektor({1, 0, 0})));
-  ASSERT_TRUE(g->SetParam(6, InformacioEgesz(7)));
+  ASSERT_TRUE(c->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(2)));
+  ASSERT_TRUE(c->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektor({1, 0, 0})));
+  ASSERT_TRUE(g->SetParam(TD1C2::SorVegCsoport, InformacioEgesz(7)));
   EXPECT_EQ(t->Csoport(), 7);
   EXPECT_EQ(c->Csoport(), 0);
   // The other end's items are untouched by a change at this end.
-  ASSERT_TRUE(g->SetParam(5, InformacioEgesz(3)));
+  ASSERT_TRUE(g->SetParam(TD1C2::SorKezdoCsoport, InformacioEgesz(3)));
   EXPECT_EQ(t->Csoport(), 7);
 }
 
@@ -484,16 +484,16 @@ TEST_F(GerendaTeszt, DeformedShapeIsTenSegmentsAlongTheElasticLine) {
 TEST_F(GerendaTeszt, DiagramTakesEveryTypeAndReadsTheEndMoments) {
   TD1C2S12* g = Gerenda({0, 0, 0}, {2, 0, 0}, {0, 1, 0});
   TIgenybevetel& a = *g->Igenybevetel;
-  for (int t = 0; t <= 8; ++t) EXPECT_TRUE(a.SetParam(3, InformacioEgesz(t))) << t;
-  EXPECT_FALSE(a.SetParam(3, InformacioEgesz(9)));
+  for (int t = 0; t <= 8; ++t) EXPECT_TRUE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(t))) << t;
+  EXPECT_FALSE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(9)));
   EXPECT_EQ(a.Tipus, ivM);
   g->SajatTeherMatrix->SzamIrr(6, 1, -4.0);
   g->SajatTeherMatrix->SzamIrr(12, 1, 4.0);
-  ASSERT_TRUE(a.SetParam(3, InformacioEgesz(ivMy)));
-  EXPECT_EQ(a.GetParam(4).ValosSzam, -4.0);
-  EXPECT_EQ(a.GetParam(5).ValosSzam, -4.0);
+  ASSERT_TRUE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivMy)));
+  EXPECT_EQ(a.GetParam(TIgenybevetel::SorMaximum).ValosSzam, -4.0);
+  EXPECT_EQ(a.GetParam(TIgenybevetel::SorMinimum).ValosSzam, -4.0);
   Nyelv = 2;
-  EXPECT_EQ(a.GetParam(3).Szoveg, "Bending moment - y");
+  EXPECT_EQ(a.GetParam(TIgenybevetel::SorTipus).Szoveg, "Bending moment - y");
   double F = 0.0, M = 0.0;
   g->TeherMaximumok(F, M);
   EXPECT_EQ(F, 0.0);

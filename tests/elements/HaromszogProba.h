@@ -27,13 +27,13 @@ T* Haromszog(const T3DVektor& P1, const T3DVektor& P2, const T3DVektor& P3, doub
              double E = 1000.0, double mu = 0.25) {
   auto* e = new T;
   VElemLista.Hozzaad(e);
-  EXPECT_TRUE(e->SetParam(3, InformacioVektor(P1)));
-  EXPECT_TRUE(e->SetParam(4, InformacioVektor(P2)));
-  EXPECT_TRUE(e->SetParam(5, InformacioVektor(P3)));
-  EXPECT_TRUE(e->SetParam(6, InformacioValos(t)));
-  EXPECT_TRUE(e->SetParam(7, InformacioValos(E)));
+  EXPECT_TRUE(e->SetParam(TD2C3::SorPont1, InformacioVektor(P1)));
+  EXPECT_TRUE(e->SetParam(TD2C3::SorPont2, InformacioVektor(P2)));
+  EXPECT_TRUE(e->SetParam(TD2C3::SorPont3, InformacioVektor(P3)));
+  EXPECT_TRUE(e->SetParam(TD2C3::SorVastagsag, InformacioValos(t)));
+  EXPECT_TRUE(e->SetParam(TD2C3::SorE, InformacioValos(E)));
   if (mu != 0.0) {
-    EXPECT_TRUE(e->SetParam(8, InformacioValos(mu)));
+    EXPECT_TRUE(e->SetParam(TD2C3::SorPoisson, InformacioValos(mu)));
   }
   KijeloltOsszetevok.clear();
   return e;

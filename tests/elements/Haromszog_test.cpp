@@ -103,19 +103,19 @@ TEST_F(CSTTeszt, ShowsEightRowsInBothLanguages) {
     EXPECT_FALSE(e->GetParamIrhato(i));
   }
   Nyelv = 1;
-  EXPECT_EQ(e->GetParam(1).Szoveg, "Lineáris háromszög (CST)");
+  EXPECT_EQ(e->GetParam(TD2C3::SorOsszetevo).Szoveg, "Lineáris háromszög (CST)");
   Nyelv = 2;
-  EXPECT_EQ(e->GetParam(1).Szoveg, "Constant strain triangle (CST)");
-  EXPECT_EQ(e->GetParam(2).EgeszSzam, 1);
-  EXPECT_TRUE(Egyenlo(e->GetParam(5).Vektor, {3, 1, 0}));
-  EXPECT_EQ(e->GetParam(6).ValosSzam, 0.1);
-  EXPECT_EQ(e->GetParam(7).ValosSzam, 1000.0);
-  EXPECT_EQ(e->GetParam(8).ValosSzam, 0.25);
-  EXPECT_EQ(e->GetParameterLista(6), TulajdonsagLista(7));
-  EXPECT_EQ(e->GetParameterLista(7), TulajdonsagLista(2));
-  EXPECT_EQ(e->GetParameterLista(8), TulajdonsagLista(8));
-  EXPECT_EQ(e->GetParameterLista(5), nullptr);
-  EXPECT_EQ(e->GetParameterLista(9), nullptr);
+  EXPECT_EQ(e->GetParam(TD2C3::SorOsszetevo).Szoveg, "Constant strain triangle (CST)");
+  EXPECT_EQ(e->GetParam(TD2C3::SorSorszam).EgeszSzam, 1);
+  EXPECT_TRUE(Egyenlo(e->GetParam(TD2C3::SorPont3).Vektor, {3, 1, 0}));
+  EXPECT_EQ(e->GetParam(TD2C3::SorVastagsag).ValosSzam, 0.1);
+  EXPECT_EQ(e->GetParam(TD2C3::SorE).ValosSzam, 1000.0);
+  EXPECT_EQ(e->GetParam(TD2C3::SorPoisson).ValosSzam, 0.25);
+  EXPECT_EQ(e->GetParameterLista(TD2C3::SorVastagsag), TulajdonsagLista(7));
+  EXPECT_EQ(e->GetParameterLista(TD2C3::SorE), TulajdonsagLista(2));
+  EXPECT_EQ(e->GetParameterLista(TD2C3::SorPoisson), TulajdonsagLista(8));
+  EXPECT_EQ(e->GetParameterLista(TD2C3::SorPont3), nullptr);
+  EXPECT_EQ(e->GetParameterLista(TD2C3::SorZElemek), nullptr);
 }
 
 struct Elutasitas {
@@ -139,44 +139,44 @@ TEST_P(CSTElutasitas, RefusesAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Esetek, CSTElutasitas,
-    ::testing::Values(Elutasitas{"VastagsagNulla", 6, InformacioValos(0.0)},
-                      Elutasitas{"VastagsagNegativ", 6, InformacioValos(-1.0)},
-                      Elutasitas{"VastagsagNaN", 6, InformacioValos(NaN)},
-                      Elutasitas{"RugmodulusVegtelen", 7, InformacioValos(Inf)},
-                      Elutasitas{"RugmodulusNulla", 7, InformacioValos(0.0)},
-                      Elutasitas{"PoissonNulla", 8, InformacioValos(0.0)},
-                      Elutasitas{"PoissonEgy", 8, InformacioValos(1.0)},
-                      Elutasitas{"PoissonTobb", 8, InformacioValos(1.5)},
-                      Elutasitas{"PoissonNaN", 8, InformacioValos(NaN)},
-                      Elutasitas{"RosszTipus", 6, InformacioEgesz(2)},
-                      Elutasitas{"Sorszam", 2, InformacioEgesz(5)},
-                      Elutasitas{"Megnevezes", 1, InformacioSzoveg("x")},
-                      Elutasitas{"ZElemekCSTben", 9, InformacioBool(true)},
-                      Elutasitas{"PontEgyMasikCsomoponton", 4, InformacioVektor({3, 1, 0})},
-                      Elutasitas{"PontTureseBelulMasikon", 4, InformacioVektor({3.004, 1, 0})},
-                      Elutasitas{"HaromPontEgyEgyenesen", 5, InformacioVektor({0, 7, 0})},
-                      Elutasitas{"EgyenesenKerekitve", 5, InformacioVektor({0, 0.3, 0})},
-                      Elutasitas{"PontNemVeges", 3, InformacioVektor({NaN, 0, 0})},
-                      Elutasitas{"PontRosszTipus", 3, InformacioValos(1.0)}),
+    ::testing::Values(Elutasitas{"VastagsagNulla", TD2C3::SorVastagsag, InformacioValos(0.0)},
+                      Elutasitas{"VastagsagNegativ", TD2C3::SorVastagsag, InformacioValos(-1.0)},
+                      Elutasitas{"VastagsagNaN", TD2C3::SorVastagsag, InformacioValos(NaN)},
+                      Elutasitas{"RugmodulusVegtelen", TD2C3::SorE, InformacioValos(Inf)},
+                      Elutasitas{"RugmodulusNulla", TD2C3::SorE, InformacioValos(0.0)},
+                      Elutasitas{"PoissonNulla", TD2C3::SorPoisson, InformacioValos(0.0)},
+                      Elutasitas{"PoissonEgy", TD2C3::SorPoisson, InformacioValos(1.0)},
+                      Elutasitas{"PoissonTobb", TD2C3::SorPoisson, InformacioValos(1.5)},
+                      Elutasitas{"PoissonNaN", TD2C3::SorPoisson, InformacioValos(NaN)},
+                      Elutasitas{"RosszTipus", TD2C3::SorVastagsag, InformacioEgesz(2)},
+                      Elutasitas{"Sorszam", TD2C3::SorSorszam, InformacioEgesz(5)},
+                      Elutasitas{"Megnevezes", TD2C3::SorOsszetevo, InformacioSzoveg("x")},
+                      Elutasitas{"ZElemekCSTben", TD2C3::SorZElemek, InformacioBool(true)},
+                      Elutasitas{"PontEgyMasikCsomoponton", TD2C3::SorPont2, InformacioVektor({3, 1, 0})},
+                      Elutasitas{"PontTureseBelulMasikon", TD2C3::SorPont2, InformacioVektor({3.004, 1, 0})},
+                      Elutasitas{"HaromPontEgyEgyenesen", TD2C3::SorPont3, InformacioVektor({0, 7, 0})},
+                      Elutasitas{"EgyenesenKerekitve", TD2C3::SorPont3, InformacioVektor({0, 0.3, 0})},
+                      Elutasitas{"PontNemVeges", TD2C3::SorPont1, InformacioVektor({NaN, 0, 0})},
+                      Elutasitas{"PontRosszTipus", TD2C3::SorPont1, InformacioValos(1.0)}),
     [](const auto& i) { return std::string(i.param.Nev); });
 
 TEST_F(CSTTeszt, AcceptsAPoissonsRatioJustBelowOne) {
   auto* e = Haromszog<TD2C3S6>({0, 0, 0}, {0, 2, 0}, {3, 1, 0});
-  EXPECT_TRUE(e->SetParam(8, InformacioValos(0.9999)));
+  EXPECT_TRUE(e->SetParam(TD2C3::SorPoisson, InformacioValos(0.9999)));
   EXPECT_EQ(e->Poissonszam(), 0.9999);
 }
 
 TEST_F(CSTTeszt, CollinearThirdPointIsRefusedWhileCreating) {
   auto* e = new TD2C3S6;
   VElemLista.Hozzaad(e);
-  EXPECT_TRUE(e->SetParam(3, InformacioVektor({0.1, 0.2, 0})));
-  EXPECT_TRUE(e->SetParam(4, InformacioVektor({0.2, 0.4, 0})));
+  EXPECT_TRUE(e->SetParam(TD2C3::SorPont1, InformacioVektor({0.1, 0.2, 0})));
+  EXPECT_TRUE(e->SetParam(TD2C3::SorPont2, InformacioVektor({0.2, 0.4, 0})));
   // Rounding puts 0.3·(1, 2) a hair off the line through the first two: still no triangle.
-  EXPECT_FALSE(e->SetParam(5, InformacioVektor({0.3, 0.6, 0})));
-  EXPECT_FALSE(e->SetParam(5, InformacioVektor({0.2, 0.4, 0})));
+  EXPECT_FALSE(e->SetParam(TD2C3::SorPont3, InformacioVektor({0.3, 0.6, 0})));
+  EXPECT_FALSE(e->SetParam(TD2C3::SorPont3, InformacioVektor({0.2, 0.4, 0})));
   EXPECT_EQ(e->CsomoPontok[2], nullptr);
   EXPECT_EQ(CsomoPontLista.Darab(), 2);
-  EXPECT_TRUE(e->SetParam(5, InformacioVektor({0.3, 0.7, 0})));
+  EXPECT_TRUE(e->SetParam(TD2C3::SorPont3, InformacioVektor({0.3, 0.7, 0})));
   EXPECT_TRUE(e->SzamitasbaVehetoE());
   EXPECT_TRUE(KijeloltE(e));
   for (TCsomoPont* c : e->CsomoPontok) EXPECT_FALSE(KijeloltE(c));
@@ -188,7 +188,7 @@ TEST_F(CSTTeszt, DistinctValuesFollowTheElementsThatUseThem) {
   EXPECT_EQ(*TulajdonsagLista(7), (TErtekLista{0.1, 0.2}));
   EXPECT_EQ(*TulajdonsagLista(2), (TErtekLista{1000}));
   EXPECT_EQ(*TulajdonsagLista(8), (TErtekLista{0.25, 0.3}));
-  EXPECT_TRUE(b->SetParam(6, InformacioValos(0.1)));
+  EXPECT_TRUE(b->SetParam(TD2C3::SorVastagsag, InformacioValos(0.1)));
   EXPECT_EQ(*TulajdonsagLista(7), (TErtekLista{0.1}));
   delete a;
   EXPECT_EQ(*TulajdonsagLista(8), (TErtekLista{0.3}));
@@ -202,7 +202,7 @@ TEST_F(CSTTeszt, EditMovesANodeAndRebuildsThePlaneGeometry) {
   auto* e = Haromszog<TD2C3S6>({0, 0, 0}, {0, 2, 0}, {3, 1, 0});
   Kijelol(e);
   const int Rajzok = Ujrarajzolasok;
-  ASSERT_TRUE(e->SetParam(5, InformacioVektor({4, 0, 0})));
+  ASSERT_TRUE(e->SetParam(TD2C3::SorPont3, InformacioVektor({4, 0, 0})));
   EXPECT_EQ(Ujrarajzolasok, Rajzok + 1);
   EXPECT_EQ(CsomoPontLista.Darab(), 3);  // the old node had no other element
   EXPECT_NE(e->CsomoPontok[2], nullptr);
@@ -219,7 +219,7 @@ TEST_F(CSTTeszt, MovedNodeTakesItsTrianglesAlong) {
   auto* b = Haromszog<TD2C3S6>({0, 2, 0}, {3, 3, 0}, {3, 1, 0});
   TCsomoPont* Kozos = a->CsomoPontok[2];
   ASSERT_EQ(Kozos, b->CsomoPontok[2]);
-  ASSERT_TRUE(Kozos->SetParam(3, InformacioVektor({4, 1, 0})));
+  ASSERT_TRUE(Kozos->SetParam(TCsomoPont::SorHely, InformacioVektor({4, 1, 0})));
   EXPECT_EQ(a->HarmadikX(), 4.0);
   EXPECT_EQ(a->Terulet(), 4.0);
   EXPECT_EQ(CsomoPontLista.Darab(), 4);
@@ -246,7 +246,7 @@ TEST_P(CSTMozgatas, NodeMoveIsRefusedWhenItLeavesATriangleDegenerate) {
   const std::string Ea = Allapot(*a), Eb = Allapot(*b);
   const int Rajzok = Ujrarajzolasok;
   const T3DVektor P = GetParam().Hova;
-  EXPECT_EQ(n->SetParam(3, InformacioVektor(P)), GetParam().Elfogadva);
+  EXPECT_EQ(n->SetParam(TCsomoPont::SorHely, InformacioVektor(P)), GetParam().Elfogadva);
   if (!GetParam().Elfogadva) {
     EXPECT_EQ(Allapot(*a), Ea);
     EXPECT_EQ(Allapot(*b), Eb);
@@ -696,13 +696,13 @@ TEST_F(CSTTeszt, DisplayTriangleDrawsThroughTheNodesPairs) {
   // An edit releases the edges before anything changes and builds them again.
   Rogzito.Hivasok.clear();
   Kijelol(e);
-  ASSERT_TRUE(e->SetParam(4, InformacioVektor({0, 3, 0})));
+  ASSERT_TRUE(e->SetParam(TD2C3::SorPont2, InformacioVektor({0, 3, 0})));
   ASSERT_EQ(Rogzito.Hivasok.size(), 2u);
   EXPECT_EQ(Rogzito.Hivasok[0].Mi, "EllekBonttt");
   EXPECT_EQ(Rogzito.Hivasok[1].Mi, "EllekToltt");
   // A refused edit releases them too; the next refresh builds them.
   Rogzito.Hivasok.clear();
-  EXPECT_FALSE(e->SetParam(4, InformacioVektor({3, 1, 1})));
+  EXPECT_FALSE(e->SetParam(TD2C3::SorPont2, InformacioVektor({3, 1, 1})));
   EXPECT_EQ(Rogzito.Darab("EllekBonttt"), 1);
   EXPECT_EQ(Rogzito.Darab("EllekToltt"), 0);
   e->GeometriaFrissitt();
@@ -767,7 +767,7 @@ TEST_F(CSTTeszt, IncompleteTriangleDrawsNothingAndHasTheExtentOfItsOwnPoints) {
   HaromszogKijelzo = &Rogzito;
   auto* e = new TD2C3S6;
   VElemLista.Hozzaad(e);
-  ASSERT_TRUE(e->SetParam(3, InformacioVektor({1, 2, 3})));
+  ASSERT_TRUE(e->SetParam(TD2C3::SorPont1, InformacioVektor({1, 2, 3})));
   MasoltOsszetevok.push_back(e);
   e->Megjelenit(MuvSzinMelysegGazda);
   MasoltOsszetevok.clear();

@@ -50,13 +50,13 @@ TEST_F(AbraTeszt, TrussInTensionShowsItsAxialForceUpwards) {
   Vegero(*e, {-5, 5});
   TIgenybevetel& a = *e->Igenybevetel;
   EXPECT_EQ(a.VElemem, e);
-  ASSERT_TRUE(a.SetParam(3, InformacioEgesz(ivN)));
+  ASSERT_TRUE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivN)));
   EXPECT_EQ(Rajzolt.size(), 1u);  // a new type draws at once
   EXPECT_TRUE(a.NemZeroVagyok);
   EXPECT_EQ(a.Maximum(), 5.0);
   EXPECT_EQ(a.Minimum(), 5.0);
-  EXPECT_EQ(a.GetParam(4).ValosSzam, 5.0);
-  EXPECT_EQ(a.GetParam(5).ValosSzam, 5.0);
+  EXPECT_EQ(a.GetParam(TIgenybevetel::SorMaximum).ValosSzam, 5.0);
+  EXPECT_EQ(a.GetParam(TIgenybevetel::SorMinimum).ValosSzam, 5.0);
   // Across the bar, five long, towards smaller image rows.
   KozelVektor(a.SajatKoordRendsz->PontomAlapRendszerembenV1t0(a.KezdoVektor), {0, 0, 5}, 1e-15);
   const T3DVektor d = KepiIrany(a);
@@ -73,31 +73,31 @@ TEST_F(AbraTeszt, TrussInTensionShowsItsAxialForceUpwards) {
 TEST_F(AbraTeszt, TrussRefusesEveryOtherTypeAndSwitchesOff) {
   TD1C2S2* e = Racsrud({0, 0, 0}, {2, 0, 0});
   TIgenybevetel& a = *e->Igenybevetel;
-  ASSERT_TRUE(a.SetParam(3, InformacioEgesz(ivN)));
+  ASSERT_TRUE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivN)));
   for (int t = 2; t <= 8; ++t) {
-    EXPECT_FALSE(a.SetParam(3, InformacioEgesz(t))) << t;
+    EXPECT_FALSE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(t))) << t;
     EXPECT_EQ(a.Tipus, ivSemmi);
-    ASSERT_TRUE(a.SetParam(3, InformacioEgesz(ivN)));
+    ASSERT_TRUE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivN)));
   }
-  EXPECT_TRUE(a.SetParam(3, InformacioEgesz(0)));
+  EXPECT_TRUE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(0)));
   EXPECT_EQ(a.Tipus, ivSemmi);
 }
 
 TEST_F(AbraTeszt, TypeOutsideTheRangeOrOtherParametersAreRefused) {
   TD1C2S12* e = Gerenda({0, 0, 0}, {3, 0, 0}, {0, 1, 0});
   TIgenybevetel& a = *e->Igenybevetel;
-  ASSERT_TRUE(a.SetParam(3, InformacioEgesz(ivMy)));
+  ASSERT_TRUE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivMy)));
   for (const TInformacio& x : {InformacioEgesz(9), InformacioEgesz(-1), InformacioValos(2.0)}) {
-    EXPECT_FALSE(a.SetParam(3, x));
+    EXPECT_FALSE(a.SetParam(TIgenybevetel::SorTipus, x));
     EXPECT_EQ(a.Tipus, ivMy);
   }
-  EXPECT_FALSE(a.SetParam(4, InformacioEgesz(1)));
-  EXPECT_FALSE(a.SetParam(2, InformacioEgesz(1)));
+  EXPECT_FALSE(a.SetParam(TIgenybevetel::SorMaximum, InformacioEgesz(1)));
+  EXPECT_FALSE(a.SetParam(TIgenybevetel::SorSorszam, InformacioEgesz(1)));
   // The same type again draws nothing; another one draws.
   Rajzolt.clear();
-  ASSERT_TRUE(a.SetParam(3, InformacioEgesz(ivMy)));
+  ASSERT_TRUE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivMy)));
   EXPECT_TRUE(Rajzolt.empty());
-  EXPECT_TRUE(a.SetParam(3, InformacioEgesz(ivSemmi)));
+  EXPECT_TRUE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivSemmi)));
   EXPECT_EQ(a.Tipus, ivSemmi);
 }
 
@@ -122,7 +122,7 @@ TEST_P(AbraTipusTeszt, OrdinatesAndExtremesFollowTheEndForces) {
   TD1C2S12* e = Gerenda({0, 0, 0}, {3, 0, 0}, {0, 1, 0});
   for (int n = 1; n <= 12; ++n) e->SajatTeherMatrix->SzamIrr(n, 1, F[n - 1]);
   TIgenybevetel& a = *e->Igenybevetel;
-  ASSERT_TRUE(a.SetParam(3, InformacioEgesz(p.Tipus)));
+  ASSERT_TRUE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(p.Tipus)));
   a.OrdinatakSzamitasa();
   EXPECT_EQ(a.NemZeroVagyok, p.NemZero);
   EXPECT_DOUBLE_EQ(a.Maximum(), p.Max);
@@ -143,8 +143,8 @@ TEST_P(AbraTipusTeszt, OrdinatesAndExtremesFollowTheEndForces) {
   const T3DVektor i = e->SajatKoordRendsz->GetiEgysegVektor();
   EXPECT_EQ(SkalarSzorzat(a.RajzSikjaraMeroleges, i), 0.0);
   EXPECT_FALSE(NullaVektorE(a.RajzSikjaraMeroleges));
-  EXPECT_EQ(a.GetParam(4).ValosSzam, a.Maximum());
-  EXPECT_EQ(a.GetParam(5).ValosSzam, a.Minimum());
+  EXPECT_EQ(a.GetParam(TIgenybevetel::SorMaximum).ValosSzam, a.Maximum());
+  EXPECT_EQ(a.GetParam(TIgenybevetel::SorMinimum).ValosSzam, a.Minimum());
 }
 
 const double Q = std::sqrt(3.0 * 3.0 + 1.5 * 1.5);
@@ -166,7 +166,7 @@ TEST_F(AbraTeszt, ConstantMomentHasEqualOrdinatesAndExtremes) {
   TD1C2S12* e = Gerenda({0, 0, 0}, {3, 0, 0}, {0, 1, 0});
   Vegero(*e, {0, 0, 0, 0, 0, -4, 0, 0, 0, 0, 0, 4});
   TIgenybevetel& a = *e->Igenybevetel;
-  ASSERT_TRUE(a.SetParam(3, InformacioEgesz(ivMy)));
+  ASSERT_TRUE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivMy)));
   a.OrdinatakSzamitasa();
   EXPECT_TRUE(Egyenlo(a.KezdoVektor, {0, -4, 0}));
   EXPECT_TRUE(Egyenlo(a.VegsoVektor, {3, -4, 0}));
@@ -180,7 +180,7 @@ TEST_F(AbraTeszt, ChangingMomentDrawsInThePlaneOfTheChord) {
   TD1C2S12* e = Gerenda({0, 0, 0}, {3, 0, 0}, {0, 1, 0});
   Vegero(*e, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -2});
   TIgenybevetel& a = *e->Igenybevetel;
-  ASSERT_TRUE(a.SetParam(3, InformacioEgesz(ivM)));
+  ASSERT_TRUE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivM)));
   a.OrdinatakSzamitasa();
   // Start (0, 0, 0), end (0, 2, 0): the chord (3, 2, 0) lies in the x–y plane of the beam.
   KozelVektor(a.RajzSikjaraMeroleges, VektorSzorzat({1, 0, 0}, {3, 2, 0}), 1e-15);
@@ -190,7 +190,7 @@ TEST_F(AbraTeszt, ZeroEndForcesShowNoDiagramOfAnyType) {
   TD1C2S12* e = Gerenda({0, 0, 0}, {3, 0, 0}, {0, 1, 0});
   TIgenybevetel& a = *e->Igenybevetel;
   for (int t = 1; t <= 8; ++t) {
-    ASSERT_TRUE(a.SetParam(3, InformacioEgesz(t)));
+    ASSERT_TRUE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(t)));
     Rajzolt.clear();
     a.Megjelenit(MuvSzinMelysegGazda);
     EXPECT_FALSE(a.NemZeroVagyok) << t;
@@ -209,7 +209,7 @@ TEST_F(AbraTeszt, ElementPointingAtTheViewerDrawsAlongTheScreensVertical) {
   TD1C2S2* e = Racsrud({0, 0, 0}, {0, 2, 0});
   Vegero(*e, {-5, 5});
   TIgenybevetel& a = *e->Igenybevetel;
-  ASSERT_TRUE(a.SetParam(3, InformacioEgesz(ivN)));
+  ASSERT_TRUE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivN)));
   const T3DVektor d = KepiIrany(a);
   EXPECT_NEAR(d.A, 0.0, 1e-15);
   EXPECT_NEAR(d.C, -5.0, 1e-15);
@@ -220,7 +220,7 @@ TEST_F(AbraTeszt, AlongTheScreenRowsAPositiveValueGoesRight) {
   TD1C2S2* e = Racsrud({0, 0, 0}, {0, 0, 2});
   Vegero(*e, {-5, 5});
   TIgenybevetel& a = *e->Igenybevetel;
-  ASSERT_TRUE(a.SetParam(3, InformacioEgesz(ivN)));
+  ASSERT_TRUE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivN)));
   EXPECT_NEAR(KepiIrany(a).A, 5.0, 1e-15);
   EXPECT_NEAR(KepiIrany(a).C, 0.0, 1e-15);
   Vegero(*e, {5, -5});
@@ -236,7 +236,7 @@ TEST_F(AbraTeszt, TheDisplaysViewDecidesTheDirection) {
   TD1C2S12* e = Gerenda({0, 0, 0}, {3, 0, 0}, {0, 1, 0});
   Vegero(*e, {0, 0, 0, 2});
   TIgenybevetel& a = *e->Igenybevetel;
-  ASSERT_TRUE(a.SetParam(3, InformacioEgesz(ivT)));
+  ASSERT_TRUE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivT)));
   // Upwards on that screen is +z.
   KozelVektor(a.SajatKoordRendsz->PontomAlapRendszerembenV1t0(a.KezdoVektor), {0, 0, 2}, 1e-15);
 }
@@ -247,7 +247,7 @@ TEST_F(AbraTeszt, ShowsFiveReadOnlyRowsInBothLanguages) {
   Racsrud({5, 0, 0}, {6, 0, 0});
   TD1C2S12* e = Gerenda({0, 0, 0}, {3, 0, 0}, {0, 1, 0});
   TIgenybevetel& a = *e->Igenybevetel;
-  ASSERT_TRUE(a.SetParam(3, InformacioEgesz(ivQz)));
+  ASSERT_TRUE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivQz)));
   EXPECT_EQ(a.ParameterekSzama(), 5);
   const char* Magyar[5] = {"Összetevő", "Véges elem sorszám", "Tipus", "Maximum", "Minimum"};
   const char* Angol[5] = {"Entity", "Number of finite element", "Type", "Maximum", "Minimum"};
@@ -261,12 +261,12 @@ TEST_F(AbraTeszt, ShowsFiveReadOnlyRowsInBothLanguages) {
     EXPECT_FALSE(a.GetParamIrhato(i));
   }
   Nyelv = 1;
-  EXPECT_EQ(a.GetParam(1).Szoveg, "Igénybevétel");
-  EXPECT_EQ(a.GetParam(3).Szoveg, "z irányú nyíróerő");
+  EXPECT_EQ(a.GetParam(TIgenybevetel::SorOsszetevo).Szoveg, "Igénybevétel");
+  EXPECT_EQ(a.GetParam(TIgenybevetel::SorTipus).Szoveg, "z irányú nyíróerő");
   Nyelv = 2;
-  EXPECT_EQ(a.GetParam(1).Szoveg, "Force/moment diagram");
-  EXPECT_EQ(a.GetParam(3).Szoveg, "Shear force - z");
-  EXPECT_EQ(a.GetParam(2).EgeszSzam, 2);
+  EXPECT_EQ(a.GetParam(TIgenybevetel::SorOsszetevo).Szoveg, "Force/moment diagram");
+  EXPECT_EQ(a.GetParam(TIgenybevetel::SorTipus).Szoveg, "Shear force - z");
+  EXPECT_EQ(a.GetParam(TIgenybevetel::SorSorszam).EgeszSzam, 2);
   EXPECT_EQ(a.Listam(), nullptr);
   const char* Nevek[2][8] = {
       {"Normálerő", "y irányú nyíróerő", "z irányú nyíróerő", "Nyíróerő", "Csavarónyomaték", "y nyomaték",
@@ -288,7 +288,7 @@ TEST_F(AbraTeszt, ExtentIsThatOfTheOrdinateTips) {
   Vegero(*e, {0, 2});
   TIgenybevetel& a = *e->Igenybevetel;
   EXPECT_FALSE(a.AbraKiterjedes(*std::make_unique<TKiterjedes>()));
-  ASSERT_TRUE(a.SetParam(3, InformacioEgesz(ivQy)));
+  ASSERT_TRUE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivQy)));
   TKiterjedes K;
   ASSERT_TRUE(a.AbraKiterjedes(K));
   // Tips at (0, 0, 2) and (3, 0, 2) (j of the beam is z): images (x, −y, −z).
@@ -308,8 +308,8 @@ TEST_F(AbraTeszt, LookupByElementNumberFindsOnlyLineElements) {
   EXPECT_EQ(ElemIgenybevetele(2), nullptr);
   EXPECT_EQ(ElemIgenybevetele(3), nullptr);
   EXPECT_EQ(ElemIgenybevetele(-1), nullptr);
-  ASSERT_TRUE(r->Igenybevetel->SetParam(3, InformacioEgesz(ivN)));
-  ASSERT_TRUE(g->Igenybevetel->SetParam(3, InformacioEgesz(ivM)));
+  ASSERT_TRUE(r->Igenybevetel->SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivN)));
+  ASSERT_TRUE(g->Igenybevetel->SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivM)));
   IgenybevetelekAlaphelyzet();
   EXPECT_EQ(r->Igenybevetel->Tipus, ivSemmi);
   EXPECT_EQ(g->Igenybevetel->Tipus, ivSemmi);

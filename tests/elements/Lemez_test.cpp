@@ -169,7 +169,7 @@ TEST_F(LemezTeszt, ConstantCurvatureStoresThePlateBendingEnergy) {
 
 TEST_F(LemezTeszt, StiffnessIsSymmetricAndRigidMotionInSpaceCostsNothing) {
   auto* e = Haromszog<TD2C3S15>({1, -2, 0.5}, {2.5, 1, 3}, {-1, 2, 2}, 0.2, 2000, 0.3);
-  ASSERT_TRUE(e->SetParam(9, InformacioBool(true)));
+  ASSERT_TRUE(e->SetParam(TD2C3::SorZElemek, InformacioBool(true)));
   const auto Kl = HelyiMerevseg(*e);
   for (int r = 1; r <= 18; ++r)
     for (int c = 1; c <= 18; ++c) EXPECT_EQ(Kl[r][c], Kl[c][r]);
@@ -205,7 +205,7 @@ TEST_F(LemezTeszt, ZEntriesTieTheRotationsAboutTheNormal) {
   auto K = HelyiMerevseg(*e);
   for (int r : {6, 12, 18})
     for (int c = 1; c <= 18; ++c) EXPECT_EQ(K[r][c], 0.0) << r << "," << c;
-  ASSERT_TRUE(e->SetParam(9, InformacioBool(true)));
+  ASSERT_TRUE(e->SetParam(TD2C3::SorZElemek, InformacioBool(true)));
   EXPECT_TRUE(e->ZtagKapcs());
   K = HelyiMerevseg(*e);
   for (int r : {6, 12, 18})
@@ -216,7 +216,7 @@ TEST_F(LemezTeszt, ZEntriesTieTheRotationsAboutTheNormal) {
         EXPECT_EQ(K[r][c], 0.0);
       }
     }
-  ASSERT_TRUE(e->SetParam(9, InformacioBool(false)));
+  ASSERT_TRUE(e->SetParam(TD2C3::SorZElemek, InformacioBool(false)));
   EXPECT_EQ(HelyiMerevseg(*e)[6][6], 0.0);
 }
 
@@ -377,7 +377,7 @@ const TSik HejSik{{1, 2, 3}, {0.8, 0.6, 0}, {-0.36, 0.48, 0.8}};
 THejEredmeny HejCsik(int nx, int ny, double N, double P, bool Feszultsegek = true) {
   const double L = 10, b = 1;
   const auto Elemek = Halo<TD2C3S15>(nx, ny, L, b, 0.1, 1000.0, 0.0, HejSik);
-  for (TD2C3S15* e : Elemek) EXPECT_TRUE(e->SetParam(9, InformacioBool(true)));
+  for (TD2C3S15* e : Elemek) EXPECT_TRUE(e->SetParam(TD2C3::SorZElemek, InformacioBool(true)));
   SzabadsagFokokSzama();
   std::map<int, double> Eloirt, Terhek;
   for (int j = 0; j <= ny; ++j) {
@@ -562,23 +562,23 @@ TEST_F(LemezTeszt, ShowsNineRowsAndTheZEntriesSwitch) {
   auto* e = Haromszog<TD2C3S15>({0, 0, 0}, {0, 2, 0}, {3, 1, 0});
   EXPECT_EQ(e->ParameterekSzama(), 9);
   Nyelv = 1;
-  EXPECT_EQ(e->GetParam(1).Szoveg, "Hajlított háromszög");
-  EXPECT_EQ(e->GetParamMegnevezes(9), "Z-elemek");
-  EXPECT_EQ(e->GetParamMegnevezes(6), "Vastagság");
+  EXPECT_EQ(e->GetParam(TD2C3::SorOsszetevo).Szoveg, "Hajlított háromszög");
+  EXPECT_EQ(e->GetParamMegnevezes(TD2C3::SorZElemek), "Z-elemek");
+  EXPECT_EQ(e->GetParamMegnevezes(TD2C3::SorVastagsag), "Vastagság");
   Nyelv = 2;
-  EXPECT_EQ(e->GetParam(1).Szoveg, "Triangular bent plate");
-  EXPECT_EQ(e->GetParamMegnevezes(9), "Z-entries");
-  EXPECT_EQ(e->GetParamMegnevezes(8), "Poissons ratio");
-  EXPECT_EQ(e->GetParamTipus(9), itBool);
+  EXPECT_EQ(e->GetParam(TD2C3::SorOsszetevo).Szoveg, "Triangular bent plate");
+  EXPECT_EQ(e->GetParamMegnevezes(TD2C3::SorZElemek), "Z-entries");
+  EXPECT_EQ(e->GetParamMegnevezes(TD2C3::SorPoisson), "Poissons ratio");
+  EXPECT_EQ(e->GetParamTipus(TD2C3::SorZElemek), itBool);
   EXPECT_EQ(e->GetParamTipus(10), itErdektelen);
-  EXPECT_EQ(e->GetParamTipus(3), itVektor);
+  EXPECT_EQ(e->GetParamTipus(TD2C3::SorPont1), itVektor);
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(e->GetParamIrhato(i), i >= 3 && i <= 9) << i;
-  EXPECT_FALSE(e->GetParam(9).Kapcsolo);
-  EXPECT_FALSE(e->SetParam(9, InformacioEgesz(1)));
+  EXPECT_FALSE(e->GetParam(TD2C3::SorZElemek).Kapcsolo);
+  EXPECT_FALSE(e->SetParam(TD2C3::SorZElemek, InformacioEgesz(1)));
   EXPECT_FALSE(e->SetParam(10, InformacioBool(true)));
-  EXPECT_FALSE(e->SetParam(8, InformacioValos(1.0)));
-  EXPECT_TRUE(e->SetParam(9, InformacioBool(true)));
-  EXPECT_TRUE(e->GetParam(9).Kapcsolo);
+  EXPECT_FALSE(e->SetParam(TD2C3::SorPoisson, InformacioValos(1.0)));
+  EXPECT_TRUE(e->SetParam(TD2C3::SorZElemek, InformacioBool(true)));
+  EXPECT_TRUE(e->GetParam(TD2C3::SorZElemek).Kapcsolo);
   EXPECT_EQ(e->GetCsoport(1), 1);
   EXPECT_EQ(e->GetCsoport(3), 1);
   EXPECT_EQ(e->SzabadsagFokFajtai(2), (TCsomopontiSzabadsagFokok{sfElmozdulas, sfElfordulas}));
@@ -594,7 +594,7 @@ TEST_F(LemezTeszt, ShowsNineRowsAndTheZEntriesSwitch) {
 
 TEST_F(LemezTeszt, CopyTakesTheSwitchAndTheRecordKeepsIt) {
   auto* e = Haromszog<TD2C3S15>({1, 2, 3}, {4, 6, 3}, {2, 5, 7}, 0.2, 500, 0.3);
-  ASSERT_TRUE(e->SetParam(9, InformacioBool(true)));
+  ASSERT_TRUE(e->SetParam(TD2C3::SorZElemek, InformacioBool(true)));
   std::unique_ptr<TD2C3S15> m(static_cast<TD2C3S15*>(e->Create()));
   m->Referencia = e;
   m->Orokol();

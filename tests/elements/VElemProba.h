@@ -86,10 +86,10 @@ inline TD1C2S2* Racsrud(const T3DVektor& P1, const T3DVektor& P2, double A = 1.0
                         double E = 100.0) {
   auto* e = new TD1C2S2;
   VElemLista.Hozzaad(e);
-  EXPECT_TRUE(e->SetParam(3, InformacioVektor(P1)));
-  EXPECT_TRUE(e->SetParam(4, InformacioVektor(P2)));
-  EXPECT_TRUE(e->SetParam(8, InformacioValos(A)));
-  EXPECT_TRUE(e->SetParam(9, InformacioValos(E)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorKezdopont, InformacioVektor(P1)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorVegpont, InformacioVektor(P2)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorA, InformacioValos(A)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorE, InformacioValos(E)));
   KijeloltOsszetevok.clear();
   return e;
 }
@@ -103,16 +103,16 @@ inline TD1C2S12* Gerenda(const T3DVektor& P1, const T3DVektor& P2, const T3DVekt
                          const TSzelveny& Sz = {}, int Csop1 = 1, int Csop2 = 1) {
   auto* e = new TD1C2S12;
   VElemLista.Hozzaad(e);
-  EXPECT_TRUE(e->SetParam(3, InformacioVektor(P1)));
-  EXPECT_TRUE(e->SetParam(4, InformacioVektor(P2)));
-  EXPECT_TRUE(e->SetParam(7, InformacioVektor(Y)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorKezdopont, InformacioVektor(P1)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorVegpont, InformacioVektor(P2)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorYIrany, InformacioVektor(Y)));
   const double Ertekek[6] = {Sz.A, Sz.E, Sz.G, Sz.Ito, Sz.Iyy, Sz.Izz};
-  for (int n = 0; n < 6; ++n) EXPECT_TRUE(e->SetParam(8 + n, InformacioValos(Ertekek[n])));
+  for (int n = 0; n < 6; ++n) EXPECT_TRUE(e->SetParam(TD1C2::SorA + n, InformacioValos(Ertekek[n])));
   if (Csop1) {
-    EXPECT_TRUE(e->SetParam(5, InformacioEgesz(Csop1)));
+    EXPECT_TRUE(e->SetParam(TD1C2::SorKezdoCsoport, InformacioEgesz(Csop1)));
   }
   if (Csop2) {
-    EXPECT_TRUE(e->SetParam(6, InformacioEgesz(Csop2)));
+    EXPECT_TRUE(e->SetParam(TD1C2::SorVegCsoport, InformacioEgesz(Csop2)));
   }
   KijeloltOsszetevok.clear();
   return e;

@@ -127,7 +127,7 @@ TEST_F(RacsrudTeszt, RotatedNodeSystemGivesItsRowOfT) {
   TD1C2S2* e = Racsrud({0, 0, 0}, {2, 0, 0});
   // Node 2's system turned by 90° about z: i' = (0, 1, 0), j' = (−1, 0, 0).
   TCsomoPont* n2 = e->CsomoPontok[1];
-  ASSERT_TRUE(n2->SetParam(5, InformacioVektor({0, 1, 0})));
+  ASSERT_TRUE(n2->SetParam(TCsomoPont::SorAlapI, InformacioVektor({0, 1, 0})));
   ASSERT_NE(n2->KoordinataRendszerSorSzam(), 0);
   auto T = e->TranszformaciosMatrix();
   ASSERT_EQ(T->SorokSzama(), 2);
@@ -145,9 +145,9 @@ TEST_F(RacsrudTeszt, RotatedNodeSystemGivesItsRowOfT) {
 TEST_F(RacsrudTeszt, IncompleteElementTakesNoPartInTheCalculation) {
   auto* e = new TD1C2S2;
   VElemLista.Hozzaad(e);
-  ASSERT_TRUE(e->SetParam(3, InformacioVektor({0, 0, 0})));
-  ASSERT_TRUE(e->SetParam(8, InformacioValos(1)));
-  ASSERT_TRUE(e->SetParam(9, InformacioValos(1)));
+  ASSERT_TRUE(e->SetParam(TD1C2::SorKezdopont, InformacioVektor({0, 0, 0})));
+  ASSERT_TRUE(e->SetParam(TD1C2::SorA, InformacioValos(1)));
+  ASSERT_TRUE(e->SetParam(TD1C2::SorE, InformacioValos(1)));
   EXPECT_FALSE(e->SzamitasbaVehetoE());
   TNegyzetesMatrix K(3);
   e->GlobMerevsegiMatrixba(K);
@@ -174,9 +174,9 @@ TEST_F(RacsrudTeszt, RecoveryGivesLocalDisplacementsAndEndForces) {
   EXPECT_EQ(e->SajatTeherMatrix->SzamOlv(1, 1), -0.5);
   EXPECT_EQ(e->SajatTeherMatrix->SzamOlv(2, 1), 0.5);
   // The diagram reads them: tension 0.5.
-  ASSERT_TRUE(e->Igenybevetel->SetParam(3, InformacioEgesz(ivN)));
-  EXPECT_EQ(e->Igenybevetel->GetParam(4).ValosSzam, 0.5);
-  EXPECT_EQ(e->Igenybevetel->GetParam(5).ValosSzam, 0.5);
+  ASSERT_TRUE(e->Igenybevetel->SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivN)));
+  EXPECT_EQ(e->Igenybevetel->GetParam(TIgenybevetel::SorMaximum).ValosSzam, 0.5);
+  EXPECT_EQ(e->Igenybevetel->GetParam(TIgenybevetel::SorMinimum).ValosSzam, 0.5);
   // Releasing the results zeroes the end forces and switches the diagram off.
   e->EredmenyekTorlese();
   EXPECT_EQ(e->SajatTeherMatrix->SzamOlv(2, 1), 0.0);
@@ -206,16 +206,16 @@ TEST_F(RacsrudTeszt, ShowsSixRowsInBothLanguages) {
   };
   EXPECT_EQ(Sorok(), (std::vector<std::string>{"Összetevő", "Sorszám", "Kezdőpont", "Végpont",
                                                "A", "E"}));
-  EXPECT_EQ(e->GetParam(1).Szoveg, "Rácsrúd");
+  EXPECT_EQ(e->GetParam(TD1C2::SorOsszetevo).Szoveg, "Rácsrúd");
   Nyelv = 2;
   EXPECT_EQ(Sorok(), (std::vector<std::string>{"Entity", "Number", "Beginning point", "Endpoint",
                                                "A", "E"}));
-  EXPECT_EQ(e->GetParam(1).Szoveg, "Truss");
+  EXPECT_EQ(e->GetParam(TD1C2::SorOsszetevo).Szoveg, "Truss");
   for (int i = 1; i <= 14; ++i)
     EXPECT_EQ(e->GetParamIrhato(i), i == 3 || i == 4 || i == 8 || i == 9) << i;
-  EXPECT_EQ(e->GetParam(2).EgeszSzam, 1);
-  EXPECT_TRUE(Egyenlo(e->GetParam(4).Vektor, {2, 0, 0}));
-  EXPECT_EQ(e->GetParam(10).InformacioTipus, itErdektelen);
+  EXPECT_EQ(e->GetParam(TD1C2::SorSorszam).EgeszSzam, 1);
+  EXPECT_TRUE(Egyenlo(e->GetParam(TD1C2::SorVegpont).Vektor, {2, 0, 0}));
+  EXPECT_EQ(e->GetParam(TD1C2::SorG).InformacioTipus, itErdektelen);
 }
 
 struct Elutasitas {
@@ -242,22 +242,22 @@ TEST_P(RacsrudElutasitas, RefusesAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Esetek, RacsrudElutasitas,
     ::testing::Values(
-        Elutasitas{"end on the beginning", 4, InformacioVektor({0, 0, 0})},
-        Elutasitas{"beginning on the end", 3, InformacioVektor({2, 0, 0})},
-        Elutasitas{"end onto the other end's node", 4, InformacioVektor({0.004, 0, 0})},
-        Elutasitas{"NaN place", 4, InformacioVektor({NaN, 0, 0})},
-        Elutasitas{"infinite place", 3, InformacioVektor({0, Inf, 0})},
-        Elutasitas{"A zero", 8, InformacioValos(0)},
-        Elutasitas{"A negative", 8, InformacioValos(-1)},
-        Elutasitas{"A NaN", 8, InformacioValos(NaN)},
-        Elutasitas{"E infinite", 9, InformacioValos(Inf)},
-        Elutasitas{"A given as integer", 8, InformacioEgesz(3)},
-        Elutasitas{"place given as real", 3, InformacioValos(3)},
-        Elutasitas{"kind name", 1, InformacioSzoveg("x")},
-        Elutasitas{"number", 2, InformacioEgesz(5)},
-        Elutasitas{"group row of the beam", 5, InformacioEgesz(1)},
-        Elutasitas{"Y direction row of the beam", 7, InformacioVektor({0, 1, 0})},
-        Elutasitas{"G row of the beam", 10, InformacioValos(1)},
+        Elutasitas{"end on the beginning", TD1C2::SorVegpont, InformacioVektor({0, 0, 0})},
+        Elutasitas{"beginning on the end", TD1C2::SorKezdopont, InformacioVektor({2, 0, 0})},
+        Elutasitas{"end onto the other end's node", TD1C2::SorVegpont, InformacioVektor({0.004, 0, 0})},
+        Elutasitas{"NaN place", TD1C2::SorVegpont, InformacioVektor({NaN, 0, 0})},
+        Elutasitas{"infinite place", TD1C2::SorKezdopont, InformacioVektor({0, Inf, 0})},
+        Elutasitas{"A zero", TD1C2::SorA, InformacioValos(0)},
+        Elutasitas{"A negative", TD1C2::SorA, InformacioValos(-1)},
+        Elutasitas{"A NaN", TD1C2::SorA, InformacioValos(NaN)},
+        Elutasitas{"E infinite", TD1C2::SorE, InformacioValos(Inf)},
+        Elutasitas{"A given as integer", TD1C2::SorA, InformacioEgesz(3)},
+        Elutasitas{"place given as real", TD1C2::SorKezdopont, InformacioValos(3)},
+        Elutasitas{"kind name", TD1C2::SorOsszetevo, InformacioSzoveg("x")},
+        Elutasitas{"number", TD1C2::SorSorszam, InformacioEgesz(5)},
+        Elutasitas{"group row of the beam", TD1C2::SorKezdoCsoport, InformacioEgesz(1)},
+        Elutasitas{"Y direction row of the beam", TD1C2::SorYIrany, InformacioVektor({0, 1, 0})},
+        Elutasitas{"G row of the beam", TD1C2::SorG, InformacioValos(1)},
         Elutasitas{"index 0", 0, InformacioValos(1)},
         Elutasitas{"index 14", 14, InformacioValos(1)}),
     [](const auto& i) {
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RacsrudTeszt, RefusesAnAxisThatOverflows) {
   TD1C2S2* e = Racsrud({0, 0, 0}, {1e308, 0, 0});
   const auto Elotte = Allapot(*e);
-  EXPECT_FALSE(e->SetParam(3, InformacioVektor({-1e308, 0, 0})));
+  EXPECT_FALSE(e->SetParam(TD1C2::SorKezdopont, InformacioVektor({-1e308, 0, 0})));
   EXPECT_EQ(Allapot(*e), Elotte);
   EXPECT_EQ(e->Hossz(), 1e308);
 }
@@ -279,23 +279,23 @@ TEST_F(RacsrudTeszt, DistinctValuesFollowTheElementsThatUseThem) {
   TD1C2S2* a = Racsrud({0, 0, 0}, {2, 0, 0}, 2.5, 100.0);
   TD1C2S2* b = Racsrud({0, 1, 0}, {2, 1, 0}, 2.5, 100.0);
   EXPECT_EQ(*TulajdonsagLista(1), (TErtekLista{2.5}));
-  ASSERT_TRUE(a->SetParam(8, InformacioValos(3.0)));
+  ASSERT_TRUE(a->SetParam(TD1C2::SorA, InformacioValos(3.0)));
   EXPECT_EQ(*TulajdonsagLista(1), (TErtekLista{2.5, 3.0}));  // b still uses 2.5
-  ASSERT_TRUE(b->SetParam(8, InformacioValos(4.0)));
+  ASSERT_TRUE(b->SetParam(TD1C2::SorA, InformacioValos(4.0)));
   EXPECT_EQ(*TulajdonsagLista(1), (TErtekLista{3.0, 4.0}));
   // The element keeps its serial number through the change.
-  EXPECT_EQ(b->GetParam(2).EgeszSzam, 2);
+  EXPECT_EQ(b->GetParam(TD1C2::SorSorszam).EgeszSzam, 2);
   // Leaving takes the values only it used out of the lists.
   delete a;
   EXPECT_EQ(*TulajdonsagLista(1), (TErtekLista{4.0}));
   EXPECT_EQ(*TulajdonsagLista(2), (TErtekLista{100.0}));
-  EXPECT_EQ(b->GetParam(2).EgeszSzam, 1);
+  EXPECT_EQ(b->GetParam(TD1C2::SorSorszam).EgeszSzam, 1);
 }
 
 TEST_F(RacsrudTeszt, NodeMoveRebuildsTheOwnSystem) {
   TD1C2S2* e = Racsrud({0, 0, 0}, {2, 0, 0});
   TCsomoPont* n2 = e->CsomoPontok[1];
-  ASSERT_TRUE(n2->SetParam(3, InformacioVektor({0, 3, 0})));
+  ASSERT_TRUE(n2->SetParam(TCsomoPont::SorHely, InformacioVektor({0, 3, 0})));
   EXPECT_EQ(e->CsomoPontok[1], n2);  // the element keeps its node
   EXPECT_EQ(e->Hossz(), 3.0);
   EXPECT_TRUE(Egyenlo(e->SajatKoordRendsz->GetiEgysegVektor(), {0, 1, 0}));
@@ -322,7 +322,7 @@ TEST_P(VonalMozgatasTeszt, NodeMoveIsRefusedWhenItLeavesALineElementWithoutLengt
   const auto Ee = Allapot(*e), Ef = Allapot(*f);
   const int Rajzok = Ujrarajzolasok;
   const T3DVektor P = GetParam().Hova;
-  EXPECT_EQ(n->SetParam(3, InformacioVektor(P)), GetParam().Elfogadva);
+  EXPECT_EQ(n->SetParam(TCsomoPont::SorHely, InformacioVektor(P)), GetParam().Elfogadva);
   if (!GetParam().Elfogadva) {
     EXPECT_EQ(Allapot(*e), Ee);
     EXPECT_EQ(Allapot(*f), Ef);
@@ -353,7 +353,7 @@ TEST_F(RacsrudTeszt, EditMovesTheEndToANewNodeAndMergesAtCoincidentPoints) {
   TD1C2S2* f = Racsrud({5, 0, 0}, {5, 2, 0});
   ASSERT_EQ(CsomoPontLista.Darab(), 4);
   // Within 0.01 of f's first node: the end joins it and its old node goes.
-  ASSERT_TRUE(e->SetParam(4, InformacioVektor({5.004, 0, 0})));
+  ASSERT_TRUE(e->SetParam(TD1C2::SorVegpont, InformacioVektor({5.004, 0, 0})));
   EXPECT_EQ(e->CsomoPontok[1], f->CsomoPontok[0]);
   EXPECT_EQ(CsomoPontLista.Darab(), 3);
   EXPECT_EQ(e->Hossz(), 5.0);
@@ -372,7 +372,7 @@ TEST_F(RacsrudTeszt, CopyAttachesToNewNodesAndCommitsAtTheMovedPlaces) {
   m->Referencia = e;
   m->Orokol();
   EXPECT_EQ(m->Hossz(), 2.0);
-  EXPECT_EQ(m->GetParam(8).ValosSzam, 1.5);
+  EXPECT_EQ(m->GetParam(TD1C2::SorA).ValosSzam, 1.5);
   EXPECT_TRUE(m->CsomoPontok[0] == nullptr);
   const int Rajzok = Ujrarajzolasok;
   m->TranszformacioElott();
@@ -525,16 +525,16 @@ TEST_F(RacsrudTeszt, TrussDiagramTakesOnlyTheAxialForce) {
   TD1C2S2* e = Racsrud({0, 0, 0}, {2, 0, 0});
   TIgenybevetel& a = *e->Igenybevetel;
   EXPECT_EQ(a.VElemem, e);
-  ASSERT_TRUE(a.SetParam(3, InformacioEgesz(ivN)));
-  EXPECT_FALSE(a.SetParam(3, InformacioEgesz(ivQy)));
+  ASSERT_TRUE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivN)));
+  EXPECT_FALSE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivQy)));
   EXPECT_EQ(a.Tipus, ivSemmi);  // switched off, not left at N
-  EXPECT_FALSE(a.SetParam(3, InformacioEgesz(9)));
-  EXPECT_FALSE(a.SetParam(3, InformacioEgesz(-1)));
-  EXPECT_FALSE(a.SetParam(2, InformacioEgesz(1)));
-  EXPECT_EQ(a.GetParam(2).EgeszSzam, 1);
-  EXPECT_EQ(a.GetParam(1).Szoveg, "Igénybevétel");
-  ASSERT_TRUE(a.SetParam(3, InformacioEgesz(ivN)));
-  EXPECT_EQ(a.GetParam(3).Szoveg, "Normálerő");
+  EXPECT_FALSE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(9)));
+  EXPECT_FALSE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(-1)));
+  EXPECT_FALSE(a.SetParam(TIgenybevetel::SorSorszam, InformacioEgesz(1)));
+  EXPECT_EQ(a.GetParam(TIgenybevetel::SorSorszam).EgeszSzam, 1);
+  EXPECT_EQ(a.GetParam(TIgenybevetel::SorOsszetevo).Szoveg, "Igénybevétel");
+  ASSERT_TRUE(a.SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivN)));
+  EXPECT_EQ(a.GetParam(TIgenybevetel::SorTipus).Szoveg, "Normálerő");
 }
 
 TEST_F(RacsrudTeszt, SettingsReachTheElementsThroughTheirHooks) {
@@ -545,7 +545,7 @@ TEST_F(RacsrudTeszt, SettingsReachTheElementsThroughTheirHooks) {
   VElemTeherMaximumai(F, M);
   EXPECT_EQ(F, 7.0);
   EXPECT_EQ(M, 0.0);
-  ASSERT_TRUE(e->Igenybevetel->SetParam(3, InformacioEgesz(ivN)));
+  ASSERT_TRUE(e->Igenybevetel->SetParam(TIgenybevetel::SorTipus, InformacioEgesz(ivN)));
   Leptekek.SetEroLeptek(4.0);
   KozelVektor(e->Igenybevetel->SajatKoordRendsz->GetTengelyTorzitas(), {1, 0.25, 0.25}, 0.0);
   Leptekek.SetNyomatekLeptek(8.0);  // moments: the N diagram keeps its force distortion
@@ -595,6 +595,11 @@ TEST(OsztalyTabla, TagsNodeCountsAndFactory) {
 struct OsztalyEset {
   const char* Nev;
   std::function<TVElemTeljes*()> Epit;
+  // The class's parameter rows from index 1: s text, n integer, v vector, r real, b switch,
+  // a capital letter for a writable row, '-' for a hidden one.
+  const char* Sorok;
+  // Rows with a distinct-value list: (row, TulajdonsagLista number).
+  std::vector<std::pair<int, int>> Listak;
 };
 
 class MindenOsztaly : public ElemTeszt, public ::testing::WithParamInterface<OsztalyEset> {};
@@ -604,7 +609,7 @@ class MindenOsztaly : public ElemTeszt, public ::testing::WithParamInterface<Osz
 TEST_P(MindenOsztaly, SymmetricAndFreeOfForceUnderRigidMotion) {
   TVElemTeljes* e = GetParam().Epit();
   ASSERT_TRUE(e->SzamitasbaVehetoE());
-  ASSERT_TRUE(e->CsomoPontok[1]->SetParam(5, InformacioVektor(EgysegVektor({1, 2, 2}))));
+  ASSERT_TRUE(e->CsomoPontok[1]->SetParam(TCsomoPont::SorAlapI, InformacioVektor(EgysegVektor({1, 2, 2}))));
   auto K = Osszeallitas();
   const int n = K->SorokSzama();
   double Legnagyobb = 0.0;
@@ -651,7 +656,7 @@ TEST_P(MindenOsztaly, RecordRoundTripsAndADamagedOneIsRefused) {
   const TVElemLeiro* L = VElemLeiro(e->Helyem());
   ASSERT_NE(L, nullptr);
   EXPECT_EQ(L->CsomoPontok, e->CsomoPontokSzama());
-  EXPECT_EQ(L->Feszultseg, dynamic_cast<TD2C3*>(e) != nullptr);
+  EXPECT_EQ(L->Feszultseg != nullptr, dynamic_cast<TD2C3*>(e) != nullptr);
   auto Bajtok = [](const TVElemTeljes& x, bool Pontokkal) {
     std::ostringstream Ki(std::ios::binary);
     TFolyam F(Ki);
@@ -683,19 +688,90 @@ TEST_P(MindenOsztaly, RecordRoundTripsAndADamagedOneIsRefused) {
   EXPECT_EQ(Bajtok(*Serult, false), Elotte) << "a refused record changes nothing";
 }
 
+// The class's table of rows is its parameter protocol: numbered from 1 in order, the
+// shown rows counted, each row answering with its type, writability, distinct-value list,
+// labels in both languages and a value of its type; a value of another type is refused
+// on every writable row and changes nothing; an index outside the table gives nothing.
+TEST_P(MindenOsztaly, ParameterRowsAreTheClassTable) {
+  TVElemTeljes* e = GetParam().Epit();
+  const std::span<const TVElemParamSor> Sorok = VElemLeiro(e->Helyem())->ParamSorok();
+  const std::string Kodok = GetParam().Sorok;
+  ASSERT_EQ(Sorok.size(), Kodok.size());
+  auto Tipusa = [](char k) {
+    switch (std::tolower(static_cast<unsigned char>(k))) {
+      case 's': return itSzoveg;
+      case 'n': return itEgesz;
+      case 'v': return itVektor;
+      case 'r': return itValos;
+      case 'b': return itBool;
+      default: return itErdektelen;
+    }
+  };
+  const int n = static_cast<int>(Sorok.size());
+  int Lathato = 0;
+  for (int i = 1; i <= n; ++i) {
+    const char k = Kodok[static_cast<std::size_t>(i - 1)];
+    const TInfoTipus Tipus = Tipusa(k);
+    EXPECT_EQ(Sorok[static_cast<std::size_t>(i - 1)].Index, i);
+    EXPECT_EQ(e->ParamSor(i), &Sorok[static_cast<std::size_t>(i - 1)]);
+    EXPECT_EQ(e->GetParamTipus(i), Tipus) << i;
+    EXPECT_EQ(e->GetParamIrhato(i), std::isupper(static_cast<unsigned char>(k)) != 0) << i;
+    EXPECT_EQ(e->GetParam(i).InformacioTipus, Tipus) << i;
+    int Lista = 0;
+    for (const auto& [Sor, l] : GetParam().Listak)
+      if (Sor == i) Lista = l;
+    EXPECT_EQ(e->GetParameterLista(i), Lista ? TulajdonsagLista(Lista) : nullptr) << i;
+    EXPECT_FALSE(e->GetParamMegnevezes(i).empty()) << i;
+    Nyelv = 2;
+    EXPECT_FALSE(e->GetParamMegnevezes(i).empty()) << i;
+    Nyelv = 1;
+    if (Tipus != itErdektelen) ++Lathato;
+    if (e->GetParamIrhato(i)) {
+      const auto Elotte = Allapot(*e);
+      const TInformacio Mas = Tipus == itSzoveg ? InformacioEgesz(1) : InformacioSzoveg("1");
+      EXPECT_FALSE(e->SetParam(i, Mas)) << i;
+      EXPECT_EQ(Allapot(*e), Elotte) << i;
+    }
+  }
+  EXPECT_EQ(e->GetParameterekSzama(), Lathato);
+  for (int i : {0, n + 1, -1}) {
+    EXPECT_EQ(e->ParamSor(i), nullptr);
+    EXPECT_EQ(e->GetParamTipus(i), itErdektelen);
+    EXPECT_FALSE(e->GetParamIrhato(i));
+    EXPECT_EQ(e->GetParamMegnevezes(i), "");
+    EXPECT_EQ(e->GetParam(i).InformacioTipus, itErdektelen);
+    EXPECT_EQ(e->GetParameterLista(i), nullptr);
+    EXPECT_FALSE(e->SetParam(i, InformacioValos(1)));
+  }
+}
+
+const std::vector<std::pair<int, int>> VonalListak{{TD1C2::SorA, tlKeresztmetszet},
+                                                   {TD1C2::SorE, tlRugalmassagiModulus},
+                                                   {TD1C2::SorG, tlNyirasiModulus},
+                                                   {TD1C2::SorIpo, tlCsavarasiInercia},
+                                                   {TD1C2::SorIyy, tlIyy},
+                                                   {TD1C2::SorIzz, tlIzz}};
+const std::vector<std::pair<int, int>> HaromszogListak{{TD2C3::SorVastagsag, tlVastagsag},
+                                                       {TD2C3::SorE, tlRugalmassagiModulus},
+                                                       {TD2C3::SorPoisson, tlPoisson}};
+
 INSTANTIATE_TEST_SUITE_P(
     Osztalyok, MindenOsztaly,
     ::testing::Values(
-        OsztalyEset{"Racsrud",
-                    [] { return Racsrud({0.5, 1, -2}, {3, 2.5, 1}, 3.0, 210.0); }},
-        OsztalyEset{"Gerenda", [] {
+        OsztalyEset{"Racsrud", [] { return Racsrud({0.5, 1, -2}, {3, 2.5, 1}, 3.0, 210.0); },
+                    "snVV---RR----", VonalListak},
+        OsztalyEset{"Gerenda",
+                    [] {
                       return Gerenda({0.5, 1, -2}, {3, 2.5, 1}, {0, 0, 1},
                                      TSzelveny{3.0, 210.0, 80.0, 0.5, 0.25, 0.125});
-                    }},
+                    },
+                    "snVVNNVRRRRRR", VonalListak},
         OsztalyEset{"CST",
-                    [] { return Haromszog<TD2C3S6>({0.5, 1, -2}, {3, 2.5, 1}, {1, -1, 2}, 0.2, 210.0, 0.3); }},
+                    [] { return Haromszog<TD2C3S6>({0.5, 1, -2}, {3, 2.5, 1}, {1, -1, 2}, 0.2, 210.0, 0.3); },
+                    "snVVVRRR-", HaromszogListak},
         OsztalyEset{"Lemez",
-                    [] { return Haromszog<TD2C3S15>({0.5, 1, -2}, {3, 2.5, 1}, {1, -1, 2}, 0.2, 210.0, 0.3); }}),
+                    [] { return Haromszog<TD2C3S15>({0.5, 1, -2}, {3, 2.5, 1}, {1, -1, 2}, 0.2, 210.0, 0.3); },
+                    "snVVVRRRB", HaromszogListak}),
     [](const auto& i) { return std::string(i.param.Nev); });
 
 }  // namespace

@@ -194,9 +194,9 @@ TEST_F(BeallitasTeszt, TheAutomaticScalesTakeTheLargestStoredForceAndMoment) {
   auto Terhel = [](int n, TSzabadsagfokTipus Tip, double Ertek) {
     auto* t = new TTeher;
     t->SetSzabadsagfokTipus(Tip);
-    ASSERT_TRUE(t->SetParam(4, InformacioEgesz(n)));
-    ASSERT_TRUE(t->SetParam(6, InformacioVektor({0, 0, 1})));
-    ASSERT_TRUE(t->SetParam(8, InformacioValos(Ertek)));
+    ASSERT_TRUE(t->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(n)));
+    ASSERT_TRUE(t->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektor({0, 0, 1})));
+    ASSERT_TRUE(t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(Ertek)));
   };
   Terhel(1, sfElmozdulas, -5000);  // as stored: a negative value does not count
   Terhel(2, sfElmozdulas, 0.75);

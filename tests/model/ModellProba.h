@@ -68,7 +68,7 @@ class TProbaElem : public TVElem {
   TInformacio GetParam(int Index) const override {
     if (Index == 8) return InformacioValos(A);
     if ((Index == 3 || Index == 4) && CsomoPontok[Index - 3])
-      return CsomoPontok[Index - 3]->GetParam(3);
+      return CsomoPontok[Index - 3]->GetParam(TCsomoPont::SorHely);
     return InformacioErdektelen();
   }
   TKiterjedes Kiterjedes() const override { return {}; }

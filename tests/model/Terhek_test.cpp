@@ -52,8 +52,8 @@ T* Uj(TSzabadsagfokTipus Tip = sfElmozdulas) {
 TKenyszer* Kenyszer(int n, const char* Irany, TSzabadsagfokTipus Tip, bool& Csomopont,
                     bool& Iranyt) {
   auto* k = Uj<TKenyszer>(Tip);
-  Csomopont = k->SetParam(4, InformacioEgesz(n));
-  Iranyt = k->SetParam(6, InformacioVektorKodolt(SzovegbolIrany(Irany)));
+  Csomopont = k->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(n));
+  Iranyt = k->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektorKodolt(SzovegbolIrany(Irany)));
   return k;
 }
 
@@ -66,9 +66,9 @@ TKenyszer* Kenyszer(int n, const char* Irany, TSzabadsagfokTipus Tip = sfElmozdu
 
 TTeher* Teher(int n, const T3DVektor& Irany, double Ertek, TSzabadsagfokTipus Tip = sfElmozdulas) {
   auto* t = Uj<TTeher>(Tip);
-  EXPECT_TRUE(t->SetParam(4, InformacioEgesz(n)));
-  EXPECT_TRUE(t->SetParam(6, InformacioVektor(Irany)));
-  EXPECT_TRUE(t->SetParam(8, InformacioValos(Ertek)));
+  EXPECT_TRUE(t->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(n)));
+  EXPECT_TRUE(t->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektor(Irany)));
+  EXPECT_TRUE(t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(Ertek)));
   return t;
 }
 
@@ -81,29 +81,29 @@ TEST_F(TerhekTeszt, ASecondConstraintAlongTheSameAxisIsRefusedInEitherSense) {
   TKenyszer* k = Kenyszer(1, "x", sfElmozdulas, Csp, Ir);
   EXPECT_TRUE(Csp);  // attached while it has no direction yet
   EXPECT_FALSE(Ir);
-  EXPECT_FALSE(k->SetParam(6, InformacioVektorKodolt(SzovegbolIrany("-x"))));
+  EXPECT_FALSE(k->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektorKodolt(SzovegbolIrany("-x"))));
   EXPECT_TRUE(NullaVektorE(k->Iranyom()));
-  EXPECT_TRUE(k->SetParam(6, InformacioVektorKodolt(SzovegbolIrany("y"))));
+  EXPECT_TRUE(k->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektorKodolt(SzovegbolIrany("y"))));
   // A rotation constraint about x is another kind of freedom.
   Kenyszer(1, "x", sfElfordulas);
   // Moving an "x" constraint onto a node that has one is refused; it stays where it was.
   TKenyszer* m = Kenyszer(2, "-x");
-  EXPECT_FALSE(m->SetParam(4, InformacioEgesz(1)));
+  EXPECT_FALSE(m->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(1)));
   EXPECT_EQ(m->CsomoPontomm(), CsomoPontLista[1]);
-  EXPECT_TRUE(m->SetParam(4, InformacioEgesz(2)));  // its own node: accepted unchanged
+  EXPECT_TRUE(m->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(2)));  // its own node: accepted unchanged
 }
 
 TEST_F(TerhekTeszt, AConstraintDirectionMustLieAlongAnAxisAndIsMadeUnit) {
   Rud({0, 0, 0}, {1, 0, 0});
   auto* k = Uj<TKenyszer>();
-  ASSERT_TRUE(k->SetParam(4, InformacioEgesz(2)));
-  EXPECT_FALSE(k->SetParam(6, InformacioVektorKodolt({1, 1, 0})));
-  EXPECT_FALSE(k->SetParam(6, InformacioVektorKodolt({0, 0, 0})));
-  EXPECT_FALSE(k->SetParam(6, InformacioVektorKodolt({std::nan(""), 0, 0})));
-  EXPECT_FALSE(k->SetParam(6, InformacioValos(1.0)));  // not a direction at all
-  ASSERT_TRUE(k->SetParam(6, InformacioVektorKodolt({0, -3, 0})));
+  ASSERT_TRUE(k->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(2)));
+  EXPECT_FALSE(k->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektorKodolt({1, 1, 0})));
+  EXPECT_FALSE(k->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektorKodolt({0, 0, 0})));
+  EXPECT_FALSE(k->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektorKodolt({std::nan(""), 0, 0})));
+  EXPECT_FALSE(k->SetParam(TTeherEsKenyszer::SorIrany, InformacioValos(1.0)));  // not a direction at all
+  ASSERT_TRUE(k->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektorKodolt({0, -3, 0})));
   EXPECT_TRUE(Egyenlo(k->Iranyom(), {0, -1, 0}));
-  const TInformacio I = k->GetParam(6);
+  const TInformacio I = k->GetParam(TTeherEsKenyszer::SorIrany);
   EXPECT_EQ(I.InformacioTipus, itVektorKodolt);
   EXPECT_EQ(IranySzovegge(I.Vektor), "-y");
 }
@@ -112,13 +112,13 @@ TEST_F(TerhekTeszt, ANodeCarriesOneForceWhateverItsDirectionAndAMomentBesideIt) 
   Rud({0, 0, 0}, {1, 0, 0}, 2, 1, 1);
   Teher(1, {1, 0, 0}, 5);
   auto* f = Uj<TTeher>();
-  ASSERT_TRUE(f->SetParam(4, InformacioEgesz(1)));
-  EXPECT_FALSE(f->SetParam(6, InformacioVektor({0, 0, 1})));
-  EXPECT_FALSE(f->SetParam(6, InformacioVektor({-1, 0, 0})));
+  ASSERT_TRUE(f->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(1)));
+  EXPECT_FALSE(f->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektor({0, 0, 1})));
+  EXPECT_FALSE(f->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektor({-1, 0, 0})));
   Teher(1, {0, 0, 1}, 2, sfElfordulas);
   // A force with a direction cannot move onto a node that carries a force.
   TTeher* g = Teher(2, {0, 1, 0}, 1);
-  EXPECT_FALSE(g->SetParam(4, InformacioEgesz(1)));
+  EXPECT_FALSE(g->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(1)));
   EXPECT_EQ(g->CsomoPontomm(), CsomoPontLista[1]);
 }
 
@@ -129,11 +129,11 @@ TEST_F(TerhekTeszt, AUnitDirectionReadBackIsKeptBitForBit) {
   TTeher* f = Teher(2, {0.3, -0.7, 0.2}, 1);
   for (const T3DVektor v : {T3DVektor{1, 2, 3}, T3DVektor{0.1, 0.2, 0.3}, T3DVektor{-7, 1e-3, 5},
                             T3DVektor{1, 1, 1}, T3DVektor{3, 4, 12}}) {
-    ASSERT_TRUE(f->SetParam(6, InformacioVektor(v)));
-    const T3DVektor u = f->GetParam(6).Vektor;
+    ASSERT_TRUE(f->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektor(v)));
+    const T3DVektor u = f->GetParam(TTeherEsKenyszer::SorIrany).Vektor;
     EXPECT_NEAR(Hossz(u), 1.0, 1e-15);
-    ASSERT_TRUE(f->SetParam(6, InformacioVektor(u)));
-    EXPECT_TRUE(EgyenloE(f->GetParam(6).Vektor, u));
+    ASSERT_TRUE(f->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektor(u)));
+    EXPECT_TRUE(EgyenloE(f->GetParam(TTeherEsKenyszer::SorIrany).Vektor, u));
   }
 }
 
@@ -168,13 +168,13 @@ TEST_F(TerhekTeszt, ThePlaceFindsTheNodeWithinTheToleranceAndThePropertyWindowFo
   Rud({0, 0, 0}, {1, 0, 0});
   TFigyeloNaplo Naplo;
   auto* t = Uj<TTeher>();
-  ASSERT_TRUE(t->SetParam(5, InformacioVektor({1.004, 0, 0})));
+  ASSERT_TRUE(t->SetParam(TTeherEsKenyszer::SorCsomoPontHelye, InformacioVektor({1.004, 0, 0})));
   EXPECT_EQ(t->CsomoPontomm(), CsomoPontLista[1]);
-  ASSERT_TRUE(t->SetParam(4, InformacioEgesz(1)));
+  ASSERT_TRUE(t->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(1)));
   ASSERT_EQ(Naplo.Sorok, (std::vector<int>{4, 5}));
   EXPECT_EQ(Naplo.Ertekek[0].EgeszSzam, 2);
   EXPECT_TRUE(Egyenlo(Naplo.Ertekek[1].Vektor, {0, 0, 0}));
-  EXPECT_EQ(t->GetParam(4).EgeszSzam, 1);
+  EXPECT_EQ(t->GetParam(TTeherEsKenyszer::SorCsomoPont).EgeszSzam, 1);
   EXPECT_TRUE(CsomoPontLista[1]->KapcsolodoTerhekEsKenyszerek.empty());
 }
 
@@ -185,25 +185,25 @@ TEST_F(TerhekTeszt, AGroupMustBeAtTheNodeAndFreeOfAnEquivalentItem) {
   Rud({0, 0, 0}, {1, 0, 0}, 2, 1, 1);
   Rud({1, 0, 0}, {2, 0, 0}, 2, 2, 2);
   TTeher* m = Teher(2, {0, 0, 1}, 3, sfElfordulas);
-  EXPECT_FALSE(m->SetParam(7, InformacioEgesz(3)));    // no element of group 3 there
-  EXPECT_FALSE(m->SetParam(7, InformacioEgesz(256)));
-  ASSERT_TRUE(m->SetParam(7, InformacioEgesz(1)));
-  EXPECT_FALSE(m->SetParam(7, InformacioEgesz(1)));    // re-entering: the item itself is one
+  EXPECT_FALSE(m->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(3)));    // no element of group 3 there
+  EXPECT_FALSE(m->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(256)));
+  ASSERT_TRUE(m->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(1)));
+  EXPECT_FALSE(m->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(1)));    // re-entering: the item itself is one
   TTeher* n = Teher(2, {0, 1, 0}, 1, sfElfordulas);    // group 0 for now
-  EXPECT_FALSE(n->SetParam(7, InformacioEgesz(1)));
-  EXPECT_TRUE(n->SetParam(7, InformacioEgesz(2)));
+  EXPECT_FALSE(n->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(1)));
+  EXPECT_TRUE(n->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(2)));
   TTeher* f = Teher(2, {0, 1, 0}, 1);
-  EXPECT_FALSE(f->SetParam(7, InformacioEgesz(1)));    // displacement type has no group
+  EXPECT_FALSE(f->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(1)));    // displacement type has no group
 
   TKenyszer* a = Kenyszer(2, "z", sfElfordulas);
-  ASSERT_TRUE(a->SetParam(7, InformacioEgesz(1)));
+  ASSERT_TRUE(a->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(1)));
   TKenyszer* b = Kenyszer(2, "-z", sfElfordulas);      // group 0: not equivalent yet
-  EXPECT_FALSE(b->SetParam(7, InformacioEgesz(1)));
-  EXPECT_TRUE(b->SetParam(7, InformacioEgesz(2)));
+  EXPECT_FALSE(b->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(1)));
+  EXPECT_TRUE(b->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(2)));
   auto* c = Uj<TKenyszer>(sfElfordulas);
-  EXPECT_FALSE(c->SetParam(7, InformacioEgesz(1)));    // not attached
-  ASSERT_TRUE(c->SetParam(4, InformacioEgesz(2)));
-  EXPECT_FALSE(c->SetParam(7, InformacioEgesz(1)));    // no direction
+  EXPECT_FALSE(c->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(1)));    // not attached
+  ASSERT_TRUE(c->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(2)));
+  EXPECT_FALSE(c->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(1)));    // no direction
 }
 
 // ---- Parameter rows ----
@@ -213,28 +213,28 @@ TEST_F(TerhekTeszt, RowsLabelsAndValuesFollowKindTypeAndLanguage) {
   TKenyszer* k = Kenyszer(1, "x");
   TTeher* m = Teher(1, {0, 0, 1}, 2, sfElfordulas);
   EXPECT_EQ(k->GetParameterekSzama(), 7);
-  EXPECT_EQ(k->GetParamTipus(7), itErdektelen);
+  EXPECT_EQ(k->GetParamTipus(TTeherEsKenyszer::SorCsoport), itErdektelen);
   EXPECT_EQ(m->GetParameterekSzama(), 8);
-  EXPECT_EQ(m->GetParamTipus(7), itEgesz);
-  EXPECT_EQ(m->GetParamTipus(6), itVektor);
-  EXPECT_FALSE(k->GetParamIrhato(3));
-  EXPECT_TRUE(k->GetParamIrhato(8));
-  EXPECT_EQ(k->GetParam(1).Szoveg, "Kényszer");
-  EXPECT_EQ(k->GetParam(3).Szoveg, "Elmozdulás");
-  EXPECT_EQ(k->GetParamMegnevezes(3), "Szabadságfok tipus");
-  EXPECT_EQ(m->GetParam(3).Szoveg, "Nyomaték");
-  EXPECT_EQ(m->GetParamMegnevezes(3), "Teher tipus");
-  EXPECT_EQ(m->GetParam(2).EgeszSzam, 1);
+  EXPECT_EQ(m->GetParamTipus(TTeherEsKenyszer::SorCsoport), itEgesz);
+  EXPECT_EQ(m->GetParamTipus(TTeherEsKenyszer::SorIrany), itVektor);
+  EXPECT_FALSE(k->GetParamIrhato(TTeherEsKenyszer::SorTipus));
+  EXPECT_TRUE(k->GetParamIrhato(TTeherEsKenyszer::SorErtek));
+  EXPECT_EQ(k->GetParam(TTeherEsKenyszer::SorOsszetevo).Szoveg, "Kényszer");
+  EXPECT_EQ(k->GetParam(TTeherEsKenyszer::SorTipus).Szoveg, "Elmozdulás");
+  EXPECT_EQ(k->GetParamMegnevezes(TTeherEsKenyszer::SorTipus), "Szabadságfok tipus");
+  EXPECT_EQ(m->GetParam(TTeherEsKenyszer::SorTipus).Szoveg, "Nyomaték");
+  EXPECT_EQ(m->GetParamMegnevezes(TTeherEsKenyszer::SorTipus), "Teher tipus");
+  EXPECT_EQ(m->GetParam(TTeherEsKenyszer::SorSorszam).EgeszSzam, 1);
   Nyelv = 2;
-  EXPECT_EQ(k->GetParam(1).Szoveg, "Constraint");
-  EXPECT_EQ(k->GetParamMegnevezes(3), "Degree of freedom");
-  EXPECT_EQ(m->GetParam(1).Szoveg, "Load");
-  EXPECT_EQ(m->GetParam(3).Szoveg, "Moment");
-  EXPECT_EQ(m->GetParamMegnevezes(8), "Value");
+  EXPECT_EQ(k->GetParam(TTeherEsKenyszer::SorOsszetevo).Szoveg, "Constraint");
+  EXPECT_EQ(k->GetParamMegnevezes(TTeherEsKenyszer::SorTipus), "Degree of freedom");
+  EXPECT_EQ(m->GetParam(TTeherEsKenyszer::SorOsszetevo).Szoveg, "Load");
+  EXPECT_EQ(m->GetParam(TTeherEsKenyszer::SorTipus).Szoveg, "Moment");
+  EXPECT_EQ(m->GetParamMegnevezes(TTeherEsKenyszer::SorErtek), "Value");
   TReakcio* r = TReakcio::LetreHoz(CsomoPontLista[0], {1, 0, 0}, 4, sfElmozdulas, 0);
-  EXPECT_EQ(r->GetParam(1).Szoveg, "Reaction");
-  EXPECT_EQ(r->GetParam(3).Szoveg, "Force");
-  EXPECT_EQ(r->GetParamMegnevezes(3), "Load type");
+  EXPECT_EQ(r->GetParam(TTeherEsKenyszer::SorOsszetevo).Szoveg, "Reaction");
+  EXPECT_EQ(r->GetParam(TTeherEsKenyszer::SorTipus).Szoveg, "Force");
+  EXPECT_EQ(r->GetParamMegnevezes(TTeherEsKenyszer::SorTipus), "Load type");
 }
 
 TEST_F(TerhekTeszt, ReactionsRefuseEveryEditAndNodesKeepConstraintsLoadsReactionsInOrder) {
@@ -264,15 +264,15 @@ TEST_F(TerhekTeszt, ReactionsRefuseEveryEditAndNodesKeepConstraintsLoadsReaction
 TEST_F(TerhekTeszt, AValueEditRefusesNonFiniteAndRecomputesTheAutomaticScale) {
   Rud({0, 0, 0}, {1, 0, 0});
   TTeher* t = Teher(1, {1, 0, 0}, 1);
-  EXPECT_FALSE(t->SetParam(8, InformacioValos(std::nan(""))));
-  EXPECT_FALSE(t->SetParam(8, InformacioValos(INFINITY)));
+  EXPECT_FALSE(t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(std::nan(""))));
+  EXPECT_FALSE(t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(INFINITY)));
   EXPECT_EQ(t->Ertekem(), 1);
   const double Elotte = Leptekek.EroLeptek();
-  ASSERT_TRUE(t->SetParam(8, InformacioValos(350)));
+  ASSERT_TRUE(t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(350)));
   EXPECT_EQ(Leptekek.EroLeptek(), Elotte);  // constant vector length: no scale change
   EXPECT_EQ(t->SzimbolumErteke(), 0.0);      // ... and arrows of one length
   SkalazasiMod = smAutomatikus;
-  ASSERT_TRUE(t->SetParam(8, InformacioValos(350)));
+  ASSERT_TRUE(t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(350)));
   EXPECT_DOUBLE_EQ(Leptekek.EroLeptek(), KepernyoPPI / 2.54 / 100.0);
   EXPECT_EQ(t->SzimbolumErteke(), 350.0);
   EXPECT_EQ(t->SzimbolumLeptek(), Leptekek.EroLeptek());
@@ -320,8 +320,8 @@ TEST_F(TerhekTeszt, TheRecordIsTheTypeByteAndFourImagesThatReadBackThroughSetPar
   Rud({0, 0, 0}, {1, 0, 0}, 2, 1, 1);
   Rud({1, 0, 0}, {2, 0, 0}, 2, 2, 2);
   TKenyszer* k = Kenyszer(2, "-z", sfElfordulas);
-  ASSERT_TRUE(k->SetParam(7, InformacioEgesz(2)));
-  ASSERT_TRUE(k->SetParam(8, InformacioValos(-0.25)));
+  ASSERT_TRUE(k->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(2)));
+  ASSERT_TRUE(k->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(-0.25)));
   std::stringstream s;
   TFolyam F(s);
   k->ElMent(F);
@@ -369,7 +369,7 @@ TEST_F(TerhekTeszt, ItemsAddressTheirNodesDisplacementsOrTheirGroupsRotations) {
   // group 1's rotations and a moment would act on them without being asked to.
   EXPECT_EQ(m->CsoportSorszamaANodon(), -1);
   EXPECT_EQ(m->ElsoSzabadsagFoka(), 0);
-  ASSERT_TRUE(m->SetParam(7, InformacioEgesz(2)));
+  ASSERT_TRUE(m->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(2)));
   EXPECT_EQ(m->ElsoSzabadsagFoka(), n->SzfKSsz + 6);
   // A moment at a node with trusses only has no rotations to act on.
   TTeher* t = Teher(CsomoPontLista.Darab() - 1, {1, 0, 0}, 1, sfElfordulas);
@@ -385,12 +385,12 @@ TEST_F(TerhekTeszt, TheVectorWritersFillTheRowsOfTheFreedomsTheyAddress) {
   const int r = CsomoPontLista[1]->SzfKSsz;
   TMatrix Szf(CsomoPontLista[2]->SzfKSsz + 5, 1);
   auto Fv = TMatrix::CreateNullakkal(Szf.SorokSzama(), 1);
-  Kenyszer(2, "-y")->SetParam(8, InformacioValos(0.5));
+  Kenyszer(2, "-y")->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(0.5));
   TKenyszer* Forgas = Kenyszer(2, "z", sfElfordulas);
-  ASSERT_TRUE(Forgas->SetParam(7, InformacioEgesz(2)));
-  ASSERT_TRUE(Forgas->SetParam(8, InformacioValos(0.25)));
+  ASSERT_TRUE(Forgas->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(2)));
+  ASSERT_TRUE(Forgas->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(0.25)));
   auto* Irany = Uj<TKenyszer>();  // attached, but no direction: prescribes nothing
-  ASSERT_TRUE(Irany->SetParam(4, InformacioEgesz(2)));
+  ASSERT_TRUE(Irany->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(2)));
   TKenyszer* Csoporttalan = Kenyszer(2, "x", sfElfordulas);  // group 0: no rotations
   for (int h = 0; h < KenyszerLista.Darab(); ++h)
     static_cast<TKenyszer*>(KenyszerLista[h])->GlobSzabadsagfokMatrixba(Szf);
@@ -410,7 +410,7 @@ TEST_F(TerhekTeszt, TheVectorWritersFillTheRowsOfTheFreedomsTheyAddress) {
 
   TTeher* f = Teher(2, {3, 0, 4}, 10);
   TTeher* m = Teher(2, {0, 1, 0}, 2, sfElfordulas);
-  ASSERT_TRUE(m->SetParam(7, InformacioEgesz(1)));
+  ASSERT_TRUE(m->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(1)));
   Teher(2, {1, 0, 0}, 7, sfElfordulas);  // group 0: adds nothing
   for (int k = 0; k < 2; ++k) f->GlobTeherVektorba(*Fv);  // contributions add up
   for (int h = 1; h < TeherLista.Darab(); ++h) static_cast<TTeher*>(TeherLista[h])->GlobTeherVektorba(*Fv);
@@ -453,7 +453,7 @@ TEST_F(TaamPontTeszt, ANearlyParallelSymbolIsStackedBehindTheEarlierOne) {
   EXPECT_TRUE(Egyenlo(t->TamI, k->TamI));
   EXPECT_TRUE(Egyenlo(t->TamP, {-34, -1, 0}));
   // 0.1 rad off: a symbol of its own, at the node.
-  ASSERT_TRUE(t->SetParam(6, InformacioVektor({-std::cos(0.1), std::sin(0.1), 0})));
+  ASSERT_TRUE(t->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektor({-std::cos(0.1), std::sin(0.1), 0})));
   TaamPontFrissiti(*n, 1);
   EXPECT_TRUE(Egyenlo(t->TamI, t->Iranyom()));
   EXPECT_TRUE(Egyenlo(t->TamP, {0, 0, 0}));
@@ -473,7 +473,7 @@ TEST_F(TaamPontTeszt, HiddenKindsAreNeitherLaidOutNorStackedBehind) {
 
 TEST_F(TaamPontTeszt, ANodeSystemPutsTheSymbolBeyondItsAxisTriad) {
   // The node's system turned 90° about z: i = (0, 1, 0), j = (-1, 0, 0).
-  ASSERT_TRUE(n->SetParam(5, InformacioVektor({0, 1, 0})));
+  ASSERT_TRUE(n->SetParam(TCsomoPont::SorAlapI, InformacioVektor({0, 1, 0})));
   ASSERT_NE(n->KoordinataRendszerSorSzam(), 0);
   TKenyszer* k = Kenyszer(1, "x");  // faces -i of the node system
   TTeher* t = Teher(1, {0, 1, 0}, 1);  // along j of the node system

@@ -75,7 +75,7 @@ TEST_F(CsomoPontTeszt, NewNodeHasItsPlaceImageAndPair) {
   EXPECT_EQ(VektorParLista.size(), 2u);
   EXPECT_EQ(VektorParLista[1], n->GetMegjHelyMutato());
   EXPECT_EQ(n->KapcsolodoVElemek, std::vector<TVElem*>{e});
-  EXPECT_EQ(n->GetParam(2).EgeszSzam, 2);
+  EXPECT_EQ(n->GetParam(TCsomoPont::SorSorszam).EgeszSzam, 2);
   EXPECT_EQ(n->KoordinataRendszerSorSzam(), 0);
   TKiterjedes k = n->BeillpontKit();
   EXPECT_EQ(k.VizSzmin, 4);
@@ -302,23 +302,23 @@ TEST_F(CsomoPontTeszt, ParameterTableInBothLanguages) {
     EXPECT_EQ(n->GetParam(i).InformacioTipus, Tipusok[i]) << i;
   }
   EXPECT_EQ(n->ParameterekSzama(), 7);
-  EXPECT_EQ(n->GetParam(1).Szoveg, "Csomópont");
-  EXPECT_EQ(n->GetParamMegnevezes(3), "Glob. hely");
-  EXPECT_EQ(n->GetParamMegnevezes(1), "Összetevő");
+  EXPECT_EQ(n->GetParam(TCsomoPont::SorOsszetevo).Szoveg, "Csomópont");
+  EXPECT_EQ(n->GetParamMegnevezes(TCsomoPont::SorHely), "Glob. hely");
+  EXPECT_EQ(n->GetParamMegnevezes(TCsomoPont::SorOsszetevo), "Összetevő");
   Nyelv = 2;
-  EXPECT_EQ(n->GetParam(1).Szoveg, "Node");
-  EXPECT_EQ(n->GetParamMegnevezes(4), "Coordinate system");
-  EXPECT_EQ(n->GetParamMegnevezes(7), "Basis vector k");
+  EXPECT_EQ(n->GetParam(TCsomoPont::SorOsszetevo).Szoveg, "Node");
+  EXPECT_EQ(n->GetParamMegnevezes(TCsomoPont::SorRendszer), "Coordinate system");
+  EXPECT_EQ(n->GetParamMegnevezes(TCsomoPont::SorAlapK), "Basis vector k");
   EXPECT_EQ(n->GetParamMegnevezes(8), "");
-  EXPECT_TRUE(Egyenlo(n->GetParam(6).Vektor, {0, 1, 0}));
+  EXPECT_TRUE(Egyenlo(n->GetParam(TCsomoPont::SorAlapJ).Vektor, {0, 1, 0}));
 }
 
 TEST_F(CsomoPontTeszt, PlaceShownIsTheDisplacedOneWhileTheDeformedModelIsShown) {
   TCsomoPont* n = Rud({1, 2, 3}, {4, 5, 6})->CsomoPontok[0];
   n->HelyVek = {1.5, 2, 3};
-  EXPECT_TRUE(Egyenlo(n->GetParam(3).Vektor, {1, 2, 3}));
+  EXPECT_TRUE(Egyenlo(n->GetParam(TCsomoPont::SorHely).Vektor, {1, 2, 3}));
   MegjVezAllapot.CBAlakValtozottVElemek = true;
-  EXPECT_TRUE(Egyenlo(n->GetParam(3).Vektor, {1.5, 2, 3}));
+  EXPECT_TRUE(Egyenlo(n->GetParam(TCsomoPont::SorHely).Vektor, {1.5, 2, 3}));
 }
 
 // Everything a refused SetParam must leave as it was.
@@ -372,7 +372,7 @@ TEST_P(ElutasitasTeszt, RefusedAndNothingChanged) {
   TProbaElem* e = Rud({0, 0, 0}, {1, 0, 0});
   TCsomoPont* n = e->CsomoPontok[0];
   // A third slot that is empty: system 1 used by the second node, slot 2 freed.
-  ASSERT_TRUE(e->CsomoPontok[1]->SetParam(5, InformacioVektor({0, 1, 0})));
+  ASSERT_TRUE(e->CsomoPontok[1]->SetParam(TCsomoPont::SorAlapI, InformacioVektor({0, 1, 0})));
   KoordRendszerLista.Hozzaad(nullptr);
   KijeloltOsszetevok.clear();
   const TPillanatkep Elotte = Pillanatkep();
@@ -411,7 +411,7 @@ TEST_F(CsomoPontTeszt, MovingANodeMovesItsElementsAndItsIndexEntry) {
   auto* t = Tetel(n, tkTeher);
   Kijelol(t);
   // 0.005 from the node of (1, 0, 0): accepted, the two stay distinct.
-  ASSERT_TRUE(n->SetParam(3, InformacioVektor({0.995, 0, 0})));
+  ASSERT_TRUE(n->SetParam(TCsomoPont::SorHely, InformacioVektor({0.995, 0, 0})));
   EXPECT_EQ(CsomoPontLista.Darab(), 3);
   EXPECT_TRUE(Egyenlo(n->GetEredetiHelyVek(), {0.995, 0, 0}));
   EXPECT_TRUE(Egyenlo(n->HelyVek, {0.995, 0, 0}));
@@ -427,7 +427,7 @@ TEST_F(CsomoPontTeszt, MovingANodeMovesItsElementsAndItsIndexEntry) {
   EXPECT_EQ(CsomoPontKeres({0.99, 0, 0}, 3), 1);  // n comes first in the list
   EXPECT_EQ(CsomoPontKeres({1.008, 0, 0}, 3), 2);
   // Setting its own place again is allowed.
-  EXPECT_TRUE(n->SetParam(3, InformacioVektor({0.995, 0, 0})));
+  EXPECT_TRUE(n->SetParam(TCsomoPont::SorHely, InformacioVektor({0.995, 0, 0})));
 }
 
 // A stand-in element that refuses one place for one of its node positions and keeps
@@ -465,7 +465,7 @@ TEST_F(CsomoPontTeszt, AMoveThatAnyElementRefusesIsRefusedBeforeAnythingMoves) {
   Tetel(n, tkTeher);
   KijeloltOsszetevok.clear();
   const TPillanatkep Elotte = Pillanatkep();
-  EXPECT_FALSE(n->SetParam(3, InformacioVektor(Tiltott)));
+  EXPECT_FALSE(n->SetParam(TCsomoPont::SorHely, InformacioVektor(Tiltott)));
   EXPECT_TRUE(Pillanatkep() == Elotte);
   EXPECT_TRUE(Egyenlo(n->HelyVek, {0, 0, 0}));
   // e said yes first, yet follows nowhere: nothing moves until all have answered.
@@ -477,7 +477,7 @@ TEST_F(CsomoPontTeszt, AMoveThatAnyElementRefusesIsRefusedBeforeAnythingMoves) {
   ASSERT_EQ(f->Kerdesek.size(), 1u);
   EXPECT_EQ(f->Kerdesek[0].first, 2);
   // Any other place is taken, and both elements follow.
-  ASSERT_TRUE(n->SetParam(3, InformacioVektor({4, 4, 4})));
+  ASSERT_TRUE(n->SetParam(TCsomoPont::SorHely, InformacioVektor({4, 4, 4})));
   EXPECT_TRUE(Egyenlo(n->GetEredetiHelyVek(), {4, 4, 4}));
   EXPECT_EQ(e->Mozgatasok, 1);
   EXPECT_EQ(f->Mozgatasok, 1);
@@ -508,14 +508,14 @@ void VartBazis(const TCsomoPont* n, T3DVektor i, T3DVektor j, T3DVektor k) {
 TEST_F(CsomoPontTeszt, OppositeBasisVectorFlipsTwoAxesAndBackReleasesTheSystem) {
   TSorFigyelo Figyelo;
   TCsomoPont* n = Rud({0, 0, 0}, {1, 0, 0})->CsomoPontok[0];
-  ASSERT_TRUE(n->SetParam(5, InformacioVektor({-1, 0, 0})));
+  ASSERT_TRUE(n->SetParam(TCsomoPont::SorAlapI, InformacioVektor({-1, 0, 0})));
   EXPECT_EQ(n->KoordinataRendszerSorSzam(), 1);
   EXPECT_EQ(KoordRendszerLista.Darab(), 2);
   VartBazis(n, {-1, 0, 0}, {0, 1, 0}, {0, 0, -1});
   EXPECT_EQ(Figyelo.Sorok, (std::vector<int>{4, 5, 6, 7}));
   EXPECT_EQ(Figyelo.Kitol, n);
   EXPECT_TRUE(KijeloltE(n));
-  ASSERT_TRUE(n->SetParam(5, InformacioVektor({1, 0, 0})));
+  ASSERT_TRUE(n->SetParam(TCsomoPont::SorAlapI, InformacioVektor({1, 0, 0})));
   EXPECT_EQ(n->KoordinataRendszerSorSzam(), 0);
   EXPECT_EQ(KoordRendszerLista.Darab(), 1);  // the last slot, used by none: removed
 }
@@ -526,25 +526,25 @@ TEST_F(CsomoPontTeszt, TurnedBasisIsSharedWithinATenthOfADegree) {
   TCsomoPont* a = e->CsomoPontok[0];
   TCsomoPont* b = e->CsomoPontok[1];
   TCsomoPont* c = f->CsomoPontok[0];
-  ASSERT_TRUE(a->SetParam(5, InformacioVektor({0, 2, 0})));  // 90° about z
+  ASSERT_TRUE(a->SetParam(TCsomoPont::SorAlapI, InformacioVektor({0, 2, 0})));  // 90° about z
   VartBazis(a, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1});
   const double d = 0.05 * M_PI / 180;  // 0.05°: the same system
-  ASSERT_TRUE(b->SetParam(5, InformacioVektor({-std::sin(d), std::cos(d), 0})));
+  ASSERT_TRUE(b->SetParam(TCsomoPont::SorAlapI, InformacioVektor({-std::sin(d), std::cos(d), 0})));
   EXPECT_EQ(b->KoordinataRendszerSorSzam(), 1);
   const double D = 0.2 * M_PI / 180;  // 0.2°: a system of its own
-  ASSERT_TRUE(c->SetParam(5, InformacioVektor({-std::sin(D), std::cos(D), 0})));
+  ASSERT_TRUE(c->SetParam(TCsomoPont::SorAlapI, InformacioVektor({-std::sin(D), std::cos(D), 0})));
   EXPECT_EQ(c->KoordinataRendszerSorSzam(), 2);
   EXPECT_EQ(KoordRendszerLista.Hasznalat(1), 2);
   // c is alone in system 2: turning it again changes that system in its slot.
-  ASSERT_TRUE(c->SetParam(7, InformacioVektor({1, 0, 1})));
+  ASSERT_TRUE(c->SetParam(TCsomoPont::SorAlapK, InformacioVektor({1, 0, 1})));
   EXPECT_EQ(c->KoordinataRendszerSorSzam(), 2);
   EXPECT_EQ(KoordRendszerLista.Darab(), 3);
   // a shares system 1: turning it gives it a new one; b keeps system 1.
-  ASSERT_TRUE(a->SetParam(6, InformacioVektor({0, 0, 1})));
+  ASSERT_TRUE(a->SetParam(TCsomoPont::SorAlapJ, InformacioVektor({0, 0, 1})));
   EXPECT_EQ(a->KoordinataRendszerSorSzam(), 3);
   EXPECT_EQ(b->KoordinataRendszerSorSzam(), 1);
   // A zero vector makes no angle: accepted, nothing changes.
-  ASSERT_TRUE(b->SetParam(6, InformacioVektor({0, 0, 0})));
+  ASSERT_TRUE(b->SetParam(TCsomoPont::SorAlapJ, InformacioVektor({0, 0, 0})));
   EXPECT_EQ(b->KoordinataRendszerSorSzam(), 1);
 }
 
@@ -554,14 +554,14 @@ TEST_F(CsomoPontTeszt, SystemNumberSwitchesAndTheSystemLeftBehindIsReleased) {
   TCsomoPont* a = e->CsomoPontok[0];
   TCsomoPont* b = e->CsomoPontok[1];
   TCsomoPont* c = f->CsomoPontok[0];
-  ASSERT_TRUE(a->SetParam(6, InformacioVektor({0, 0, 1})));   // system 1
-  ASSERT_TRUE(b->SetParam(6, InformacioVektor({0, 0, -1})));  // system 2
-  ASSERT_TRUE(a->SetParam(4, InformacioEgesz(0)));             // 1 is freed, not last: emptied
+  ASSERT_TRUE(a->SetParam(TCsomoPont::SorAlapJ, InformacioVektor({0, 0, 1})));   // system 1
+  ASSERT_TRUE(b->SetParam(TCsomoPont::SorAlapJ, InformacioVektor({0, 0, -1})));  // system 2
+  ASSERT_TRUE(a->SetParam(TCsomoPont::SorRendszer, InformacioEgesz(0)));             // 1 is freed, not last: emptied
   EXPECT_EQ(KoordRendszerLista.Darab(), 3);
   EXPECT_TRUE(KoordRendszerLista.UresHelyE(1));
-  EXPECT_FALSE(c->SetParam(4, InformacioEgesz(1)));
-  ASSERT_TRUE(c->SetParam(4, InformacioEgesz(2)));
-  ASSERT_TRUE(c->SetParam(5, InformacioVektor({0, 0, 1})));  // a new system fills slot 1
+  EXPECT_FALSE(c->SetParam(TCsomoPont::SorRendszer, InformacioEgesz(1)));
+  ASSERT_TRUE(c->SetParam(TCsomoPont::SorRendszer, InformacioEgesz(2)));
+  ASSERT_TRUE(c->SetParam(TCsomoPont::SorAlapI, InformacioVektor({0, 0, 1})));  // a new system fills slot 1
   EXPECT_EQ(c->KoordinataRendszerSorSzam(), 1);
   EXPECT_EQ(KoordRendszerLista.Hasznalat(2), 1);
   delete f;  // c goes; system 1 is left unused but nothing releases on a free
@@ -571,7 +571,7 @@ TEST_F(CsomoPontTeszt, SystemNumberSwitchesAndTheSystemLeftBehindIsReleased) {
 TEST_F(CsomoPontTeszt, ItemSymbolsTurnWithTheNodeSystem) {
   TCsomoPont* n = Rud({0, 0, 0}, {1, 0, 0})->CsomoPontok[0];
   auto* t = Tetel(n, tkTeher);  // direction (1, 0, 0) in the node's system
-  ASSERT_TRUE(n->SetParam(5, InformacioVektor({0, 1, 0})));
+  ASSERT_TRUE(n->SetParam(TCsomoPont::SorAlapI, InformacioVektor({0, 1, 0})));
   const T3DVektor i = t->SajatKoordRendsz->GetiEgysegVektor();
   EXPECT_NEAR(i.A, 0, 1e-15);
   EXPECT_NEAR(i.B, 1, 1e-15);
@@ -579,7 +579,7 @@ TEST_F(CsomoPontTeszt, ItemSymbolsTurnWithTheNodeSystem) {
 
 TEST_F(CsomoPontTeszt, InheritingTakesPlacesAndSystem) {
   TCsomoPont* Forras = Rud({1, 2, 3}, {4, 5, 6})->CsomoPontok[0];
-  ASSERT_TRUE(Forras->SetParam(6, InformacioVektor({0, 0, 1})));
+  ASSERT_TRUE(Forras->SetParam(TCsomoPont::SorAlapJ, InformacioVektor({0, 0, 1})));
   Forras->SetMegjHelyVek({1, 2, 9});
   auto* m = new TCsomoPont;
   m->Referencia = Forras;
@@ -599,7 +599,7 @@ TEST_F(CsomoPontTeszt, InheritingTakesPlacesAndSystem) {
 TEST_F(CsomoPontTeszt, CopiesAttachOnlyToNodesMadeForThemThenMergeOnCommit) {
   // The model: a bar (0,0,0)-(1,0,0); node 1 in a turned system. Copy the bar by +1 in x.
   TProbaElem* Forras = Rud({0, 0, 0}, {1, 0, 0});
-  ASSERT_TRUE(Forras->CsomoPontok[1]->SetParam(6, InformacioVektor({0, 0, 1})));
+  ASSERT_TRUE(Forras->CsomoPontok[1]->SetParam(TCsomoPont::SorAlapJ, InformacioVektor({0, 0, 1})));
   MasolasFazis = 1;
   MasolasElottiCsomopontok = CsomoPontLista.Darab();
   auto* m = new TProbaElem;
@@ -682,7 +682,7 @@ TEST_F(CsomoPontTeszt, AnItemLeftAloneOnACopysNodeFreesItWhilePlacing) {
 TEST_F(CsomoPontTeszt, ModelClearingFreesEverythingButTheGlobalSystem) {
   TProbaElem* e = Rud({0, 0, 0}, {1, 0, 0}, 2, 1, 1);
   Rud({1, 0, 0}, {1, 1, 0});
-  ASSERT_TRUE(e->CsomoPontok[0]->SetParam(5, InformacioVektor({0, 1, 0})));
+  ASSERT_TRUE(e->CsomoPontok[0]->SetParam(TCsomoPont::SorAlapI, InformacioVektor({0, 1, 0})));
   Tetel(e->CsomoPontok[0], tkKenyszer);
   Tetel(e->CsomoPontok[1], tkTeher);
   Tetel(e->CsomoPontok[1], tkReakcio);
@@ -762,7 +762,7 @@ TEST_F(CsomoPontTeszt, IndexAgreesWithAScanOnRandomEdits) {
       TCsomoPont* c = CsomoPontLista[static_cast<int>(Gen() % static_cast<unsigned>(n))];
       const T3DVektor p = Pont();
       const bool Foglalt = CsomoPontLista.PontosCsomoPont(p, c) != nullptr;
-      EXPECT_EQ(c->SetParam(3, InformacioVektor(p)), !Foglalt);
+      EXPECT_EQ(c->SetParam(TCsomoPont::SorHely, InformacioVektor(p)), !Foglalt);
     } else if (Muvelet == 7) {
       CsomoPontLista.Csere(static_cast<int>(Gen() % static_cast<unsigned>(n)),
                            static_cast<int>(Gen() % static_cast<unsigned>(n)));

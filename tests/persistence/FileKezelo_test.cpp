@@ -64,7 +64,7 @@ void GazdagModell() {
   Gerenda({1, 0, 0}, {1, 1, 0}, {0, 0, 1}, {1, 2, 3, 4, 5, 6}, 2, 3);  // node 3
   Haromszog({0, 0, 1}, {1, 0, 1}, {0, 1, 1});                          // nodes 4, 5, 6
   TD2C3* Lemez = Haromszog({2, 0, 0}, {3, 0, 0}, {2, 1, 0}, true, 0.2, 500.0, 0.25);  // 7, 8, 9
-  EXPECT_TRUE(Lemez->SetParam(9, InformacioBool(true)));
+  EXPECT_TRUE(Lemez->SetParam(TD2C3::SorZElemek, InformacioBool(true)));
 
   Befogas(1);
   Tetel(true, 2, sfElfordulas, {0, 0, 1}, 0.0, 2);
@@ -80,8 +80,8 @@ void GazdagModell() {
   auto R3 = std::make_unique<T3DKoordinataRendszer>();
   ASSERT_TRUE(R3->Modosit({0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 0}, {1, 1, 1}));
   KoordRendszerLista.Hozzaad(std::move(R3));
-  EXPECT_TRUE(CsomoPontLista[4]->SetParam(4, InformacioEgesz(1)));
-  EXPECT_TRUE(CsomoPontLista[7]->SetParam(4, InformacioEgesz(3)));
+  EXPECT_TRUE(CsomoPontLista[4]->SetParam(TCsomoPont::SorRendszer, InformacioEgesz(1)));
+  EXPECT_TRUE(CsomoPontLista[7]->SetParam(TCsomoPont::SorRendszer, InformacioEgesz(3)));
   KijeloltOsszetevok.clear();
 }
 
@@ -271,7 +271,7 @@ TEST_F(FileKezeloTeszt, RoundTripThroughAFileAndTheReadModelSolves) {
 TEST_F(FileKezeloTeszt, ReadingKeepsEveryNodeSerialNumber) {
   TD1C2S2* A = Racsrud({0, 0, 0}, {1, 0, 0});   // nodes 1, 2
   TD1C2S2* B = Racsrud({1, 0, 0}, {2, 0, 0});   // node 3
-  EXPECT_TRUE(B->SetParam(3, InformacioVektor({5, 5, 5})));  // a new node 4 behind 3
+  EXPECT_TRUE(B->SetParam(TD1C2::SorKezdopont, InformacioVektor({5, 5, 5})));  // a new node 4 behind 3
   CsomoPontLetrehozasa({9, 9, 9});                           // node 5: no element
   Tetel(false, 5, sfElmozdulas, {0, 0, 1}, 2.0);
   Tetel(true, 4, sfElmozdulas, {1, 0, 0}, 0.0);

@@ -29,10 +29,10 @@
 inline TD1C2S2* Racsrud(const T3DVektor& P1, const T3DVektor& P2, double A = 1.0, double E = 100.0) {
   auto* e = new TD1C2S2;
   VElemLista.Hozzaad(e);
-  EXPECT_TRUE(e->SetParam(3, InformacioVektor(P1)));
-  EXPECT_TRUE(e->SetParam(4, InformacioVektor(P2)));
-  EXPECT_TRUE(e->SetParam(8, InformacioValos(A)));
-  EXPECT_TRUE(e->SetParam(9, InformacioValos(E)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorKezdopont, InformacioVektor(P1)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorVegpont, InformacioVektor(P2)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorA, InformacioValos(A)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorE, InformacioValos(E)));
   return e;
 }
 
@@ -44,13 +44,13 @@ inline TD1C2S12* Gerenda(const T3DVektor& P1, const T3DVektor& P2, const T3DVekt
                          const TSzelveny& Sz = {}, int Csop1 = 1, int Csop2 = 1) {
   auto* e = new TD1C2S12;
   VElemLista.Hozzaad(e);
-  EXPECT_TRUE(e->SetParam(3, InformacioVektor(P1)));
-  EXPECT_TRUE(e->SetParam(4, InformacioVektor(P2)));
-  EXPECT_TRUE(e->SetParam(7, InformacioVektor(Y)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorKezdopont, InformacioVektor(P1)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorVegpont, InformacioVektor(P2)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorYIrany, InformacioVektor(Y)));
   const double Ertekek[6] = {Sz.A, Sz.E, Sz.G, Sz.Ito, Sz.Iyy, Sz.Izz};
-  for (int n = 0; n < 6; ++n) EXPECT_TRUE(e->SetParam(8 + n, InformacioValos(Ertekek[n])));
-  EXPECT_TRUE(e->SetParam(5, InformacioEgesz(Csop1)));
-  EXPECT_TRUE(e->SetParam(6, InformacioEgesz(Csop2)));
+  for (int n = 0; n < 6; ++n) EXPECT_TRUE(e->SetParam(TD1C2::SorA + n, InformacioValos(Ertekek[n])));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorKezdoCsoport, InformacioEgesz(Csop1)));
+  EXPECT_TRUE(e->SetParam(TD1C2::SorVegCsoport, InformacioEgesz(Csop2)));
   return e;
 }
 
@@ -59,12 +59,12 @@ inline TD2C3* Haromszog(const T3DVektor& P1, const T3DVektor& P2, const T3DVekto
                         bool Hajlitott = false, double t = 0.1, double E = 1000.0, double mu = 0.3) {
   TD2C3* e = Hajlitott ? static_cast<TD2C3*>(new TD2C3S15) : static_cast<TD2C3*>(new TD2C3S6);
   VElemLista.Hozzaad(e);
-  EXPECT_TRUE(e->SetParam(3, InformacioVektor(P1)));
-  EXPECT_TRUE(e->SetParam(4, InformacioVektor(P2)));
-  EXPECT_TRUE(e->SetParam(5, InformacioVektor(P3)));
-  EXPECT_TRUE(e->SetParam(6, InformacioValos(t)));
-  EXPECT_TRUE(e->SetParam(7, InformacioValos(E)));
-  EXPECT_TRUE(e->SetParam(8, InformacioValos(mu)));
+  EXPECT_TRUE(e->SetParam(TD2C3::SorPont1, InformacioVektor(P1)));
+  EXPECT_TRUE(e->SetParam(TD2C3::SorPont2, InformacioVektor(P2)));
+  EXPECT_TRUE(e->SetParam(TD2C3::SorPont3, InformacioVektor(P3)));
+  EXPECT_TRUE(e->SetParam(TD2C3::SorVastagsag, InformacioValos(t)));
+  EXPECT_TRUE(e->SetParam(TD2C3::SorE, InformacioValos(E)));
+  EXPECT_TRUE(e->SetParam(TD2C3::SorPoisson, InformacioValos(mu)));
   return e;
 }
 
@@ -74,12 +74,12 @@ inline TTeherEsKenyszer* Tetel(bool Kenyszer, int Csp, TSzabadsagfokTipus Tipus,
   TTeherEsKenyszer* t = Kenyszer ? static_cast<TTeherEsKenyszer*>(new TKenyszer)
                                  : static_cast<TTeherEsKenyszer*>(new TTeher);
   t->SetSzabadsagfokTipus(Tipus);
-  EXPECT_TRUE(t->SetParam(4, InformacioEgesz(Csp)));
-  EXPECT_TRUE(t->SetParam(6, Kenyszer ? InformacioVektorKodolt(Irany) : InformacioVektor(Irany)));
+  EXPECT_TRUE(t->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(Csp)));
+  EXPECT_TRUE(t->SetParam(TTeherEsKenyszer::SorIrany, Kenyszer ? InformacioVektorKodolt(Irany) : InformacioVektor(Irany)));
   if (Tipus == sfElfordulas) {
-    EXPECT_TRUE(t->SetParam(7, InformacioEgesz(Csoport)));
+    EXPECT_TRUE(t->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(Csoport)));
   }
-  EXPECT_TRUE(t->SetParam(8, InformacioValos(Ertek)));
+  EXPECT_TRUE(t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(Ertek)));
   return t;
 }
 

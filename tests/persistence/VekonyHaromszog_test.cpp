@@ -39,8 +39,8 @@ class VekonyHaromszogTeszt : public ::testing::Test {
   static TD2C3* Probal(const T3DVektor& P1, const T3DVektor& P2, const T3DVektor& P3, bool Hajlitott) {
     TD2C3* e = Hajlitott ? static_cast<TD2C3*>(new TD2C3S15) : static_cast<TD2C3*>(new TD2C3S6);
     VElemLista.Hozzaad(e);
-    const bool Kesz = e->SetParam(3, InformacioVektor(P1)) && e->SetParam(4, InformacioVektor(P2)) &&
-                      e->SetParam(5, InformacioVektor(P3));
+    const bool Kesz = e->SetParam(TD2C3::SorPont1, InformacioVektor(P1)) && e->SetParam(TD2C3::SorPont2, InformacioVektor(P2)) &&
+                      e->SetParam(TD2C3::SorPont3, InformacioVektor(P3));
     KijeloltOsszetevok.clear();
     if (Kesz) return e;
     delete e;

@@ -23,9 +23,9 @@ inline void FrissModell() {
 inline void ProbaKenyszer(int Csp, const char* Irany) {
   auto* k = new TKenyszer;
   k->SetSzabadsagfokTipus(sfElmozdulas);
-  k->SetParam(4, InformacioEgesz(Csp));
-  k->SetParam(6, InformacioVektorKodolt(SzovegbolIrany(Irany)));
-  k->SetParam(8, InformacioValos(0.0));
+  k->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(Csp));
+  k->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektorKodolt(SzovegbolIrany(Irany)));
+  k->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(0.0));
 }
 
 // Csomopontok nodes 2 apart on the x axis, bars of stiffness 50 (A 1, E 100): three
@@ -35,10 +35,10 @@ inline bool RudLanc(int Csomopontok) {
   for (int i = 0; i + 1 < Csomopontok; ++i) {
     auto* e = new TD1C2S2;
     VElemLista.Hozzaad(e);
-    e->SetParam(3, InformacioVektor({2.0 * i, 0, 0}));
-    e->SetParam(4, InformacioVektor({2.0 * (i + 1), 0, 0}));
-    e->SetParam(8, InformacioValos(1));
-    e->SetParam(9, InformacioValos(100));
+    e->SetParam(TD1C2::SorKezdopont, InformacioVektor({2.0 * i, 0, 0}));
+    e->SetParam(TD1C2::SorVegpont, InformacioVektor({2.0 * (i + 1), 0, 0}));
+    e->SetParam(TD1C2::SorA, InformacioValos(1));
+    e->SetParam(TD1C2::SorE, InformacioValos(100));
     KijeloltOsszetevok.clear();
   }
   ProbaKenyszer(1, "x");
@@ -47,9 +47,9 @@ inline bool RudLanc(int Csomopontok) {
     ProbaKenyszer(n, "z");
   }
   auto* t = new TTeher;
-  t->SetParam(4, InformacioEgesz(Csomopontok));
-  t->SetParam(6, InformacioVektor({1, 0, 0}));
-  t->SetParam(8, InformacioValos(10));
+  t->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(Csomopontok));
+  t->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektor({1, 0, 0}));
+  t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(10));
   KijeloltOsszetevok.clear();
   return StatikusSzamitas().Sikeres;
 }

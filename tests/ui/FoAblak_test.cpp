@@ -506,10 +506,10 @@ void SuruRacs(int Csomopontok, const QString& FajlNev) {
     for (int j = i + 1; j < Csomopontok; ++j) {
       auto* e = new TD1C2S2;
       VElemLista.Hozzaad(e);
-      e->SetParam(3, InformacioVektor(Hely(i)));
-      e->SetParam(4, InformacioVektor(Hely(j)));
-      e->SetParam(8, InformacioValos(1));
-      e->SetParam(9, InformacioValos(100));
+      e->SetParam(TD1C2::SorKezdopont, InformacioVektor(Hely(i)));
+      e->SetParam(TD1C2::SorVegpont, InformacioVektor(Hely(j)));
+      e->SetParam(TD1C2::SorA, InformacioValos(1));
+      e->SetParam(TD1C2::SorE, InformacioValos(100));
       KijeloltOsszetevok.clear();
     }
   for (const char* d : {"x", "y", "z"}) ProbaKenyszer(1, d);
@@ -517,9 +517,9 @@ void SuruRacs(int Csomopontok, const QString& FajlNev) {
   ProbaKenyszer(2, "z");
   ProbaKenyszer(3, "z");
   auto* t = new TTeher;
-  t->SetParam(4, InformacioEgesz(Csomopontok));
-  t->SetParam(6, InformacioVektor({1, 0, 0}));
-  t->SetParam(8, InformacioValos(10));
+  t->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(Csomopontok));
+  t->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektor({1, 0, 0}));
+  t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(10));
   KijeloltOsszetevok.clear();
   SzoHosszBeallitasa(200);
   ModellMentes(true, SSz(FajlNev));

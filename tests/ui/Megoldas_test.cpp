@@ -46,11 +46,11 @@ void Keret(const std::string& Nev, int Jegyek) {
     auto Rud = [](const T3DVektor& P, const T3DVektor& Q, const T3DVektor& Y) {
       auto* e = new TD1C2S12;
       VElemLista.Hozzaad(e);
-      e->SetParam(3, InformacioVektor(P));
-      e->SetParam(4, InformacioVektor(Q));
-      e->SetParam(7, InformacioVektor(Y));
+      e->SetParam(TD1C2::SorKezdopont, InformacioVektor(P));
+      e->SetParam(TD1C2::SorVegpont, InformacioVektor(Q));
+      e->SetParam(TD1C2::SorYIrany, InformacioVektor(Y));
       const double Ertekek[6] = {0.01, 210e9, 81e9, 2e-5, 1e-5, 1e-5};
-      for (int n = 0; n < 6; ++n) e->SetParam(8 + n, InformacioValos(Ertekek[n]));
+      for (int n = 0; n < 6; ++n) e->SetParam(TD1C2::SorA + n, InformacioValos(Ertekek[n]));
       KijeloltOsszetevok.clear();
     };
     for (int z = 0; z < 4; ++z)
@@ -66,17 +66,17 @@ void Keret(const std::string& Nev, int Jegyek) {
         for (TSzabadsagfokTipus t : {sfElmozdulas, sfElfordulas}) {
           auto* k = new TKenyszer;
           k->SetSzabadsagfokTipus(t);
-          k->SetParam(4, InformacioEgesz(n));
-          k->SetParam(6, InformacioVektorKodolt(SzovegbolIrany(i)));
-          if (t == sfElfordulas) k->SetParam(7, InformacioEgesz(1));
-          k->SetParam(8, InformacioValos(0.0));
+          k->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(n));
+          k->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektorKodolt(SzovegbolIrany(i)));
+          if (t == sfElfordulas) k->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(1));
+          k->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(0.0));
           KijeloltOsszetevok.clear();
         }
     for (int n = 28; n <= 36; ++n) {
       auto* t = new TTeher;
-      t->SetParam(4, InformacioEgesz(n));
-      t->SetParam(6, InformacioVektor({1, 0, 0}));
-      t->SetParam(8, InformacioValos(1e3));
+      t->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(n));
+      t->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektor({1, 0, 0}));
+      t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(1e3));
       KijeloltOsszetevok.clear();
     }
     SzovegFajlMod = fmFelulIras;

@@ -208,8 +208,8 @@ TEST_F(AblakTeszt, AClickFocusesThePropertyWindowAndEscInTheDrawingEndsACommand)
 
   auto* e = new TD1C2S2;
   VElemLista.Hozzaad(e);
-  ASSERT_TRUE(e->SetParam(3, InformacioVektor({20, 0, -40})));
-  ASSERT_TRUE(e->SetParam(4, InformacioVektor({180, 0, -40})));
+  ASSERT_TRUE(e->SetParam(TD1C2::SorKezdopont, InformacioVektor({20, 0, -40})));
+  ASSERT_TRUE(e->SetParam(TD1C2::SorVegpont, InformacioVektor({180, 0, -40})));
   KijeloltOsszetevok.clear();
   Ujrarajzolas();
   QTest::mouseMove(Rajz, QPoint(100, 40));
@@ -237,17 +237,17 @@ TCsomoPont* Csomopont(const T3DVektor& P) {
 void Rud(const T3DVektor& a, const T3DVektor& b) {
   auto* e = new TD1C2S2;
   VElemLista.Hozzaad(e);
-  ASSERT_TRUE(e->SetParam(3, InformacioVektor(a)));
-  ASSERT_TRUE(e->SetParam(4, InformacioVektor(b)));
-  ASSERT_TRUE(e->SetParam(8, InformacioValos(0.01)));
-  ASSERT_TRUE(e->SetParam(9, InformacioValos(2.1e11)));
+  ASSERT_TRUE(e->SetParam(TD1C2::SorKezdopont, InformacioVektor(a)));
+  ASSERT_TRUE(e->SetParam(TD1C2::SorVegpont, InformacioVektor(b)));
+  ASSERT_TRUE(e->SetParam(TD1C2::SorA, InformacioValos(0.01)));
+  ASSERT_TRUE(e->SetParam(TD1C2::SorE, InformacioValos(2.1e11)));
 }
 void Tetel(TTeherEsKenyszer* t, const T3DVektor& P, const char* Irany, double Ertek) {
   const int n = CsomoPontKeres(P, CsomoPontLista.Darab());
   ASSERT_GT(n, 0);
-  ASSERT_TRUE(t->SetParam(4, InformacioEgesz(n)));
-  ASSERT_TRUE(t->SetParam(6, InformacioVektorKodolt(SzovegbolIrany(Irany))));
-  ASSERT_TRUE(t->SetParam(8, InformacioValos(Ertek)));
+  ASSERT_TRUE(t->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(n)));
+  ASSERT_TRUE(t->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektorKodolt(SzovegbolIrany(Irany))));
+  ASSERT_TRUE(t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(Ertek)));
 }
 
 TEST_F(AblakTeszt, TrussCopiedThreeTimesUndoneAndRedoneToTheSameFileAndCalculated) {
@@ -320,8 +320,8 @@ TEST_F(AblakTeszt, TrussCopiedThreeTimesUndoneAndRedoneToTheSameFileAndCalculate
   double Fz = 0;
   for (int h = 0; h < ReakcioLista.Darab(); ++h) {
     const auto* r = ReakcioLista[h];
-    const T3DVektor d = r->GetParam(6).Vektor;
-    Fz += d.C * r->GetParam(8).ValosSzam;
+    const T3DVektor d = r->GetParam(TTeherEsKenyszer::SorIrany).Vektor;
+    Fz += d.C * r->GetParam(TTeherEsKenyszer::SorErtek).ValosSzam;
   }
   EXPECT_NEAR(Fz, 1000.0, 1e-6);
   SzamitasiEredmenyekTorlese();

@@ -281,9 +281,9 @@ TEST_F(RajzolasTeszt, ACalculationThatCannotRunIsACalculationError) {
   for (int n = 0; n < Elemek; ++n) {
     auto* e = new TD1C2S12;
     VElemLista.Hozzaad(e);
-    ASSERT_TRUE(e->SetParam(3, InformacioVektor({double(n), 0.0, 0.0})));
-    ASSERT_TRUE(e->SetParam(4, InformacioVektor({double(n + 1), 0.0, 0.0})));
-    ASSERT_TRUE(e->SetParam(7, InformacioVektor({0.0, 1.0, 0.0})));
+    ASSERT_TRUE(e->SetParam(TD1C2::SorKezdopont, InformacioVektor({double(n), 0.0, 0.0})));
+    ASSERT_TRUE(e->SetParam(TD1C2::SorVegpont, InformacioVektor({double(n + 1), 0.0, 0.0})));
+    ASSERT_TRUE(e->SetParam(TD1C2::SorYIrany, InformacioVektor({0.0, 1.0, 0.0})));
   }
   const std::string Nagy = (Mappa / "nagy.mdl").string();
   ModellFajlIrasa(Nagy);

@@ -265,7 +265,7 @@ TEST_F(TulajdonsagAblakTeszt, ANewTrussBarClosesItselfOnlyAfterItsFourRows) {
   });
   ASSERT_TRUE(UjOsszetevoFelvetele(*Ablak, uoRud));
   EXPECT_EQ(Zaras, 1);
-  EXPECT_EQ(VElemLista[0]->GetParam(9).ValosSzam, 100.0);
+  EXPECT_EQ(VElemLista[0]->GetParam(TD1C2::SorE).ValosSzam, 100.0);
   EXPECT_TRUE(Ablak->isVisible());
   EXPECT_EQ(Ablak->Cimke(), tmSzerkesztes);
   EXPECT_EQ(Racs()->item(4, 1)->text(), "2");
@@ -333,10 +333,10 @@ class SzerkesztesTeszt : public TulajdonsagAblakTeszt {
     for (double y : {0.0, 1.0}) {
       auto* e = new TD1C2S2;
       VElemLista.Hozzaad(e);
-      e->SetParam(3, InformacioVektor({0, y, 0}));
-      e->SetParam(4, InformacioVektor({2, y, 0}));
-      e->SetParam(8, InformacioValos(1.5 + y));
-      e->SetParam(9, InformacioValos(100));
+      e->SetParam(TD1C2::SorKezdopont, InformacioVektor({0, y, 0}));
+      e->SetParam(TD1C2::SorVegpont, InformacioVektor({2, y, 0}));
+      e->SetParam(TD1C2::SorA, InformacioValos(1.5 + y));
+      e->SetParam(TD1C2::SorE, InformacioValos(100));
       Rudak.push_back(e);
     }
     ModellValtozott = false;
@@ -360,7 +360,7 @@ TEST_F(SzerkesztesTeszt, AnEditShowsTheHeldValueIsOneUndoStepAndEscChangesNothin
   Szerkeszto()->selectAll();
   QTest::keyClicks(Szerkeszto(), "2.25");
   QTest::keyClick(Szerkeszto(), Qt::Key_Escape);  // abandons
-  EXPECT_EQ(Rudak[0]->GetParam(8).ValosSzam, 1.5);
+  EXPECT_EQ(Rudak[0]->GetParam(TD1C2::SorA).ValosSzam, 1.5);
   EXPECT_FALSE(ModellValtozott);
   QTest::keyClick(Racs(), Qt::Key_Return);
   Szerkeszto()->selectAll();
@@ -372,7 +372,7 @@ TEST_F(SzerkesztesTeszt, AnEditShowsTheHeldValueIsOneUndoStepAndEscChangesNothin
   Szerkeszto()->selectAll();
   QTest::keyClicks(Szerkeszto(), "2.25");
   QTest::keyClick(Szerkeszto(), Qt::Key_Return);
-  EXPECT_EQ(Rudak[0]->GetParam(8).ValosSzam, 2.25);
+  EXPECT_EQ(Rudak[0]->GetParam(TD1C2::SorA).ValosSzam, 2.25);
   EXPECT_EQ(Racs()->item(4, 1)->text(), "2");
   EXPECT_TRUE(ModellValtozott);
   EXPECT_EQ(Lepesek, 1);
@@ -414,8 +414,8 @@ TEST_F(SzerkesztesTeszt, AHoverRefillAbandonsTheOpenEditor) {
   Mutat(Rudak[1]);
   EXPECT_FALSE(Szerkeszto()->isVisible());
   QTest::keyClick(Racs(), Qt::Key_Down);
-  EXPECT_TRUE(EgyenloE(Rudak[0]->GetParam(3).Vektor, {0, 0, 0}));
-  EXPECT_TRUE(EgyenloE(Rudak[1]->GetParam(3).Vektor, {0, 1, 0}));
+  EXPECT_TRUE(EgyenloE(Rudak[0]->GetParam(TD1C2::SorKezdopont).Vektor, {0, 0, 0}));
+  EXPECT_TRUE(EgyenloE(Rudak[1]->GetParam(TD1C2::SorKezdopont).Vektor, {0, 1, 0}));
   EXPECT_FALSE(ModellValtozott);
   EXPECT_EQ(Racs()->item(2, 1)->text(), "( 0 ; 1 ; 0 )");
 }
@@ -443,7 +443,7 @@ TEST_F(SzerkesztesTeszt, TheVectorEditorKeepsItsFrame) {
   QTest::keyClick(Szerkeszto(), Qt::Key_Delete);
   EXPECT_EQ(Szerkeszto()->text(), "( 0,5E1 ; 0 ; 0 )");
   QTest::keyClick(Szerkeszto(), Qt::Key_Return);
-  EXPECT_TRUE(EgyenloE(Rudak[0]->GetParam(3).Vektor, {5, 0, 0}));
+  EXPECT_TRUE(EgyenloE(Rudak[0]->GetParam(TD1C2::SorKezdopont).Vektor, {5, 0, 0}));
   TizedesJel = '.';
 }
 
@@ -451,7 +451,7 @@ TEST_F(SzerkesztesTeszt, ArrowKeysStepAMaterialValueThroughTheValuesInUse) {
   QTest::keyClick(Racs(), Qt::Key_Down);
   QTest::keyClick(Racs(), Qt::Key_Down);
   QTest::keyClick(Racs(), Qt::Key_Right);  // 1.5 → 2.5
-  EXPECT_EQ(Rudak[0]->GetParam(8).ValosSzam, 2.5);
+  EXPECT_EQ(Rudak[0]->GetParam(TD1C2::SorA).ValosSzam, 2.5);
   EXPECT_TRUE(ModellValtozott);
   EXPECT_EQ(Racs()->item(4, 1)->text(), "3");
 }

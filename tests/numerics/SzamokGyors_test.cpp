@@ -1,0 +1,216 @@
+// The fast paths of the decimal numbers against their general code: at every word
+// length 19..36, sums, differences, products and sums of products must come out
+// with the same cells, exponent and sign as the general loops give them.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "numerics/Szamok.h"
+
+namespace {
+
+class SzamokGyors : public ::testing::Test {
+protected:
+  void SetUp() override { FSzoHossz = SzoHossz; }
+  void TearDown() override { SzoHossz = FSzoHossz; }
+  int FSzoHossz = 18;
+};
+
+// Same stored form: sign, exponent and every cell.
+::testing::AssertionResult Azonos(const TSzam& a, const TSzam& b) {
+  bool egyezik = a.Elojel() == b.Elojel() && a.Kitevo() == b.Kitevo() && a.CellakSzama() == b.CellakSzama();
+  for (int i = 0; egyezik && i < a.CellakSzama(); ++i) egyezik = a.Cella(i) == b.Cella(i);
+  if (egyezik) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "fast " << TSzamSzovegge(a) << " (" << a.CellakSzama() << " cells), general "
+                                       << TSzamSzovegge(b) << " (" << b.CellakSzama() << " cells)";
+}
+
+struct TMuveletPar {
+  const char* Nev;
+  void (*Gyors)(TSzam&, const TSzam&);
+  void (*Altalanos)(TSzam&, const TSzam&);
+};
+const TMuveletPar Muveletek[] = {{"+", SzamHozzaad, SzamokAltalanos::Hozzaad},
+                                 {"-", SzamKivon, SzamokAltalanos::Kivon},
+                                 {"*", SzamSzoroz, SzamokAltalanos::Szoroz},
+                                 {"/", SzamOszt, SzamokAltalanos::Oszt}};
+
+::testing::AssertionResult Egyforman(const TMuveletPar& m, const TSzam& a, const TSzam& b) {
+  TSzam gyors = a, altalanos = a;
+  m.Gyors(gyors, b);
+  m.Altalanos(altalanos, b);
+  ::testing::AssertionResult r = Azonos(gyors, altalanos);
+  if (!r) r << "\nSzoHossz " << SzoHossz << ": " << TSzamSzovegge(a) << " " << m.Nev << " " << TSzamSzovegge(b);
+  return r;
+}
+
+// Operands where the long form's limbs and rounding meet their limits: carries through
+// every cell, a single digit beyond 18 and 27, ties at every word length, cancellation
+// to a power of ten, exponents at both ends of the range.
+const char* const Szelsok[] = {
+    "0",
+    "1",
+    "-1",
+    "0.999999999999999999999999999999999999",
+    "-0.999999999999999999999999999999999999",
+    "0.99999999999999999999999999",
+    "0.1000000000000000001",
+    "0.1000000000000000000000000001",
+    "0.100000000000000000000000000000000001",
+    "-0.100000000000000000000000000000000001",
+    "0.5",
+    "0.0000000000000000005",
+    "0.00000000000000000000000000005",
+    "0.000000000000000000000000000000000005",
+    "0.123456789123456789123456789123456789",
+    "-0.987654321987654321987654321987654321E3",
+    "0.3333333333333333333333333333333333335",
+    "0.14999999999999999999999999999999999",
+    "0.15E-17",
+    "0.25E-26",
+    "0.999999999999999999E18",
+    "0.9999999999999999999999999999999999E-1",
+    "0.999999999E2147483647",
+    "-0.1E2147483647",
+    "0.1E-2147483647",
+    "-0.5E-2147483640",
+    "0.3162277660168379332E1",
+    "0.3162277660168379332354E1",
+};
+
+TEST_F(SzamokGyors, EdgeOperandsGiveTheGeneralResultsAtEveryLongWordLength) {
+  std::vector<TSzam> t;
+  for (const char* s : Szelsok) t.push_back(SzamSzovegbol(s));
+  for (int s = 19; s <= 36; ++s) {
+    SzoHossz = s;
+    for (const TMuveletPar& m : Muveletek)
+      for (const TSzam& a : t)
+        for (const TSzam& b : t) ASSERT_TRUE(Egyforman(m, a, b));
+  }
+}
+
+// Digit patterns that matter (runs of 9 and 0, a closing 5), lengths up to four cells
+// (longer than the word length too), exponents near each other or far apart.
+class TOperandusok {
+public:
+  explicit TOperandusok(uint64_t mag) : FRnd(mag) {}
+  int Egesz(int tol, int ig) { return std::uniform_int_distribution<int>(tol, ig)(FRnd); }
+
+  TSzam Szam(int s, int kitevo) {
+    if (Egesz(0, 24) == 0) return TSzam();
+    const int db = Egesz(0, 4) == 0 ? Egesz(1, 36) : Egesz(1, s);
+    const int minta = Egesz(0, 5);
+    std::string j(size_t(db), '0');
+    for (int i = 0; i < db; ++i) {
+      const char veletlen = char('0' + Egesz(0, 9));
+      switch (minta) {
+        case 0: j[size_t(i)] = '9'; break;
+        case 1: j[size_t(i)] = Egesz(0, 3) ? '0' : veletlen; break;
+        case 2: j[size_t(i)] = Egesz(0, 3) ? '9' : veletlen; break;
+        case 3: j[size_t(i)] = i == db - 1 ? '5' : veletlen; break;
+        default: j[size_t(i)] = veletlen; break;
+      }
+    }
+    if (j[0] == '0') j[0] = char('1' + Egesz(0, 8));
+    return SzamSzovegbol((Egesz(0, 1) ? "0." : "-0.") + j + "E" + std::to_string(kitevo));
+  }
+
+  std::mt19937_64& Rnd() { return FRnd; }
+
+private:
+  std::mt19937_64 FRnd;
+};
+
+TEST_F(SzamokGyors, RandomOperandsGiveTheGeneralResultsAtEveryLongWordLength) {
+  TOperandusok g(0x19361936);
+  for (int s = 19; s <= 36; ++s) {
+    SzoHossz = s;
+    for (int it = 0; it < 4000; ++it) {
+      const int ka = g.Egesz(-60, 60);
+      // Additions need exponents close together for carries and cancellation, and
+      // some just beyond the word length for the far operand's sign to decide.
+      const int r = g.Egesz(0, 9);
+      const int kb = r < 6 ? ka + g.Egesz(-3, 3) : r < 9 ? ka + g.Egesz(-s - 4, s + 4) : g.Egesz(-80, 80);
+      const TSzam a = g.Szam(s, ka), b = g.Szam(s, kb);
+      for (const TMuveletPar& m : Muveletek) ASSERT_TRUE(Egyforman(m, a, b));
+    }
+  }
+}
+
+// The running sums of the eliminations, term by term, a row at a time and along
+// pointers, against the chain of general products and sums; then c − Σ.
+TEST_F(SzamokGyors, SumsOfProductsAreTheChainOfGeneralOperations) {
+  TOperandusok g(0x5a5a19);
+  for (int s = 19; s <= 36; ++s) {
+    SzoHossz = s;
+    for (int it = 0; it < 60; ++it) {
+      const int n = g.Egesz(1, 5), tagok = g.Egesz(1, 16), k0 = g.Egesz(-30, 30);
+      std::vector<TSzam> kozos, sorok;
+      for (int k = 0; k < tagok; ++k) kozos.push_back(g.Szam(s, k0 + g.Egesz(-2, 2)));
+      for (int k = 0; k < tagok * n; ++k) sorok.push_back(g.Szam(s, k0 + g.Egesz(-2, 2)));
+      std::vector<TSzam> transzponalt(size_t(tagok * n));
+      for (int k = 0; k < tagok; ++k)
+        for (int i = 0; i < n; ++i) transzponalt[size_t(i * tagok + k)] = sorok[size_t(k * n + i)];
+      std::vector<const TSzam*> mutatok;
+      for (int i = 0; i < n; ++i) mutatok.push_back(&transzponalt[size_t(i * tagok)]);
+      const size_t sorDb = size_t(n);
+      std::vector<TSzorzatOsszeg> egyenkent(sorDb), soronkent(sorDb), mutatokkal(sorDb);
+      std::vector<TSzam> vart(sorDb);
+      for (int i = 0; i < n; ++i) {
+        egyenkent[size_t(i)].Nullaz();
+        soronkent[size_t(i)].Nullaz();
+        mutatokkal[size_t(i)].Nullaz();
+      }
+      for (int k = 0; k < tagok; ++k) {
+        const TSzam& a = kozos[size_t(k)];
+        const TSzam* b = &sorok[size_t(k * n)];
+        TSzorzatOsszeg::SorraHozzaad(soronkent.data(), a, b, n);
+        TSzorzatOsszeg::MutatokkalHozzaad(mutatokkal.data(), mutatok.data(), a, n);
+        for (int i = 0; i < n; ++i) {
+          egyenkent[size_t(i)].Hozzaad(a, b[i]);
+          TSzam p = a;
+          SzamokAltalanos::Szoroz(p, b[i]);
+          SzamokAltalanos::Hozzaad(vart[size_t(i)], p);
+          for (const TSzorzatOsszeg* o : {&egyenkent[size_t(i)], &soronkent[size_t(i)], &mutatokkal[size_t(i)]})
+            ASSERT_TRUE(Azonos(o->Ertek(), vart[size_t(i)])) << "SzoHossz " << s << " term " << k << " row " << i;
+        }
+      }
+      for (int i = 0; i < n; ++i) {
+        const TSzam c = g.Szam(s, k0 + g.Egesz(-1, 1));
+        TSzam gyors = c, altalanos = c;
+        soronkent[size_t(i)].KivonvaBeir(gyors);
+        SzamokAltalanos::Kivon(altalanos, vart[size_t(i)]);
+        ASSERT_TRUE(Azonos(gyors, altalanos)) << "c − Σ, SzoHossz " << s;
+      }
+    }
+  }
+}
+
+// A sum begun at one word length and continued at another, and operands longer than
+// four cells, move between the fast and the general forms without changing a digit.
+TEST_F(SzamokGyors, SumsMoveBetweenTheirFormsUnchanged) {
+  const TSzam hosszu = SzamSzovegbol("0.1234567891234567891234567891234567891234567E2");  // five cells
+  const TSzam a = SzamSzovegbol("0.77777777777777777777777777777E1"), b = SzamSzovegbol("-0.333333333333333333E0");
+  struct TLepes {
+    int SzoHossz;
+    const TSzam *X, *Y;
+  };
+  const TLepes lepesek[] = {{18, &b, &b}, {26, &a, &b}, {26, &hosszu, &a}, {30, &a, &a},
+                            {18, &b, &b}, {36, &a, &hosszu}, {26, &b, &b}, {40, &a, &b}};
+  TSzorzatOsszeg o;
+  o.Nullaz();
+  TSzam vart;
+  for (const TLepes& l : lepesek) {
+    SzoHossz = l.SzoHossz;
+    o.Hozzaad(*l.X, *l.Y);
+    TSzam p = *l.X;
+    SzamokAltalanos::Szoroz(p, *l.Y);
+    SzamokAltalanos::Hozzaad(vart, p);
+    ASSERT_TRUE(Azonos(o.Ertek(), vart)) << "SzoHossz " << l.SzoHossz;
+  }
+}
+
+}  // namespace
