@@ -1,6 +1,8 @@
 // One undo step on a model of n elements: recording the model's image after an action,
-// and restoring a step (undo). The model is a frame of beams on a square grid with
-// supports at its feet and a load on every node of its top.
+// restoring a step (undo and redo in turn, so that after the first every restore starts
+// from the model the last one built), and the first undo after an action (the model in
+// memory was made by the action: the step is built in full). The model is a frame of
+// beams on a square grid with supports at its feet and a load on every node of its top.
 #include <benchmark/benchmark.h>
 
 #include "elements/VElemek.h"
@@ -85,5 +87,24 @@ void BM_VisszavonasVisszaallitas(benchmark::State& State) {
   VisszavonasAlaphelyzet();
 }
 BENCHMARK(BM_VisszavonasVisszaallitas)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_VisszavonasMuveletUtan(benchmark::State& State) {
+  MunkamenetAlaphelyzet();
+  Keret(static_cast<int>(State.range(0)));
+  VisszavonasAlaphelyzet();
+  double Ertek = 2.0;
+  for (auto _ : State) {
+    State.PauseTiming();
+    Ertek += 1.0;
+    TeherLista[0]->SetParam(8, InformacioValos(Ertek));
+    VisszavonasiLepes();
+    State.ResumeTiming();
+    benchmark::DoNotOptimize(Visszavonas());
+  }
+  State.counters["elemek"] = VElemLista.Darab();
+  MunkamenetAlaphelyzet();
+  VisszavonasAlaphelyzet();
+}
+BENCHMARK(BM_VisszavonasMuveletUtan)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

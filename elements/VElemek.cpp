@@ -40,9 +40,6 @@ constexpr std::array<TKetNyelvu, 13> VonalCimkek{{
     {"Izz", "Izz"},
 }};
 
-// The largest parameter index any element class uses: the leaving walks them all.
-constexpr int LegnagyobbParameterIndex = 255;
-
 // The settings' hooks into the elements: the diagrams' scale distortions and the
 // largest end forces for the automatic scales.
 bool ErotAbrazol(TIgenybeveteliAbraTipus t) { return t >= ivN && t <= ivQ; }
@@ -141,11 +138,9 @@ void TVElemTeljes::Megszunes() {
     if (CsomoPontok[static_cast<std::size_t>(k - 1)]) CsomoPontLevalaszt(this, k);
   VElemLista.Eltavolit(this);
   if (!ModellTorlesAlatt)
-    for (int Index = 1; Index <= LegnagyobbParameterIndex; ++Index) {
-      TErtekLista* Lista = GetParameterLista(Index);
-      if (Lista && GetParamTipus(Index) == itValos)
-        ErtekTorlese(Lista, VElemLista, Index, GetParam(Index).ValosSzam);
-    }
+    for (const TVElemParamSor& s : Sorok)
+      if (s.Lista != 0 && s.Tipus == itValos)
+        ErtekTorlese(TulajdonsagLista(s.Lista), VElemLista, s.Index, GetParam(s.Index).ValosSzam);
   SajatSzabadsagFokMatrix.reset();
   SajatTeherMatrix.reset();
   Igenybevetel.reset();

@@ -380,9 +380,8 @@ class TD1C2S12 : public TD1C2 {
 };
 
 // ---- The class table of tags ----
-// The 1-based position of a class in (TD1C2S2, TD1C2S12, TD2C3S6, TD2C3S15) is its
-// tag (Helyem), which the model file stores.
-inline constexpr std::uint8_t VElemOsztalyokSzama = 4;
+// The tag (Helyem) that the model file stores is the one of the class's descriptor
+// (elements/VElemLeiro.h): 1 TD1C2S2, 2 TD1C2S12, 3 TD2C3S6, 4 TD2C3S15.
 // The node count of the class of a tag: 2 for 1 and 2, 3 for 3 and 4, 0 otherwise.
 std::uint8_t CSPSzam(std::uint8_t Helyem);
 // A new element of the class of a tag, made as its constructor makes it and in no list;

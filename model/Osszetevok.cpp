@@ -101,23 +101,48 @@ void TOsszetevoLista::Atszamozas(int Tol) {
 
 // ---- Selection, copies, redraw ----
 
-std::vector<TAlapOsszetevo*> KijeloltOsszetevok;
+void TKijelolesLista::push_back(TAlapOsszetevo* o) {
+  if (!o || o->FKijelolt) return;
+  Tagok.push_back(o);
+  o->FKijelolt = true;
+}
+
+void TKijelolesLista::push_front(TAlapOsszetevo* o) {
+  if (!o || o->FKijelolt) return;
+  Tagok.push_front(o);
+  o->FKijelolt = true;
+}
+
+void TKijelolesLista::insert(const_iterator Hol, TAlapOsszetevo* o) {
+  ELLENORIZ(Hol == begin() || Hol == end());
+  if (Hol == begin())
+    push_front(o);
+  else
+    push_back(o);
+}
+
+void TKijelolesLista::Eltavolit(const TAlapOsszetevo* o) {
+  if (!TagjaE(o)) return;
+  const auto h = std::find(Tagok.rbegin(), Tagok.rend(), o);
+  ELLENORIZ(h != Tagok.rend());
+  (*h)->FKijelolt = false;
+  Tagok.erase(std::next(h).base());
+}
+
+void TKijelolesLista::clear() {
+  for (TAlapOsszetevo* o : Tagok) o->FKijelolt = false;
+  Tagok.clear();
+}
+
+TKijelolesLista KijeloltOsszetevok;
 std::vector<TTranszfOsszetevo*> MasoltOsszetevok;
 TAlapOsszetevo* Objektum = nullptr;
 
-bool KijeloltE(const TAlapOsszetevo* o) {
-  return std::find(KijeloltOsszetevok.begin(), KijeloltOsszetevok.end(), o) !=
-         KijeloltOsszetevok.end();
-}
+bool KijeloltE(const TAlapOsszetevo* o) { return TKijelolesLista::TagjaE(o); }
 
-void Kijelol(TAlapOsszetevo* o) {
-  if (o && !KijeloltE(o)) KijeloltOsszetevok.push_back(o);
-}
+void Kijelol(TAlapOsszetevo* o) { KijeloltOsszetevok.push_back(o); }
 
-void KijelolesbolTorol(const TAlapOsszetevo* o) {
-  auto h = std::find(KijeloltOsszetevok.begin(), KijeloltOsszetevok.end(), o);
-  if (h != KijeloltOsszetevok.end()) KijeloltOsszetevok.erase(h);
-}
+void KijelolesbolTorol(const TAlapOsszetevo* o) { KijeloltOsszetevok.Eltavolit(o); }
 
 void UresUjrarajzolas() {}
 TUjrarajzolasEljaras Ujrarajzolas = UresUjrarajzolas;

@@ -3,7 +3,9 @@
 // position, the selection and copy lists and the redraw hook.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -79,6 +81,10 @@ class TAlapOsszetevo {
   TAlapOsszetevo* Referencia = nullptr;
   // The component's own coordinate system, owned when set.
   std::unique_ptr<TKoordinataRendszer> SajatKoordRendsz;
+
+ private:
+  friend class TKijelolesLista;
+  bool FKijelolt = false;  // a member of KijeloltOsszetevok; kept by that list only
 };
 
 // A component with numbered typed parameters (1 kind name, 2 serial number, ...).
@@ -185,8 +191,50 @@ class TModellLista : public TOsszetevoLista {
 
 // ---- Selection, copies, redraw ----
 
+// An ordered list of distinct components that knows its members by a flag on each, so
+// that a membership test, an addition and the removal of a non-member take constant
+// time whatever the list's length; adding at either end is constant too, and a member
+// is looked for from the back (the newest go first). The list never holds a freed
+// component: a component leaves it in its destructor.
+class TKijelolesLista {
+ public:
+  using const_iterator = std::deque<TAlapOsszetevo*>::const_iterator;
+  using value_type = TAlapOsszetevo*;
+
+  TKijelolesLista() = default;
+  TKijelolesLista(const TKijelolesLista&) = delete;
+  TKijelolesLista& operator=(const TKijelolesLista&) = delete;
+  ~TKijelolesLista() { clear(); }
+
+  bool empty() const { return Tagok.empty(); }
+  std::size_t size() const { return Tagok.size(); }
+  TAlapOsszetevo* operator[](std::size_t Hely) const { return Tagok[Hely]; }
+  TAlapOsszetevo* front() const { return Tagok.front(); }
+  TAlapOsszetevo* back() const { return Tagok.back(); }
+  const_iterator begin() const { return Tagok.begin(); }
+  const_iterator end() const { return Tagok.end(); }
+  operator std::vector<TAlapOsszetevo*>() const { return {Tagok.begin(), Tagok.end()}; }
+
+  static bool TagjaE(const TAlapOsszetevo* o) { return o && o->FKijelolt; }
+  // A component that is already a member keeps its place; a null one is not taken.
+  void push_back(TAlapOsszetevo* o);
+  void push_front(TAlapOsszetevo* o);
+  // Only at the front or the back, as the selection grows.
+  void insert(const_iterator Hol, TAlapOsszetevo* o);
+  // Nothing when o is not a member.
+  void Eltavolit(const TAlapOsszetevo* o);
+  void clear();
+
+  friend bool operator==(const TKijelolesLista& a, const std::vector<TAlapOsszetevo*>& b) {
+    return a.Tagok.size() == b.size() && std::equal(b.begin(), b.end(), a.Tagok.begin());
+  }
+
+ private:
+  std::deque<TAlapOsszetevo*> Tagok;
+};
+
 // The selected components, in order of selection. Not owning. Drawn last, highlighted.
-extern std::vector<TAlapOsszetevo*> KijeloltOsszetevok;
+extern TKijelolesLista KijeloltOsszetevok;
 // The copies being placed by a copy command. Owning until the copies are committed
 // (then the list is emptied without freeing: they belong to the model).
 extern std::vector<TTranszfOsszetevo*> MasoltOsszetevok;

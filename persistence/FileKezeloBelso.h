@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "persistence/FileKezelo.h"
@@ -22,6 +23,25 @@ void FajlCsere(const std::string& FajlNev, const std::string& Tartalom, bool Mod
 // Shows FoAblakFelirata through FeliratBeallitas.
 void FeliratFrissitese();
 
+// ModellFajlElemzes for an image that this program wrote (an undo step): the same checks
+// except that the element records are not tried on their classes, which building the
+// model does anyway.
+TModellFajl SajatModellKepElemzese(std::string_view Bajtok);
+
 // MunkamenetAlaphelyzet without its notifications, keeping the file name: the reader
 // clears with it and tells the listeners once the model is built.
 void MunkamenetTorlese();
+// The part of it that leaves the model alone: settings, view, colours, stress colouring
+// and the stored window states back to a new model's.
+void BeallitasokTorlese();
+
+// Turns the model in memory, which must have been built from the image Regi and not
+// changed since, into the model that building the image Uj gives, when the two differ
+// only in the header, in element records of the same class on the same nodes (their
+// materials, sections, groups, own axes) and in the direction, group or value of
+// constraints and loads (everything else, the counts and each item's kind and node
+// included, the same). Beallitasok: the headers differ in more than the view that the
+// model in memory has, so the settings are set as a build sets them. False, with
+// nothing changed, for any other pair; then only a full build will do. EProgramHiba
+// when the result is not the image Uj: the caller then builds it in full.
+bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Beallitasok);

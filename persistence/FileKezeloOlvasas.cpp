@@ -9,7 +9,10 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "display/KepernyoInterfesz.h"
@@ -39,6 +42,9 @@ namespace {
 constexpr std::int32_t LegnagyobbOlvasottSzoHossz = 10000;
 // A model file is read into memory whole; no model comes near this size.
 constexpr std::uintmax_t LegnagyobbFajlMeret = std::uintmax_t{1} << 30;
+// The rows a constraint or load record stores, in the record's order.
+constexpr int TetelSorai[4] = {TTeherEsKenyszer::SorCsomoPont, TTeherEsKenyszer::SorIrany,
+                               TTeherEsKenyszer::SorCsoport, TTeherEsKenyszer::SorErtek};
 
 std::string Sz(std::uint64_t x) { return std::to_string(x); }
 std::string Sz(int x) { return std::to_string(x); }
@@ -50,12 +56,46 @@ std::string Hexa(std::uint32_t x) {
   return s;
 }
 
+// A read-only stream buffer over bytes that the caller keeps alive: reading a record
+// needs no copy of its bytes, and one stream serves every record (a stream's set-up
+// costs more than reading a small record).
+class TMemoriaPuffer : public std::streambuf {
+ public:
+  void Beallitas(std::string_view Bajtok) {
+    char* p = const_cast<char*>(Bajtok.data());
+    setg(p, p, p + Bajtok.size());
+  }
+
+ protected:
+  // Only the position that tellg asks for.
+  pos_type seekoff(off_type Eltolas, std::ios::seekdir Honnan, std::ios::openmode Mod) override {
+    if (Eltolas != 0 || Honnan != std::ios::cur || !(Mod & std::ios::in)) return pos_type(off_type(-1));
+    return pos_type(gptr() - eback());
+  }
+};
+
+// One memory stream over one record at a time.
+class TRekordFolyam {
+ public:
+  TRekordFolyam() : Be(&Puffer) {}
+  std::istream& Megnyitas(std::string_view Bajtok) {
+    Puffer.Beallitas(Bajtok);
+    Be.clear();
+    return Be;
+  }
+
+ private:
+  TMemoriaPuffer Puffer;
+  std::istream Be;
+};
+
 // The cursor over the file's bytes: every read first checks that the bytes are there;
 // the position, section and record in hand name the place of a fault.
 class TOlvaso {
  public:
-  explicit TOlvaso(std::string_view Bajtok)
-      : Adat(Bajtok), Be(std::string(Bajtok), std::ios::binary), F(Be), Meret(Bajtok.size()) {}
+  explicit TOlvaso(std::string_view Bajtok) : Adat(Bajtok), Be(&Puffer), F(Be), Meret(Bajtok.size()) {
+    Puffer.Beallitas(Bajtok);
+  }
 
   std::uint64_t Hely() const { return Poz; }
   std::uint64_t Maradek() const { return Meret - Poz; }
@@ -167,7 +207,8 @@ class TOlvaso {
   }
 
   std::string_view Adat;
-  std::istringstream Be;
+  TMemoriaPuffer Puffer;
+  std::istream Be;
   TFolyam F;
   std::uint64_t Meret;
   std::uint64_t Poz = 0;
@@ -196,8 +237,8 @@ class TProbaOlvasas {
 
 // Reads an element's own record with its class's BeOlvas into E. False: the class
 // refused the values. The class must take exactly the bytes the layout gives it.
-bool VElemRekordBeolvasasa(TVElemTeljes& E, const std::string& Rekord) {
-  std::istringstream Be(Rekord, std::ios::binary);
+bool VElemRekordBeolvasasa(TVElemTeljes& E, const std::string& Rekord, TRekordFolyam& Folyam) {
+  std::istream& Be = Folyam.Megnyitas(Rekord);
   TFolyam F(Be);
   if (!E.BeOlvas(F)) return false;
   ELLENORIZ(!F.Hibas() && Be.tellg() == static_cast<std::streamoff>(Rekord.size()));
@@ -410,11 +451,15 @@ void CsomoPontokElemzese(TOlvaso& O, std::vector<T3DVektor>& P) {
   O.Rekord = 0;
 }
 
-void VElemekElemzese(TOlvaso& O, int CsomoPontokSzama, std::vector<TVElemRekord>& Lista) {
+// Proba: each record is also read by its class (a file from outside); an image this
+// program wrote needs no such trial, its building reads every record anyway.
+void VElemekElemzese(TOlvaso& O, int CsomoPontokSzama, std::vector<TVElemRekord>& Lista, bool Proba) {
   O.Szakasz = mszVEgesElemek;
   const int n = O.Darab(VElemRekordHossz(1), "a véges elemek", "finite elements");
   Lista.reserve(static_cast<std::size_t>(n));
-  TProbaOlvasas Proba;
+  std::optional<TProbaOlvasas> Vedelem;
+  if (Proba) Vedelem.emplace();
+  TRekordFolyam Folyam;
   for (int h = 0; h < n; ++h) {
     O.Rekord = h + 1;
     TVElemRekord r;
@@ -424,13 +469,13 @@ void VElemekElemzese(TOlvaso& O, int CsomoPontokSzama, std::vector<TVElemRekord>
     if (Hossz == 0)
       O.HibaItt(r.Hely, "ismeretlen elem osztály (" + Sz(int{r.Helyem}) + ")",
                 "unknown element class tag (" + Sz(int{r.Helyem}) + ")");
-    std::unique_ptr<TVElemTeljes> Minta(VElemLetrehozasa(r.Helyem));
-    if (!Minta)
+    std::unique_ptr<TVElemTeljes> Minta(Proba ? VElemLetrehozasa(r.Helyem) : nullptr);
+    if (Proba && !Minta)
       O.HibaItt(r.Hely,
                 "a(z) " + Sz(int{r.Helyem}) + ". elem osztály ebben a programban nem érhető el",
                 "element class " + Sz(int{r.Helyem}) + " is not available in this program");
     const std::size_t Pontok = CSPSzam(r.Helyem);
-    ELLENORIZ(Minta->CsomoPontokSzama() == Pontok);
+    ELLENORIZ(!Minta || Minta->CsomoPontokSzama() == Pontok);
     O.Kell(Hossz - 1);
     const std::uint64_t SajatHely = O.Hely();
     r.SajatRekord = O.Bajtok(Hossz - 1 - 4 * Pontok);
@@ -440,7 +485,7 @@ void VElemekElemzese(TOlvaso& O, int CsomoPontokSzama, std::vector<TVElemRekord>
         if (!std::isfinite(ValosAt(r.SajatRekord, Hely)))
           O.HibaItt(SajatHely + Hely, "egy adata nem véges szám", "a value is not a finite number");
       }
-    if (!VElemRekordBeolvasasa(*Minta, r.SajatRekord))
+    if (Minta && !VElemRekordBeolvasasa(*Minta, r.SajatRekord, Folyam))
       O.HibaItt(SajatHely, "az elem adatai nem lehetnek egy modellben (az elem elutasította őket)",
                 "the element's data cannot belong to a model (the element refused them)");
     for (std::size_t k = 0; k < Pontok; ++k) {
@@ -462,46 +507,49 @@ void VElemekElemzese(TOlvaso& O, int CsomoPontokSzama, std::vector<TVElemRekord>
   O.Rekord = 0;
 }
 
+// One constraint or load record; its node number must lie in 1..CsomoPontokSzama.
+TTetelRekord TetelRekordElemzese(TOlvaso& O, int CsomoPontokSzama) {
+  TTetelRekord r;
+  r.Hely = O.Hely();
+  r.Tipus = O.Bajt();
+  if (r.Tipus > sfElfordulas)
+    O.HibaItt(r.Hely, "ismeretlen típus (" + Sz(int{r.Tipus}) + ")",
+              "unknown type (" + Sz(int{r.Tipus}) + ")");
+  for (std::size_t m = 0; m < 4; ++m) {
+    const std::uint64_t Hol = O.Hely();
+    const std::string Kep = O.Bajtok(InformacioFajlKepMeret);
+    std::copy(Kep.begin(), Kep.end(), r.Kepek[m].begin());
+    TInformacio I;
+    const std::string Param = Sz(TetelSorai[m]);
+    if (!InformacioFajlKepbol(r.Kepek[m], I))
+      O.HibaItt(Hol, "a(z) " + Param + ". paraméter típusa (" + Sz(int{r.Kepek[m][8]}) + ") ismeretlen",
+                "the type of parameter " + Param + " (" + Sz(int{r.Kepek[m][8]}) + ") is unknown");
+    if ((I.InformacioTipus == itVektor || I.InformacioTipus == itVektorKodolt) &&
+        !VegesVektorE(I.Vektor))
+      O.HibaItt(Hol, "a(z) " + Param + ". paraméter nem véges vektor",
+                "parameter " + Param + " is not a finite vector");
+    if (I.InformacioTipus == itValos && !std::isfinite(I.ValosSzam))
+      O.HibaItt(Hol, "a(z) " + Param + ". paraméter nem véges szám",
+                "parameter " + Param + " is not a finite number");
+    if (m == 0 && (I.InformacioTipus != itEgesz || I.EgeszSzam < 1 || I.EgeszSzam > CsomoPontokSzama))
+      O.HibaItt(Hol,
+                "a csomópont sorszáma (" + Sz(I.EgeszSzam) + ") nincs 1 és " +
+                    Sz(CsomoPontokSzama) + " között",
+                "the node number (" + Sz(I.EgeszSzam) + ") is outside 1.." +
+                    Sz(CsomoPontokSzama));
+  }
+  return r;
+}
+
 void TetelekElemzese(TOlvaso& O, int Szakasz, int CsomoPontokSzama, std::vector<TTetelRekord>& Lista) {
   O.Szakasz = Szakasz;
   const bool Kenyszer = Szakasz == mszKenyszerek;
   const int n = Kenyszer ? O.Darab(TetelRekordHossz, "a kényszerek", "constraints")
                          : O.Darab(TetelRekordHossz, "a terhek", "loads");
   Lista.reserve(static_cast<std::size_t>(n));
-  static constexpr int Indexek[4] = {TTeherEsKenyszer::SorCsomoPont, TTeherEsKenyszer::SorIrany,
-                                     TTeherEsKenyszer::SorCsoport, TTeherEsKenyszer::SorErtek};
   for (int h = 0; h < n; ++h) {
     O.Rekord = h + 1;
-    TTetelRekord r;
-    r.Hely = O.Hely();
-    r.Tipus = O.Bajt();
-    if (r.Tipus > sfElfordulas)
-      O.HibaItt(r.Hely, "ismeretlen típus (" + Sz(int{r.Tipus}) + ")",
-                "unknown type (" + Sz(int{r.Tipus}) + ")");
-    for (std::size_t m = 0; m < 4; ++m) {
-      const std::uint64_t Hol = O.Hely();
-      const std::string Kep = O.Bajtok(InformacioFajlKepMeret);
-      std::copy(Kep.begin(), Kep.end(), r.Kepek[m].begin());
-      TInformacio I;
-      const std::string Param = Sz(Indexek[m]);
-      if (!InformacioFajlKepbol(r.Kepek[m], I))
-        O.HibaItt(Hol, "a(z) " + Param + ". paraméter típusa (" + Sz(int{r.Kepek[m][8]}) + ") ismeretlen",
-                  "the type of parameter " + Param + " (" + Sz(int{r.Kepek[m][8]}) + ") is unknown");
-      if ((I.InformacioTipus == itVektor || I.InformacioTipus == itVektorKodolt) &&
-          !VegesVektorE(I.Vektor))
-        O.HibaItt(Hol, "a(z) " + Param + ". paraméter nem véges vektor",
-                  "parameter " + Param + " is not a finite vector");
-      if (I.InformacioTipus == itValos && !std::isfinite(I.ValosSzam))
-        O.HibaItt(Hol, "a(z) " + Param + ". paraméter nem véges szám",
-                  "parameter " + Param + " is not a finite number");
-      if (m == 0 && (I.InformacioTipus != itEgesz || I.EgeszSzam < 1 || I.EgeszSzam > CsomoPontokSzama))
-        O.HibaItt(Hol,
-                  "a csomópont sorszáma (" + Sz(I.EgeszSzam) + ") nincs 1 és " +
-                      Sz(CsomoPontokSzama) + " között",
-                  "the node number (" + Sz(I.EgeszSzam) + ") is outside 1.." +
-                      Sz(CsomoPontokSzama));
-    }
-    Lista.push_back(r);
+    Lista.push_back(TetelRekordElemzese(O, CsomoPontokSzama));
   }
   O.Rekord = 0;
 }
@@ -568,14 +616,16 @@ void CsomoPontRendszerekElemzese(TOlvaso& O, int CsomoPontokSzama,
 
 }  // namespace
 
-TModellFajl ModellFajlElemzes(std::string_view Bajtok) {
+namespace {
+
+TModellFajl Elemzes(std::string_view Bajtok, bool Proba) {
   TOlvaso O(Bajtok);
   TModellFajl M;
   FejlecElemzes(O, M.Fejlec);
   RajzElemekElemzese(O, M.RajzElemek);
   CsomoPontokElemzese(O, M.CsomoPontok);
   const int n = static_cast<int>(M.CsomoPontok.size());
-  VElemekElemzese(O, n, M.VElemek);
+  VElemekElemzese(O, n, M.VElemek, Proba);
   O.Szakasz = mszFenntartott;
   M.FenntartottValos = O.Valos();
   M.FenntartottEgesz = O.Egesz();
@@ -586,6 +636,12 @@ TModellFajl ModellFajlElemzes(std::string_view Bajtok) {
   M.TobbletBajtok = O.Maradek();
   return M;
 }
+
+}  // namespace
+
+TModellFajl ModellFajlElemzes(std::string_view Bajtok) { return Elemzes(Bajtok, true); }
+
+TModellFajl SajatModellKepElemzese(std::string_view Bajtok) { return Elemzes(Bajtok, false); }
 
 // ---- Building the model ----
 
@@ -657,9 +713,10 @@ void VElemekEsCsomoPontok(const TModellFajl& M) {
   const int n = static_cast<int>(P.size());
   std::vector<int> R(static_cast<std::size_t>(n), -1);  // file index → list position
   int Talalt = 0;
+  TRekordFolyam Folyam;
   for (const TVElemRekord& r : M.VElemek) {
     std::unique_ptr<TVElemTeljes> e(VElemLetrehozasa(r.Helyem));
-    ELLENORIZ(e && VElemRekordBeolvasasa(*e, r.SajatRekord));
+    ELLENORIZ(e && VElemRekordBeolvasasa(*e, r.SajatRekord, Folyam));
     for (std::size_t k = 0; k < r.CsomoPontIndexek.size(); ++k) {
       const auto i = static_cast<std::size_t>(r.CsomoPontIndexek[k]);
       CsomoPontHozzarendel(e.get(), static_cast<int>(k) + 1, P[i]);
@@ -695,8 +752,6 @@ void VElemekEsCsomoPontok(const TModellFajl& M) {
 
 void TetelekFelepitese(const std::vector<TTetelRekord>& Lista, bool Kenyszer,
                        TModellBeolvasasEredmenye& Er) {
-  static constexpr int Indexek[4] = {TTeherEsKenyszer::SorCsomoPont, TTeherEsKenyszer::SorIrany,
-                                     TTeherEsKenyszer::SorCsoport, TTeherEsKenyszer::SorErtek};
   for (std::size_t h = 0; h < Lista.size(); ++h) {
     const TTetelRekord& r = Lista[h];
     TTeherEsKenyszer* t = Kenyszer ? static_cast<TTeherEsKenyszer*>(new TKenyszer)
@@ -705,11 +760,11 @@ void TetelekFelepitese(const std::vector<TTetelRekord>& Lista, bool Kenyszer,
     for (std::size_t m = 0; m < 4; ++m) {
       TInformacio I;
       ELLENORIZ(InformacioFajlKepbol(r.Kepek[m], I));
-      const bool Elutasitva = !t->SetParam(Indexek[m], I);
+      const bool Elutasitva = !t->SetParam(TetelSorai[m], I);
       // The group of a displacement or a force is not stored: its refusal is expected.
-      if (Elutasitva && !(Indexek[m] == TTeherEsKenyszer::SorCsoport && r.Tipus == sfElmozdulas)) {
+      if (Elutasitva && !(TetelSorai[m] == TTeherEsKenyszer::SorCsoport && r.Tipus == sfElmozdulas)) {
         const std::string Sorszam = Sz(static_cast<int>(h) + 1);
-        const std::string Param = Sz(Indexek[m]);
+        const std::string Param = Sz(TetelSorai[m]);
         if (Kenyszer)
           Figyelmeztetes(Er, "A(z) " + Sorszam + ". kényszer " + Param + ". paraméterét a kényszer elutasította.",
                          "Constraint " + Sorszam + " refused its parameter " + Param + ".");
@@ -734,9 +789,9 @@ TModellBeolvasasEredmenye ModellFelepites(const TModellFajl& M) {
   MunkamenetTorlese();
 
   BeallitasokAlkalmazasa(M.Fejlec, Er);
+  TRekordFolyam Folyam;
   for (const TRajzElemRekord& r : M.RajzElemek) {
-    std::istringstream Be(r.Mezok, std::ios::binary);
-    TFolyam F(Be);
+    TFolyam F(Folyam.Megnyitas(r.Mezok));
     ELLENORIZ(RajzElemKezelo::RajzElemOlvasas(r.Tipus, F) != nullptr && !F.Hibas());
   }
   VElemekEsCsomoPontok(M);
@@ -771,6 +826,203 @@ TModellBeolvasasEredmenye ModellFelepites(const TModellFajl& M) {
   KijeloltOsszetevok.clear();
   ModellValtozott = false;
   return Er;
+}
+
+// ---- Building a step over the step before ----
+
+namespace {
+
+std::int32_t EgeszAt(std::string_view s, std::size_t Hely) {
+  std::uint32_t b = 0;
+  for (std::size_t n = 0; n < 4; ++n)
+    b |= std::uint32_t{static_cast<unsigned char>(s[Hely + n])} << (8 * n);
+  return static_cast<std::int32_t>(b);
+}
+
+// Where the constraint section (its count) and the load section start in an image, and
+// where the loads end. False for bytes that do not hold these sections.
+struct TTetelSzakaszok {
+  std::size_t ElemekEleje = 0;  // the first element record
+  std::vector<std::size_t> Elemek;  // each element record's offset
+  std::size_t KenyszerEleje = 0, TeherEleje = 0, TeherVege = 0;
+};
+bool TetelSzakaszok(std::string_view K, TTetelSzakaszok& T) {
+  std::size_t Hely = FejlecHossz;
+  auto Darab = [&](std::int32_t& n) {
+    if (K.size() < Hely + 4) return false;
+    n = EgeszAt(K, Hely);
+    Hely += 4;
+    return n >= 0;
+  };
+  std::int32_t n = 0;
+  if (!Darab(n)) return false;
+  for (std::int32_t h = 0; h < n; ++h) {
+    if (K.size() <= Hely || RajzElemRekordHossz(static_cast<std::uint8_t>(K[Hely])) == 0) return false;
+    Hely += RajzElemRekordHossz(static_cast<std::uint8_t>(K[Hely]));
+  }
+  if (!Darab(n)) return false;
+  Hely += 24 * static_cast<std::size_t>(n);
+  if (!Darab(n)) return false;
+  T.ElemekEleje = Hely;
+  T.Elemek.reserve(static_cast<std::size_t>(n));
+  for (std::int32_t h = 0; h < n; ++h) {
+    if (K.size() <= Hely || VElemRekordHossz(static_cast<std::uint8_t>(K[Hely])) == 0) return false;
+    T.Elemek.push_back(Hely);
+    Hely += VElemRekordHossz(static_cast<std::uint8_t>(K[Hely]));
+  }
+  Hely += 12;  // the reserved real and integer
+  T.KenyszerEleje = Hely;
+  if (!Darab(n)) return false;
+  Hely += TetelRekordHossz * static_cast<std::size_t>(n);
+  T.TeherEleje = Hely;
+  if (!Darab(n)) return false;
+  Hely += TetelRekordHossz * static_cast<std::size_t>(n);
+  T.TeherVege = Hely;
+  return Hely <= K.size();
+}
+
+// A changed record: the item, its record in both images.
+struct TValtozottTetel {
+  TTeherEsKenyszer* Tetel;
+  TTetelRekord Regi, Uj;
+  std::string_view UjBajtok;
+};
+
+}  // namespace
+
+bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Beallitasok) {
+  TTetelSzakaszok T;
+  if (Regi.size() != Uj.size() || !TetelSzakaszok(Regi, T)) return false;
+  // Drawing elements, nodes, the element count; the reserved block and both counts; the
+  // systems. The element records of the same class on the same nodes may differ.
+  auto Egyezik = [&](std::size_t Eleje, std::size_t Vege) {
+    return Regi.substr(Eleje, Vege - Eleje) == Uj.substr(Eleje, Vege - Eleje);
+  };
+  const std::size_t ElemekVege = T.KenyszerEleje - 12;
+  std::vector<int> ValtozottElemek;
+  for (std::size_t h = 0; h < T.Elemek.size(); ++h) {
+    const std::size_t Eleje = T.Elemek[h];
+    const std::size_t Vege = h + 1 < T.Elemek.size() ? T.Elemek[h + 1] : ElemekVege;
+    if (Egyezik(Eleje, Vege)) continue;
+    const auto Helyem = static_cast<std::uint8_t>(Regi[Eleje]);
+    if (Uj[Eleje] != Regi[Eleje] || !Egyezik(Vege - 4 * CSPSzam(Helyem), Vege)) return false;
+    ValtozottElemek.push_back(static_cast<int>(h));
+  }
+  if (!Egyezik(FejlecHossz, T.ElemekEleje) || !Egyezik(ElemekVege, T.KenyszerEleje + 4) ||
+      Regi.substr(T.TeherEleje, 4) != Uj.substr(T.TeherEleje, 4) ||
+      Regi.substr(T.TeherVege) != Uj.substr(T.TeherVege))
+    return false;
+  const int Kenyszerek = EgeszAt(Regi, T.KenyszerEleje), Terhek = EgeszAt(Regi, T.TeherEleje);
+  if (Kenyszerek != KenyszerLista.Darab() || Terhek != TeherLista.Darab() ||
+      static_cast<int>(T.Elemek.size()) != VElemLista.Darab() || !ReakcioLista.Ures() ||
+      !MasoltOsszetevok.empty() || MasolasFazis != 0 || VanSzamitasiEredm || SzamitasFolyik())
+    return false;
+
+  TModellFajlFejlec H;
+  std::vector<TValtozottTetel> Valtozottak;
+  try {
+    TOlvaso O(Uj);
+    FejlecElemzes(O, H);
+    const int Csomopontok = CsomoPontLista.Darab();
+    auto Rekord = [&](std::string_view Kep, std::size_t Hely) {
+      TOlvaso R(Kep.substr(Hely, TetelRekordHossz));
+      return TetelRekordElemzese(R, Csomopontok);
+    };
+    for (const auto& [Eleje, Lista] : {std::pair{T.KenyszerEleje + 4, &KenyszerLista},
+                                       std::pair{T.TeherEleje + 4, &TeherLista}})
+      for (int h = 0; h < Lista->Darab(); ++h) {
+        const std::size_t Hely = Eleje + TetelRekordHossz * static_cast<std::size_t>(h);
+        if (Regi.substr(Hely, TetelRekordHossz) == Uj.substr(Hely, TetelRekordHossz)) continue;
+        TValtozottTetel v{(*Lista)[h], Rekord(Regi, Hely), Rekord(Uj, Hely), Uj.substr(Hely, TetelRekordHossz)};
+        // The item stays on its node as the same kind of freedom.
+        if (v.Regi.Tipus != v.Uj.Tipus || v.Regi.Kepek[0] != v.Uj.Kepek[0]) return false;
+        Valtozottak.push_back(std::move(v));
+      }
+  } catch (const EModellFajlHiba&) {
+    return false;
+  }
+  // The automatic scales follow every load in the order a build meets them.
+  if (H.SkalazasiMod == smAutomatikus || SkalazasiMod == smAutomatikus) return false;
+
+  TUjrarajzolasSzunet Szunet;
+  TErtesitesSzunet Csend;
+  // What a new model resets besides its lists, which stay as the build of Regi made them.
+  SzamitasiEredmenyekElengedese();
+  MasolasElottiCsomopontok = MasolasElsoCsomopontja = MasolasElottiPontok = 0;
+  MasolatEredetiPontjai.clear();
+  SzfLista.clear();
+  MegjVezAllapot = TMegjVezAllapot{};
+  MozgatottCsomoPont = nullptr;
+  // Setting the symbol scale alone redraws every element's diagrams: only when they differ.
+  if (Beallitasok) {
+    BeallitasokTorlese();
+    TModellBeolvasasEredmenye Er;
+    BeallitasokAlkalmazasa(H, Er);
+  }
+
+  // A changed element is made anew from its record, on its nodes, at its place, as a
+  // build makes it; then each of its nodes lists its elements in list order again, and
+  // the distinct values come in the order in which the elements first use them.
+  TRekordFolyam Folyam;
+  for (const int h : ValtozottElemek) {
+    const std::size_t Eleje = T.Elemek[static_cast<std::size_t>(h)];
+    const auto Helyem = static_cast<std::uint8_t>(Uj[Eleje]);
+    const std::size_t Pontok = CSPSzam(Helyem);
+    TVElem* RegiElem = VElemLista[h];
+    std::unique_ptr<TVElemTeljes> e(VElemLetrehozasa(Helyem));
+    ELLENORIZ(e && e->CsomoPontokSzama() == Pontok && RegiElem->CsomoPontok.size() == Pontok);
+    ELLENORIZ(VElemRekordBeolvasasa(
+        *e, std::string(Uj.substr(Eleje + 1, VElemRekordHossz(Helyem) - 1 - 4 * Pontok)), Folyam));
+    for (std::size_t k = 0; k < Pontok; ++k) {
+      ELLENORIZ(RegiElem->CsomoPontok[k] != nullptr);
+      CsomoPontHozzarendel(e.get(), static_cast<int>(k) + 1, RegiElem->CsomoPontok[k]->GetEredetiHelyVek());
+      ELLENORIZ(e->CsomoPontok[k] == RegiElem->CsomoPontok[k]);
+    }
+    TVElemTeljes* UjElem = e.release();
+    VElemLista.Beszur(h, UjElem);
+    delete RegiElem;
+    for (TCsomoPont* n : UjElem->CsomoPontok)
+      std::sort(n->KapcsolodoVElemek.begin(), n->KapcsolodoVElemek.end(),
+                [](const TVElem* a, const TVElem* b) { return a->ModellListaHelye() < b->ModellListaHelye(); });
+    UjElem->GeometriaFrissitt();
+  }
+  if (!ValtozottElemek.empty()) {
+    ListakTorlese();
+    // The parameters with a list are the same for every element of a class.
+    std::vector<std::pair<std::type_index, std::vector<int>>> Listasak;
+    for (int h = 0; h < VElemLista.Darab(); ++h) {
+      const auto* e = dynamic_cast<const TVElemTeljes*>(VElemLista[h]);
+      if (!e) continue;
+      auto o = std::find_if(Listasak.begin(), Listasak.end(),
+                            [&](const auto& p) { return p.first == std::type_index(typeid(*e)); });
+      if (o == Listasak.end()) {
+        std::vector<int> Indexek;
+        for (int Index = 1; Index <= 255; ++Index)
+          if (e->GetParameterLista(Index)) Indexek.push_back(Index);
+        o = Listasak.emplace(Listasak.end(), std::type_index(typeid(*e)), std::move(Indexek));
+      }
+      for (const int Index : o->second)
+        if (e->GetParamTipus(Index) == itValos) ErtekFelvetele(e->GetParameterLista(Index), e->GetParam(Index).ValosSzam);
+    }
+  }
+
+  for (const TValtozottTetel& v : Valtozottak)
+    for (std::size_t m = 1; m < 4; ++m) {
+      if (v.Regi.Kepek[m] == v.Uj.Kepek[m]) continue;
+      TInformacio I;
+      ELLENORIZ(InformacioFajlKepbol(v.Uj.Kepek[m], I));
+      v.Tetel->SetParam(TetelSorai[m], I);
+    }
+  KijeloltOsszetevok.clear();
+  ModellValtozott = false;
+  // Each changed item must now write the record it was given.
+  for (const TValtozottTetel& v : Valtozottak) {
+    std::ostringstream Ki(std::ios::binary);
+    TFolyam F(Ki);
+    v.Tetel->ElMent(F);
+    ELLENORIZ(Ki.str() == v.UjBajtok);
+  }
+  return true;
 }
 
 TModellBeolvasasEredmenye ModellBeolvasas(const std::string& FajlNev) {

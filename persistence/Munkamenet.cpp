@@ -22,6 +22,10 @@ void MunkamenetTorlese() {
   SzamitasiEredmenyekElengedese();
   ModellAlaphelyzet();
   RajzElemKezelo::RajzElemekTorlese();
+  BeallitasokTorlese();
+}
+
+void BeallitasokTorlese() {
   BeallitasokAlaphelyzet();
   NezetAlaphelyzet();
   MegjelenitesiSzinekAlaphelyzet();

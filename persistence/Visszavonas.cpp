@@ -12,10 +12,12 @@
 #include "model/Beallitasok.h"
 #include "model/Folyam.h"
 
+#include "model/Ellenorzes.h"
 #include "model/Ertesitesek.h"
 #include "model/ModellAllapot.h"
 #include "model/Osszetevok.h"
 #include "persistence/FileKezelo.h"
+#include "persistence/FileKezeloBelso.h"
 
 TVisszaallitasUtan VisszaallitasUtan = nullptr;
 std::size_t VisszavonasiMemoriaKorlat = std::size_t{256} << 20;
@@ -33,6 +35,21 @@ constexpr TTartomany NezetBajtok[] = {{32, 161}, {169, 201}, {246, 248}};
 std::deque<std::string> Lepesek;
 std::size_t Aktualis = 0;  // index of the current step in Lepesek
 std::size_t Memoria = 0;
+// The model in memory is what building the current step's image gives, and nothing has
+// changed it since: only then may a restore change just what differs between two steps.
+// A model that user actions made is not: the order of the distinct-value lists, of a
+// node's elements and items follow the history of the actions, not the file.
+bool EpitettAllapot = false;
+std::size_t Reszlegesek = 0;
+
+// Whatever tells of a change of the model or of results since (a calculation, an edit
+// outside a user action) ends that state. Joined once, for the program's life.
+void ValtozasFigyelese() {
+  static const TFigyeloAzonosito Azonosito = Csatlakozas(
+      [](const TErtesites&) { EpitettAllapot = false; },
+      (1u << vaModell) | (1u << vaOsszetevo) | (1u << vaEredmenyekTorolve) | (1u << vaEredmenyekLetrejottek));
+  (void)Azonosito;
+}
 
 bool UgyanazALepes(std::string_view a, std::string_view b) {
   if (a.size() != b.size() || a.size() < FejlecHossz) return a == b;
@@ -42,6 +59,12 @@ bool UgyanazALepes(std::string_view a, std::string_view b) {
     Eleje = t.Vege;
   }
   return a.substr(Eleje) == b.substr(Eleje);
+}
+
+// The headers of two images agree outside their view bytes.
+bool UgyanazABeallitas(std::string_view a, std::string_view b) {
+  return a.size() >= FejlecHossz && b.size() >= FejlecHossz &&
+         UgyanazALepes(a.substr(0, FejlecHossz), b.substr(0, FejlecHossz));
 }
 
 void RegiekElhagyasa() {
@@ -77,14 +100,25 @@ bool Visszaallitas(std::size_t Index) {
       Hely += t.Vege - t.Eleje;
     }
   }
-  TModellFajl Fajl;
-  try {
-    Fajl = ModellFajlElemzes(Kep);
-  } catch (const EModellFajlHiba&) {
-    return false;  // an image this program wrote always reads back; nothing is changed
-  }
   const TMegjVezAllapot Megjelenites = MegjVezAllapot;
-  ModellFelepites(Fajl);
+  bool Kesz = false;
+  if (EpitettAllapot) {
+    try {
+      Kesz = ErtekValtozasFelepitese(Lepesek[Aktualis], Kep, !UgyanazABeallitas(Lepesek[Aktualis], Kep));
+    } catch (const EProgramHiba&) {
+      // Not the step's image after all: the full build below makes it.
+    }
+  }
+  if (Kesz) ++Reszlegesek;
+  if (!Kesz) {
+    TModellFajl Fajl;
+    try {
+      Fajl = SajatModellKepElemzese(Kep);
+    } catch (const EModellFajlHiba&) {
+      return false;  // an image this program wrote always reads back; nothing is changed
+    }
+    ModellFelepites(Fajl);
+  }
   MegjVezAllapot = Megjelenites;
   Objektum = nullptr;
   Aktualis = Index;
@@ -94,12 +128,15 @@ bool Visszaallitas(std::size_t Index) {
   Ertesit(vaBeallitasok);
   Ertesit(vaKijeloles);
   Ujrarajzolas();
+  ValtozasFigyelese();
+  EpitettAllapot = true;
   return true;
 }
 
 }  // namespace
 
 void VisszavonasAlaphelyzet() {
+  EpitettAllapot = false;
   Lepesek.clear();
   Lepesek.push_back(ModellFajlTartalma());
   Aktualis = 0;
@@ -107,6 +144,7 @@ void VisszavonasAlaphelyzet() {
 }
 
 bool VisszavonasiLepes() {
+  EpitettAllapot = false;  // a user action ended
   if (Lepesek.empty()) {
     VisszavonasAlaphelyzet();
     return false;
@@ -129,6 +167,8 @@ bool Ujra() { return UjrazhatoE() && Visszaallitas(Aktualis + 1); }
 
 bool VisszavonhatoE() { return !Lepesek.empty() && Aktualis > 0; }
 bool UjrazhatoE() { return Aktualis + 1 < Lepesek.size(); }
+
+std::size_t ReszlegesVisszaallitasok() { return Reszlegesek; }
 
 std::size_t VisszavonasiLepesekSzama() { return Lepesek.size(); }
 std::size_t VisszavonasiMemoria() { return Memoria; }

@@ -21,7 +21,9 @@ void VisszavonasAlaphelyzet();
 bool VisszavonasiLepes();
 
 // Rebuilds the model of the step before (Visszavonas) or after (Ujra) the current one;
-// False when there is none. The selection, the copies and the current component are
+// False when there is none. A step that differs from the current one only in settings,
+// in the data of elements (not their nodes) and in the values of constraints and loads
+// changes just those, when the model in memory is still the one a restore built. The selection, the copies and the current component are
 // dropped, ModellValtozott is set, and the windows are told through the notifications
 // (vaModell, vaBeallitasok, vaKijeloles) and VisszaallitasUtan.
 bool Visszavonas();
@@ -29,6 +31,10 @@ bool Ujra();
 
 bool VisszavonhatoE();
 bool UjrazhatoE();
+
+// How many restores since the program started changed only what differed from the
+// current step (the others built the whole model): both end in the same model.
+std::size_t ReszlegesVisszaallitasok();
 
 // The number of steps kept and the bytes they take.
 std::size_t VisszavonasiLepesekSzama();

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include "ModellProba.h"
 #include "model/Ellenorzes.h"
@@ -260,6 +262,30 @@ TEST_F(OsszetevoTeszt, SelectionHoldsEachComponentOnceAndForgetsFreedOnes) {
 
 int Rajzolasok = 0;
 void SzamoloRajzolas() { ++Rajzolasok; }
+
+TEST_F(OsszetevoTeszt, SelectionKeepsItsOrderAtBothEndsAndForgetsMembershipWhenCleared) {
+  std::vector<std::unique_ptr<TProbaTetel>> t;
+  for (int n = 0; n < 5; ++n) t.push_back(std::make_unique<TProbaTetel>(tkTeher));
+  KijeloltOsszetevok.push_back(t[0].get());
+  KijeloltOsszetevok.insert(KijeloltOsszetevok.begin(), t[1].get());
+  KijeloltOsszetevok.push_back(t[2].get());
+  KijeloltOsszetevok.insert(KijeloltOsszetevok.begin(), t[3].get());
+  KijeloltOsszetevok.push_back(t[1].get());  // already a member: stays at the front side
+  EXPECT_EQ(KijeloltOsszetevok, (std::vector<TAlapOsszetevo*>{t[3].get(), t[1].get(), t[0].get(), t[2].get()}));
+  EXPECT_FALSE(KijeloltE(t[4].get()));
+
+  KijelolesbolTorol(t[1].get());  // from the middle
+  KijelolesbolTorol(t[4].get());  // not a member
+  EXPECT_EQ(KijeloltOsszetevok, (std::vector<TAlapOsszetevo*>{t[3].get(), t[0].get(), t[2].get()}));
+  EXPECT_FALSE(KijeloltE(t[1].get()));
+
+  KijeloltOsszetevok.clear();
+  for (const auto& o : t) EXPECT_FALSE(KijeloltE(o.get()));
+  Kijelol(t[2].get());
+  EXPECT_EQ(KijeloltOsszetevok, std::vector<TAlapOsszetevo*>{t[2].get()});
+  t.clear();  // freed members leave; freed former members do not touch the list
+  EXPECT_TRUE(KijeloltOsszetevok.empty());
+}
 
 TEST_F(OsszetevoTeszt, ClearingTheSelectionRedraws) {
   Ujrarajzolas = SzamoloRajzolas;

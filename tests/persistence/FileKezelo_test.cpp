@@ -20,94 +20,6 @@ namespace {
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
-// A model with every kind of record and every setting away from its default.
-void GazdagModell() {
-  DrotvazSzin = 0x102030;
-  FeluletSzin = 0x405060;
-  CsomopontSzin = 0x708090;
-  KenyszerSzin = 0xA0B0C0;
-  TeherSzin = 0xD0E0F0;
-  RajzElemSzin = 0x010203;
-  HatterSzin = 0x040506;
-  KijelolesSzin = 0x070809;
-  ASSERT_TRUE(NezetRendszer.Modosit({0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {1, 2, 3}, {0.5, 0.5, 0.5}));
-  TeljesKepBejelolve = true;
-  Leptekek.SetHosszLeptek(2.0);
-  Leptekek.SetAlakzatLeptek(2.0);
-  HelytalloPont = {1.5, -2.5, 3.5};
-  Kepsik = -4.25;
-  Leptekek.SetEroLeptek(3.0);
-  Leptekek.SetNyomatekLeptek(0.125);
-  DeformacioSzorzo = 12.0;
-  SkalazasiMod = smFelhasznaloi;
-  SzovegFajlMod = fmInkrementalas;
-  SzoHossz = 24;
-  KerekitesJegyei = 7;
-  NRkul = 5;
-  NRkulAlkalmaz = false;
-  MegjVezAblakLathato = true;
-  TulajdonsagAblakLathato = true;
-  VektorFormatum = {ffNormal, 5, 2};
-  SkalarFormatum = {ffAltalanos, 4, 6};
-  EgyenletFormatum = {ffNormal, 9, 1};
-  SzovegFajlFormatum.Pontossag = 4;
-
-  // Drawing elements own themselves; the list frees them.
-  namespace R = RajzElemKezelo;
-  new R::TSzakasz({1, 2, 3}, {4, 5, 6});
-  new R::TKor({0, 0, 0}, {0, 0, 1}, 2.5);
-  new R::TKorIv({0, 0, 0}, {0, 1, 0}, {1, 0, 0}, 1.25);
-  new R::THaromSzog({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
-  new R::TTetraeder({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1});
-
-  Racsrud({0, 0, 0}, {1, 0, 0}, 2.0, 210.0);                           // nodes 1, 2
-  Gerenda({1, 0, 0}, {1, 1, 0}, {0, 0, 1}, {1, 2, 3, 4, 5, 6}, 2, 3);  // node 3
-  Haromszog({0, 0, 1}, {1, 0, 1}, {0, 1, 1});                          // nodes 4, 5, 6
-  TD2C3* Lemez = Haromszog({2, 0, 0}, {3, 0, 0}, {2, 1, 0}, true, 0.2, 500.0, 0.25);  // 7, 8, 9
-  EXPECT_TRUE(Lemez->SetParam(TD2C3::SorZElemek, InformacioBool(true)));
-
-  Befogas(1);
-  Tetel(true, 2, sfElfordulas, {0, 0, 1}, 0.0, 2);
-  Tetel(true, 4, sfElmozdulas, {0, 0, -1}, 0.001);
-  Tetel(false, 3, sfElmozdulas, {1, 2, 2}, -5.0);
-  Tetel(false, 3, sfElfordulas, {0, 0, 1}, 7.0, 3);
-  Tetel(false, 9, sfElmozdulas, {0, 0, -1}, 1.5);
-
-  auto R1 = std::make_unique<T3DKoordinataRendszer>();
-  ASSERT_TRUE(R1->Modosit({0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, 0}, {1, 1, 1}));
-  KoordRendszerLista.Hozzaad(std::move(R1));
-  KoordRendszerLista.Hozzaad(nullptr);
-  auto R3 = std::make_unique<T3DKoordinataRendszer>();
-  ASSERT_TRUE(R3->Modosit({0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 0}, {1, 1, 1}));
-  KoordRendszerLista.Hozzaad(std::move(R3));
-  EXPECT_TRUE(CsomoPontLista[4]->SetParam(TCsomoPont::SorRendszer, InformacioEgesz(1)));
-  EXPECT_TRUE(CsomoPontLista[7]->SetParam(TCsomoPont::SorRendszer, InformacioEgesz(3)));
-  KijeloltOsszetevok.clear();
-}
-
-// Where the sections of a file start, from its parsed records.
-struct TSzakaszok {
-  std::size_t RajzElemek = FejlecHossz, CsomoPontok, VElemek, Fenntartott, Kenyszerek, Terhek,
-              Rendszerek, CsomoPontRendszerek, Vege;
-};
-TSzakaszok SzakaszHelyek(const TModellFajl& M) {
-  TSzakaszok s;
-  std::size_t h = s.RajzElemek + 4;
-  for (const TRajzElemRekord& r : M.RajzElemek) h += RajzElemRekordHossz(r.Tipus);
-  s.CsomoPontok = h;
-  s.VElemek = h + 4 + 24 * M.CsomoPontok.size();
-  h = s.VElemek + 4;
-  for (const TVElemRekord& r : M.VElemek) h += VElemRekordHossz(r.Helyem);
-  s.Fenntartott = h;
-  s.Kenyszerek = h + 12;
-  s.Terhek = s.Kenyszerek + 4 + TetelRekordHossz * M.Kenyszerek.size();
-  s.Rendszerek = s.Terhek + 4 + TetelRekordHossz * M.Terhek.size();
-  h = s.Rendszerek + 4;
-  for (const TRendszerBejegyzes& r : M.Rendszerek) h += 4 + (r.Ures ? 0 : RendszerRekordHossz);
-  s.CsomoPontRendszerek = h;
-  s.Vege = h + 4 + 4 * M.CsomoPontRendszerek.size();
-  return s;
-}
 
 std::vector<double> ErtekListak() {
   std::vector<double> v;
@@ -547,37 +459,6 @@ TEST_F(FileKezeloTeszt, AFailedSaveLeavesTheOldFileAndTheNameAndSaysWhyInBothLan
   int Fajlok = 0;
   for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(Mappa)) ++Fajlok;
   EXPECT_EQ(Fajlok, 1);
-}
-
-// ---- The fuzz target's seeds ----
-
-// With FENODAR_PELDAK_IRASA=1 writes the seed corpus of the reader's fuzz target: sound
-// models of every kind and a few damaged ones (the examples are copied in as well).
-TEST_F(FileKezeloTeszt, WritesTheFuzzSeedsWhenAsked) {
-  const char* Iras = std::getenv("FENODAR_PELDAK_IRASA");
-  if (!Iras || std::string(Iras) != "1") GTEST_SKIP() << "FENODAR_PELDAK_IRASA=1 writes the seeds";
-  namespace fs = std::filesystem;
-  const fs::path Korpusz = fs::path(FENODAR_SOURCE_DIR) / "fuzz" / "corpus";
-  fs::create_directories(Korpusz);
-  FajlbaIr(Korpusz / "ures.mdl", ModellFajlTartalma());
-  Racsrud({0, 0, 0}, {1, 0, 0});
-  FajlbaIr(Korpusz / "racsrud.mdl", ModellFajlTartalma());
-  MunkamenetAlaphelyzet();
-  GazdagModell();
-  std::string b = ModellFajlTartalma();
-  FajlbaIr(Korpusz / "gazdag.mdl", b);
-  const TModellFajl M = ModellFajlElemzes(b);
-  const TSzakaszok s = SzakaszHelyek(M);
-  FajlbaIr(Korpusz / "csonka.mdl", b.substr(0, s.VElemek + 60));
-  std::string Rossz = b;
-  Rossz[M.VElemek[1].Hely] = 7;
-  FajlbaIr(Korpusz / "rossz_tag.mdl", Rossz);
-  std::string Nagy = b;
-  Ir32(Nagy, s.CsomoPontok, 0x7FFFFFF0);
-  FajlbaIr(Korpusz / "nagy_darab.mdl", Nagy);
-  for (const char* Pelda : {"ter_racs.mdl", "keret.mdl", "lemez.mdl"})
-    fs::copy_file(fs::path(FENODAR_SOURCE_DIR) / "examples" / Pelda, Korpusz / Pelda,
-                  fs::copy_options::overwrite_existing);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Shared pieces of the file tests: the fixture that starts every test from a new model,
-// builders of elements, constraints and loads through their parameter protocol, and
-// little-endian patching of file bytes.
+// the shared builders of elements, constraints, loads and a model with every record kind
+// (a value they write and the model refuses fails the test), and little-endian patching
+// of file bytes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,79 +24,65 @@
 #include "persistence/FileKezelo.h"
 #include "persistence/FileKezeloBelso.h"
 #include "persistence/Munkamenet.h"
+#include "tests/support/ProbaModellek.h"
 
 // ---- Builders (each element is appended to VElemLista, as the main window does) ----
+// The shared builders; a value they write and the model refuses fails the test.
 
-inline TD1C2S2* Racsrud(const T3DVektor& P1, const T3DVektor& P2, double A = 1.0, double E = 100.0) {
-  auto* e = new TD1C2S2;
-  VElemLista.Hozzaad(e);
-  EXPECT_TRUE(e->SetParam(TD1C2::SorKezdopont, InformacioVektor(P1)));
-  EXPECT_TRUE(e->SetParam(TD1C2::SorVegpont, InformacioVektor(P2)));
-  EXPECT_TRUE(e->SetParam(TD1C2::SorA, InformacioValos(A)));
-  EXPECT_TRUE(e->SetParam(TD1C2::SorE, InformacioValos(E)));
-  return e;
+template <class F>
+auto Felepites(F Epito) {
+  const int Elotte = ProbaModell::Elutasitasok;
+  auto Eredmeny = Epito();
+  EXPECT_EQ(ProbaModell::Elutasitasok, Elotte) << "the model refused a value of the builder";
+  return Eredmeny;
 }
 
-struct TSzelveny {
-  double A = 1.0, E = 1.0, G = 1.0, Ito = 1.0, Iyy = 1.0, Izz = 1.0;
-};
+inline TD1C2S2* Racsrud(const T3DVektor& P1, const T3DVektor& P2, double A = 1.0, double E = 100.0) {
+  return Felepites([&] { return ProbaModell::Racsrud(P1, P2, A, E); });
+}
 
 inline TD1C2S12* Gerenda(const T3DVektor& P1, const T3DVektor& P2, const T3DVektor& Y,
                          const TSzelveny& Sz = {}, int Csop1 = 1, int Csop2 = 1) {
-  auto* e = new TD1C2S12;
-  VElemLista.Hozzaad(e);
-  EXPECT_TRUE(e->SetParam(TD1C2::SorKezdopont, InformacioVektor(P1)));
-  EXPECT_TRUE(e->SetParam(TD1C2::SorVegpont, InformacioVektor(P2)));
-  EXPECT_TRUE(e->SetParam(TD1C2::SorYIrany, InformacioVektor(Y)));
-  const double Ertekek[6] = {Sz.A, Sz.E, Sz.G, Sz.Ito, Sz.Iyy, Sz.Izz};
-  for (int n = 0; n < 6; ++n) EXPECT_TRUE(e->SetParam(TD1C2::SorA + n, InformacioValos(Ertekek[n])));
-  EXPECT_TRUE(e->SetParam(TD1C2::SorKezdoCsoport, InformacioEgesz(Csop1)));
-  EXPECT_TRUE(e->SetParam(TD1C2::SorVegCsoport, InformacioEgesz(Csop2)));
-  return e;
+  return Felepites([&] { return ProbaModell::Gerenda(P1, P2, Y, Sz, Csop1, Csop2); });
 }
 
 // A constant-strain triangle (Hajlitott: a bending triangle) through three points.
 inline TD2C3* Haromszog(const T3DVektor& P1, const T3DVektor& P2, const T3DVektor& P3,
                         bool Hajlitott = false, double t = 0.1, double E = 1000.0, double mu = 0.3) {
-  TD2C3* e = Hajlitott ? static_cast<TD2C3*>(new TD2C3S15) : static_cast<TD2C3*>(new TD2C3S6);
-  VElemLista.Hozzaad(e);
-  EXPECT_TRUE(e->SetParam(TD2C3::SorPont1, InformacioVektor(P1)));
-  EXPECT_TRUE(e->SetParam(TD2C3::SorPont2, InformacioVektor(P2)));
-  EXPECT_TRUE(e->SetParam(TD2C3::SorPont3, InformacioVektor(P3)));
-  EXPECT_TRUE(e->SetParam(TD2C3::SorVastagsag, InformacioValos(t)));
-  EXPECT_TRUE(e->SetParam(TD2C3::SorE, InformacioValos(E)));
-  EXPECT_TRUE(e->SetParam(TD2C3::SorPoisson, InformacioValos(mu)));
-  return e;
+  return Felepites([&] { return ProbaModell::Haromszog(P1, P2, P3, Hajlitott, t, E, mu); });
 }
 
 // A constraint (Kenyszer) or a load on node number Csp (1-based).
 inline TTeherEsKenyszer* Tetel(bool Kenyszer, int Csp, TSzabadsagfokTipus Tipus,
                                const T3DVektor& Irany, double Ertek, int Csoport = 0) {
-  TTeherEsKenyszer* t = Kenyszer ? static_cast<TTeherEsKenyszer*>(new TKenyszer)
-                                 : static_cast<TTeherEsKenyszer*>(new TTeher);
-  t->SetSzabadsagfokTipus(Tipus);
-  EXPECT_TRUE(t->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(Csp)));
-  EXPECT_TRUE(t->SetParam(TTeherEsKenyszer::SorIrany, Kenyszer ? InformacioVektorKodolt(Irany) : InformacioVektor(Irany)));
-  if (Tipus == sfElfordulas) {
-    EXPECT_TRUE(t->SetParam(TTeherEsKenyszer::SorCsoport, InformacioEgesz(Csoport)));
-  }
-  EXPECT_TRUE(t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(Ertek)));
-  return t;
+  return Felepites([&] { return ProbaModell::Tetel(Kenyszer, Csp, Tipus, Irany, Ertek, Csoport); });
 }
 
 // Fixes all three displacements of node Csp.
 inline void Befogas(int Csp) {
-  for (const T3DVektor& d : {T3DVektor{1, 0, 0}, T3DVektor{0, 1, 0}, T3DVektor{0, 0, 1}})
-    Tetel(true, Csp, sfElmozdulas, d, 0.0);
+  Felepites([&] {
+    ProbaModell::Befogas(Csp);
+    return 0;
+  });
 }
+
+// A model with every kind of record and every setting away from its default.
+inline void GazdagModell() {
+  Felepites([] {
+    ProbaModell::GazdagModell();
+    return 0;
+  });
+}
+
+using ProbaModell::FajlbaIr;
+using ProbaModell::Ir32;
+using ProbaModell::SzakaszHelyek;
+using ProbaModell::TSzakaszok;
 
 inline bool Egyenlo(const T3DVektor& a, const T3DVektor& b) { return EgyenloE(a, b); }
 
 // ---- Bytes ----
 
-inline void Ir32(std::string& b, std::size_t Hely, std::int32_t x) {
-  for (int n = 0; n < 4; ++n) b[Hely + n] = static_cast<char>(static_cast<std::uint32_t>(x) >> (8 * n));
-}
 inline void Ir64(std::string& b, std::size_t Hely, double x) {
   std::uint64_t u;
   std::memcpy(&u, &x, 8);
@@ -117,10 +104,6 @@ inline double Olvas64(const std::string& b, std::size_t Hely) {
 inline std::string FajlTartalom(const std::filesystem::path& p) {
   std::ifstream Be(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(Be), {});
-}
-inline void FajlbaIr(const std::filesystem::path& p, const std::string& s) {
-  std::ofstream Ki(p, std::ios::binary);
-  Ki << s;
 }
 
 // ---- Fixture ----

@@ -4,9 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+#include <typeinfo>
+
+#include "display/KepernyoInterfesz.h"
+#include "display/Kotes.h"
+#include "display/MemoriaVaszon.h"
 #include "display/RajzKezelo.h"
 #include "model/Ertesitesek.h"
 #include "model/Osszetevok.h"
+#include "model/TulajdonsagListak.h"
 #include "tests/persistence/PerzisztenciaProba.h"
 
 namespace {
@@ -171,6 +179,194 @@ TEST_F(VisszavonasTeszt, ANewOrOpenedModelStartsItsOwnHistory) {
   ASSERT_TRUE(VisszavonasiLepes());
   ASSERT_TRUE(Visszavonas());
   EXPECT_EQ(ModellFajlTartalma(), Kepek.back());
+}
+
+}  // namespace
+
+// ---- A restore of the differences against the full build ----
+
+namespace {
+
+std::string Bajtjai(const TInformacio& I) {
+  const TInformacioFajlKep k = InformacioFajlKepbe(I);
+  return std::string(k.begin(), k.end());
+}
+
+// Everything a restore must agree on with the full build of the same image: the file
+// bytes, every parameter of every item in list order, the order of each node's elements
+// and items, the distinct-value lists, the projection list, the selection, and the
+// picture with its owner buffer.
+std::string Allapot(TMemoriaVaszon& Vaszon) {
+  std::string s = ModellFajlTartalma();
+  auto Lista = [&](const TOsszetevoLista& L) {
+    s += "|" + std::to_string(L.Darab());
+    for (int h = 0; h < L.Darab(); ++h) {
+      const TOsszetevo* o = L.Osszetevo(h);
+      s += typeid(*o).name();
+      for (int i = 1; i <= o->ParameterekSzama(); ++i) s += Bajtjai(o->GetParam(i));
+    }
+  };
+  Lista(CsomoPontLista);
+  Lista(VElemLista);
+  Lista(KenyszerLista);
+  Lista(TeherLista);
+  for (int h = 0; h < CsomoPontLista.Darab(); ++h) {
+    s += "|n";
+    for (const TVElem* e : CsomoPontLista[h]->KapcsolodoVElemek) s += std::to_string(e->ModellListaHelye()) + ",";
+    for (const TTeherEsKenyszer* t : CsomoPontLista[h]->KapcsolodoTerhekEsKenyszerek)
+      s += std::to_string(int(t->Fajta())) + ":" + std::to_string(t->ModellListaHelye()) + ",";
+  }
+  for (int n = 1; n <= TulajdonsagListakSzama; ++n)
+    for (double x : *TulajdonsagLista(n)) s += "|v" + Bajtjai(InformacioValos(x));
+  for (const TVektorPar* p : VektorParLista)
+    s += "|p" + Bajtjai(InformacioVektor(p->Mdb)) + Bajtjai(InformacioVektor(p->Kep));
+  s += "|k" + std::to_string(KijeloltOsszetevok.size()) + (Objektum ? "o" : "-");
+  s += "|e" + Bajtjai(InformacioValos(Leptekek.EroLeptek())) + Bajtjai(InformacioValos(Leptekek.NyomatekLeptek()));
+  RajzKezeloUjrarajzolas();
+  for (std::uint32_t p : Vaszon.Pixelek()) s += std::to_string(p) + ",";
+  std::map<const TAlapOsszetevo*, int> Gazdak;
+  for (std::size_t i = 0; i < GazdaPuffer.size(); ++i) {
+    const auto [h, Uj] = Gazdak.emplace(GazdaPuffer[i], int(Gazdak.size()));
+    s += std::to_string(h->second) + ",";
+  }
+  return s;
+}
+
+class ReszlegesVisszaallitasTeszt : public VisszavonasTeszt {
+ protected:
+  void SetUp() override {
+    VisszavonasTeszt::SetUp();
+    Vaszon.Atmeretezes(48, 36);
+    RajzVaszon = &Vaszon;
+    MegjelenitesKotese();
+    PufferekLetrehozasa();
+  }
+  void TearDown() override {
+    Ujrarajzolas = UresUjrarajzolas;
+    RajzVaszon = nullptr;
+    VisszavonasTeszt::TearDown();
+  }
+  TMemoriaVaszon Vaszon;
+};
+
+// A user action of a random kind on a 3 × 3 grid of places; what the model refuses is
+// undone at once, as the window does.
+void VeletlenLepes(std::mt19937& g) {
+  auto Szam = [&](int n) { return static_cast<int>(g() % static_cast<unsigned>(n)); };
+  auto Pont = [&] { return T3DVektor{double(Szam(3)), double(Szam(3)), 0.0}; };
+  auto Irany = [&] {
+    const T3DVektor d[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    return d[Szam(3)];
+  };
+  const double Ertekek[3] = {100.0, 200.0, 300.0};
+  TTeherEsKenyszer* t = nullptr;
+  switch (Szam(10)) {
+    case 0:
+    case 1: {  // a new truss bar, perhaps on nodes that are there
+      auto* e = new TD1C2S2;
+      VElemLista.Hozzaad(e);
+      if (!e->SetParam(TD1C2::SorKezdopont, InformacioVektor(Pont())) || !e->SetParam(TD1C2::SorVegpont, InformacioVektor(Pont())) ||
+          !e->SetParam(TD1C2::SorA, InformacioValos(1.0)) || !e->SetParam(TD1C2::SorE, InformacioValos(Ertekek[Szam(3)])))
+        delete e;
+      break;
+    }
+    case 2:  // an element's material
+      if (!VElemLista.Ures()) VElemLista[Szam(VElemLista.Darab())]->SetParam(TD1C2::SorE, InformacioValos(Ertekek[Szam(3)]));
+      break;
+    case 3:  // an end moved onto another place, merging with the node there
+      if (!VElemLista.Ures()) VElemLista[Szam(VElemLista.Darab())]->SetParam(TD1C2::SorVegpont, InformacioVektor(Pont()));
+      break;
+    case 4:  // a deletion
+      if (!VElemLista.Ures()) delete VElemLista[Szam(VElemLista.Darab())];
+      else if (!TeherLista.Ures()) delete TeherLista[Szam(TeherLista.Darab())];
+      break;
+    case 5:  // a new load or constraint
+      if (!CsomoPontLista.Ures()) {
+        const bool Kenyszer = Szam(2) == 0;
+        t = Kenyszer ? static_cast<TTeherEsKenyszer*>(new TKenyszer) : static_cast<TTeherEsKenyszer*>(new TTeher);
+        t->SetSzabadsagfokTipus(sfElmozdulas);
+        if (!t->SetParam(TTeherEsKenyszer::SorCsomoPont, InformacioEgesz(1 + Szam(CsomoPontLista.Darab()))) ||
+            !t->SetParam(TTeherEsKenyszer::SorIrany, Kenyszer ? InformacioVektorKodolt(Irany()) : InformacioVektor(Irany())) ||
+            !t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(Ertekek[Szam(3)])))
+          delete t;
+      }
+      break;
+    case 6:  // a load's value or direction
+    case 7:
+      if (!TeherLista.Ures()) {
+        t = TeherLista[Szam(TeherLista.Darab())];
+        Szam(3) == 0 ? t->SetParam(TTeherEsKenyszer::SorIrany, InformacioVektor(Irany()))
+                    : t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(Ertekek[Szam(3)]));
+      }
+      break;
+    case 8:  // a constraint's prescribed value
+      if (!KenyszerLista.Ures()) KenyszerLista[Szam(KenyszerLista.Darab())]->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(0.01 * Szam(3)));
+      break;
+    case 9:  // a setting
+      Szam(2) == 0 ? void(DrotvazSzin = 0x101010u * static_cast<unsigned>(Szam(8)))
+                   : void(SkalarFormatum.Pontossag = 3 + Szam(3));
+      break;
+  }
+}
+
+// Random histories of every kind of action, walked by random undos and redos: each
+// restore, whichever way it went, gives what the full build of its image gives.
+TEST_F(ReszlegesVisszaallitasTeszt, EndsInTheStateOfTheFullBuildOnRandomHistories) {
+  const std::size_t Elotte = ReszlegesVisszaallitasok();
+  for (unsigned Mag = 1; Mag <= 6; ++Mag) {
+    MunkamenetAlaphelyzet();
+    std::mt19937 g(Mag);
+    RajzKezeloUjrarajzolas();
+    std::vector<std::string> Kepek{ModellFajlTartalma()};
+    for (int n = 0; n < 40; ++n) {
+      VeletlenLepes(g);
+      KijeloltOsszetevok.clear();
+      RajzKezeloUjrarajzolas();  // as the window shows every action (a redraw sets a colour)
+      if (VisszavonasiLepes()) Kepek.push_back(ModellFajlTartalma());
+    }
+    std::size_t Hol = Kepek.size() - 1;
+    for (int n = 0; n < 60; ++n) {
+      const bool Vissza = Hol > 0 && (Hol + 1 == Kepek.size() || g() % 3 != 0);
+      ASSERT_TRUE(Vissza ? Visszavonas() : Ujra());
+      Hol = Vissza ? Hol - 1 : Hol + 1;
+      ASSERT_EQ(ModellFajlTartalma(), Kepek[Hol]) << "seed " << Mag << ", move " << n;
+      const std::string Most = Allapot(Vaszon);
+      ModellFelepites(SajatModellKepElemzese(ModellFajlTartalma()));
+      ASSERT_EQ(Most, Allapot(Vaszon)) << "seed " << Mag << ", move " << n;
+    }
+  }
+  // The walks went the short way often enough to have been tried.
+  EXPECT_GT(ReszlegesVisszaallitasok() - Elotte, 20u);
+}
+
+// A step that changed only a load's value is restored on the same objects.
+TEST_F(ReszlegesVisszaallitasTeszt, AValueStepKeepsTheItemsAndRefusesAStaleModel) {
+  Gerenda({0, 0, 0}, {2, 0, 0}, {0, 1, 0});
+  Befogas(1);
+  TTeherEsKenyszer* t = Tetel(false, 2, sfElmozdulas, {0, 0, -1}, 5.0);
+  ASSERT_TRUE(VisszavonasiLepes());
+  ASSERT_TRUE(t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(7.0)));
+  ASSERT_TRUE(VisszavonasiLepes());
+  const std::string Het = ModellFajlTartalma();
+  ASSERT_TRUE(Visszavonas());  // a full build: the model was made by actions
+  TTeherEsKenyszer* Epitett = TeherLista[0];
+  const TVElem* Elem = VElemLista[0];
+  const std::size_t Elotte = ReszlegesVisszaallitasok();
+  ASSERT_TRUE(Ujra());
+  EXPECT_EQ(ReszlegesVisszaallitasok(), Elotte + 1);
+  EXPECT_EQ(TeherLista[0], Epitett);
+  EXPECT_EQ(VElemLista[0], Elem);
+  EXPECT_EQ(TeherLista[0]->GetParam(TTeherEsKenyszer::SorErtek).ValosSzam, 7.0);
+  EXPECT_EQ(ModellFajlTartalma(), Het);
+  EXPECT_TRUE(ModellValtozott);
+
+  // A change that told of itself (an edit outside a user action) leaves the model no
+  // longer the restored one: the next restore builds it in full.
+  ASSERT_TRUE(TeherLista[0]->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(9.0)));
+  Ertesit(vaModell);
+  ASSERT_TRUE(Visszavonas());
+  EXPECT_EQ(ReszlegesVisszaallitasok(), Elotte + 1);
+  EXPECT_EQ(TeherLista[0]->GetParam(TTeherEsKenyszer::SorErtek).ValosSzam, 5.0);
 }
 
 }  // namespace
