@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "persistence/Munkamenet.h"
 #include "tests/support/ProbaModellek.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   }
   try {
     ProbaModell::FuzzMagokIrasa(argv[1], argv[2]);
+    // The last model built is freed before the end (the leak checker runs this tool).
+    MunkamenetAlaphelyzet();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
