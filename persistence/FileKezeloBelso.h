@@ -38,10 +38,10 @@ void BeallitasokTorlese();
 // Turns the model in memory, which must have been built from the image Regi and not
 // changed since, into the model that building the image Uj gives, when the two differ
 // only in the header, in element records of the same class on the same nodes (their
-// materials, sections, groups, own axes) and in the direction, group or value of
-// constraints and loads (everything else, the counts and each item's kind and node
-// included, the same). Beallitasok: the headers differ in more than the view that the
-// model in memory has, so the settings are set as a build sets them. False, with
-// nothing changed, for any other pair; then only a full build will do. EProgramHiba
-// when the result is not the image Uj: the caller then builds it in full.
+// materials and sections; up to about a quarter of the elements) and in the direction,
+// group or value of constraints and loads (everything else, the counts and each item's
+// kind and node included, the same). Beallitasok: the headers differ in more than the
+// view that the model in memory has, so the settings are set as a build sets them.
+// False, with nothing changed, for any other pair; then only a full build will do.
+// EProgramHiba when the result is not the image Uj: the caller then builds it in full.
 bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Beallitasok);

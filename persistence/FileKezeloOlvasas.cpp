@@ -157,6 +157,10 @@ class TOlvaso {
     Olvasva(F.OlvasBajtok(s.data(), n), n);
     return s;
   }
+  void BajtokBe(void* Cel, std::size_t n) {
+    Kell(n);
+    Olvasva(F.OlvasBajtok(Cel, n), n);
+  }
 
   // The bytes read since position Tol.
   std::string Szelet(std::uint64_t Tol) const {
@@ -414,13 +418,27 @@ void KozeliCsomoPontokKeresese(TOlvaso& O, const std::vector<T3DVektor>& P,
   auto CellaJa = [&](const T3DVektor& v) {
     return TCella{std::floor(v.A / Meret), std::floor(v.B / Meret), std::floor(v.C / Meret)};
   };
+  // The neighbouring cells on one axis that can hold a point within the tolerance: the
+  // lower one only when the point lies in the lower three quarters of its cell, the upper
+  // one only in the upper three (a quarter cell of margin against rounding); every
+  // neighbour far from the origin, where a quarter cell is within rounding.
+  auto Szomszedok = [&](double x, double c, int& Also, int& Felso) {
+    const double Hely = x - c * Meret;
+    const bool Pontos = std::fabs(x) < 1e9;
+    Also = Pontos && Hely >= 0.75 * Meret ? 0 : -1;
+    Felso = Pontos && Hely <= 0.25 * Meret ? 0 : 1;
+  };
   std::unordered_multimap<TCella, int, TCellaHash> Racs;
   Racs.reserve(P.size());
   for (std::size_t h = 0; h < P.size(); ++h) {
     const TCella c = CellaJa(P[h]);
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dz = -1; dz <= 1; ++dz) {
+    int x0, x1, y0, y1, z0, z1;
+    Szomszedok(P[h].A, c.x, x0, x1);
+    Szomszedok(P[h].B, c.y, y0, y1);
+    Szomszedok(P[h].C, c.z, z0, z1);
+    for (int dx = x0; dx <= x1; ++dx)
+      for (int dy = y0; dy <= y1; ++dy)
+        for (int dz = z0; dz <= z1; ++dz) {
           const auto [Tol, Ig] = Racs.equal_range(TCella{c.x + dx, c.y + dy, c.z + dz});
           for (auto it = Tol; it != Ig; ++it) {
             const int m = it->second;
@@ -517,8 +535,7 @@ TTetelRekord TetelRekordElemzese(TOlvaso& O, int CsomoPontokSzama) {
               "unknown type (" + Sz(int{r.Tipus}) + ")");
   for (std::size_t m = 0; m < 4; ++m) {
     const std::uint64_t Hol = O.Hely();
-    const std::string Kep = O.Bajtok(InformacioFajlKepMeret);
-    std::copy(Kep.begin(), Kep.end(), r.Kepek[m].begin());
+    O.BajtokBe(r.Kepek[m].data(), InformacioFajlKepMeret);
     TInformacio I;
     const std::string Param = Sz(TetelSorai[m]);
     if (!InformacioFajlKepbol(r.Kepek[m], I))
@@ -908,6 +925,8 @@ bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Be
     if (Uj[Eleje] != Regi[Eleje] || !Egyezik(Vege - 4 * CSPSzam(Helyem), Vege)) return false;
     ValtozottElemek.push_back(static_cast<int>(h));
   }
+  // Renumbering the list for each remade element: beyond a quarter a build is cheaper.
+  if (4 * ValtozottElemek.size() > T.Elemek.size() + 4) return false;
   if (!Egyezik(FejlecHossz, T.ElemekEleje) || !Egyezik(ElemekVege, T.KenyszerEleje + 4) ||
       Regi.substr(T.TeherEleje, 4) != Uj.substr(T.TeherEleje, 4) ||
       Regi.substr(T.TeherVege) != Uj.substr(T.TeherVege))
@@ -980,7 +999,11 @@ bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Be
     }
     TVElemTeljes* UjElem = e.release();
     VElemLista.Beszur(h, UjElem);
+    // The distinct-value lists are made afresh below: the freed element need not keep them.
+    const bool Elozo = ModellTorlesAlatt;
+    ModellTorlesAlatt = true;
     delete RegiElem;
+    ModellTorlesAlatt = Elozo;
     for (TCsomoPont* n : UjElem->CsomoPontok)
       std::sort(n->KapcsolodoVElemek.begin(), n->KapcsolodoVElemek.end(),
                 [](const TVElem* a, const TVElem* b) { return a->ModellListaHelye() < b->ModellListaHelye(); });

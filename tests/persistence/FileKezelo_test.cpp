@@ -370,6 +370,51 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
+// Two stored nodes, the second within the node tolerance (0.01) of the first or just
+// beyond it, on either side of the reader's search cells (0.02 wide) and far from the
+// origin: only the close pairs are refused, naming the second node.
+struct TKozeliPar {
+  const char* Nev;
+  T3DVektor Elso, Masodik;
+  bool Elutasitva;
+};
+class KozeliCsomoPontTeszt : public FajlTeszt, public ::testing::WithParamInterface<TKozeliPar> {};
+
+TEST_P(KozeliCsomoPontTeszt, OnlyNodesWithinTheToleranceAreRefused) {
+  CsomoPontLetrehozasa({50, 50, 50});
+  CsomoPontLetrehozasa({60, 60, 60});
+  std::string b = ModellFajlTartalma();
+  const std::size_t Csomopontok = SzakaszHelyek(ModellFajlElemzes(b)).CsomoPontok + 4;
+  const double Ertekek[6] = {GetParam().Elso.A,     GetParam().Elso.B,     GetParam().Elso.C,
+                             GetParam().Masodik.A, GetParam().Masodik.B, GetParam().Masodik.C};
+  for (std::size_t n = 0; n < 6; ++n) Ir64(b, Csomopontok + 8 * n, Ertekek[n]);
+  try {
+    const TModellFajl M = ModellFajlElemzes(b);
+    EXPECT_FALSE(GetParam().Elutasitva);
+    EXPECT_EQ(M.CsomoPontok.size(), 2u);
+  } catch (const EModellFajlHiba& h) {
+    EXPECT_TRUE(GetParam().Elutasitva) << h.Szoveg().Angol;
+    EXPECT_EQ(h.Szakasz(), mszCsomoPontok);
+    EXPECT_EQ(h.Rekord(), 2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Esetek, KozeliCsomoPontTeszt,
+    ::testing::Values(
+        TKozeliPar{"AcrossABoundaryUpwards", {0.0199, 0, 0}, {0.0201, 0, 0}, true},
+        TKozeliPar{"AcrossABoundaryDownwards", {0, 0.0201, 0}, {0, 0.0199, 0}, true},
+        TKozeliPar{"FromAQuarterCellToTheNextCell", {0, 0, 0.015}, {0, 0, 0.0249}, true},
+        TKozeliPar{"FromTheNextCellBack", {0.0249, 0, 0}, {0.015, 0, 0}, true},
+        TKozeliPar{"InOneCell", {0.001, 0.001, 0.001}, {0.009, 0.001, 0.001}, true},
+        TKozeliPar{"DiagonalNeighbourCell", {0.0199, 0.0199, 0.0199}, {0.0241, 0.0241, 0.0241}, true},
+        TKozeliPar{"AroundZero", {-0.0001, -0.0001, 0}, {0.0001, 0.0001, 0}, true},
+        TKozeliPar{"FarFromTheOrigin", {1e12, -1e12, 3e11}, {1e12 + 0.0078125, -1e12, 3e11}, true},
+        TKozeliPar{"JustBeyondInOneCell", {0, 0, 0}, {0.0101, 0, 0}, false},
+        TKozeliPar{"JustBeyondAcrossABoundary", {0.0199, 0, 0}, {0.0300, 0, 0}, false},
+        TKozeliPar{"JustBeyondDiagonally", {0.0199, 0.0199, 0}, {0.0271, 0.0271, 0}, false}),
+    [](const ::testing::TestParamInfo<TKozeliPar>& i) { return std::string(i.param.Nev); });
+
 // Every prefix of a file is refused, and never by anything but the file error.
 TEST_F(FileKezeloTeszt, EveryTruncationIsRefused) {
   GazdagModell();

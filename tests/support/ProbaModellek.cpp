@@ -200,6 +200,7 @@ void FuzzMagokIrasa(const std::filesystem::path& Korpusz, const std::filesystem:
   FajlbaIr(Korpusz / "nagy_darab.mdl", Nagy);
   for (const char* Pelda : {"ter_racs.mdl", "keret.mdl", "lemez.mdl"})
     fs::copy_file(Peldak / Pelda, Korpusz / Pelda, fs::copy_options::overwrite_existing);
+  MunkamenetAlaphelyzet();
 }
 
 }  // namespace ProbaModell

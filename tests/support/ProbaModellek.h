@@ -57,7 +57,7 @@ void FajlbaIr(const std::filesystem::path& p, const std::string& s);
 
 // The seed corpus of the model-file reader's fuzz target into Korpusz: sound models of
 // every kind and a few damaged ones, and the example files of Peldak copied in. Each
-// model is built from a new one; the model left behind is the last one built.
+// model is built from a new one, and a new model is left behind.
 void FuzzMagokIrasa(const std::filesystem::path& Korpusz, const std::filesystem::path& Peldak);
 
 }  // namespace ProbaModell
