@@ -15,8 +15,7 @@ int main(int argc, char** argv) {
   }
   try {
     ProbaModell::FuzzMagokIrasa(argv[1], argv[2]);
-    // The last model built is freed before the end (the leak checker runs this tool).
-    MunkamenetAlaphelyzet();
+    MunkamenetAlaphelyzet();  // the last model built is freed before the leak check at exit
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;

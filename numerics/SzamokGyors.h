@@ -278,45 +278,63 @@ struct TSzamGyors {
 
   // ±(h·10^18 + l) × 10^(k − 37), h of 19 digits, rounded half away from zero to
   // s (19..36) digits: the (s+1)-th digit decides, and 37 − s ≤ 18 digits of l go.
-  static THosszuSzam Kerekit37(uint64_t h, uint64_t l, int64_t k, bool elojel, int s) {
+  [[gnu::always_inline]] static THosszuSzam Kerekit37(uint64_t h, uint64_t l, int64_t k, bool elojel, int s) {
     const int ejt = 37 - s;
     l = Oszt10(l + 5 * Tablak.Tiz64[ejt - 1], ejt) * Tablak.Tiz64[ejt];
-    if (l >= E18) {
-      l -= E18;
-      ++h;
-    }
+    const bool atvitel = l >= E18;
+    l -= atvitel ? E18 : 0;
+    h += atvitel;
     if (h >= 10 * E18) [[unlikely]]
       return Hosszut(E17, 0, k + 1, elojel);
     const uint64_t hq = h / 10;
     return Hosszut(hq, (h - 10 * hq) * E17 + l / 10, k, elojel);
   }
 
-  // ⌊n / 10^18⌋ and the remainder, for a quotient below 2^64.
-  static uint64_t Oszt18(U128 n, uint64_t& maradek) {
-#if defined(__x86_64__) && defined(__GNUC__)
-    uint64_t q;
-    __asm__("divq %4" : "=a"(q), "=d"(maradek) : "a"(uint64_t(n)), "d"(uint64_t(n >> 64)), "r"(E18) : "cc");
-    return q;
-#else
-    const uint64_t q = uint64_t(n / E18);
-    maradek = uint64_t(n - U128(q) * E18);
-    return q;
-#endif
+  // ⌊n / 10^18⌋ and the remainder, for a quotient below 2^64: division by the
+  // invariant divisor 10^18·16 (top bit set) with its precomputed reciprocal, two
+  // multiplications instead of a divide instruction, which would hold up the
+  // independent sums an elimination forms side by side.
+  static constexpr uint64_t E18Felso = E18 << 4;
+  static constexpr uint64_t E18Reciprok = uint64_t(~U128(0) / E18Felso - (U128(1) << 64));
+  [[gnu::always_inline]] static uint64_t Oszt18(U128 n, uint64_t& maradek) {
+    const U128 u = n << 4;
+    const uint64_t u1 = uint64_t(u >> 64), u0 = uint64_t(u);
+    const U128 q = U128(E18Reciprok) * u1 + u;
+    uint64_t q1 = uint64_t(q >> 64) + 1;
+    uint64_t r = u0 - q1 * E18Felso;
+    const uint64_t vissza = 0 - uint64_t(r > uint64_t(q));
+    q1 += vissza;
+    r += vissza & E18Felso;
+    if (r >= E18Felso) [[unlikely]] {
+      ++q1;
+      r -= E18Felso;
+    }
+    maradek = r >> 4;
+    return q1;
   }
 
   // x · y rounded to s (19..36) digits.
-  static THosszuSzam SzorozH(const THosszuSzam& x, const THosszuSzam& y, int s) {
+  [[gnu::always_inline]] static THosszuSzam SzorozH(const THosszuSzam& x, const THosszuSzam& y, int s) {
     if ((x.H == 0) | (y.H == 0)) [[unlikely]]
       return {0, 0, 0, true};
     // The product of two 36-digit mantissas has 71 or 72 digits: p3 p2 p1 p0 in
-    // 18-digit limbs, p3 of 17 or 18 digits; p0 only carries into p1.
-    uint64_t p1 = 0, p2, p0;
-    uint64_t c1 = 0;
+    // 18-digit limbs, p3 of 17 or 18 digits; p0 only carries into p1. The three
+    // partial products are split on their own (no split waits for another's
+    // carry), and the carries follow as comparisons.
+    uint64_t p1 = 0, p2, p0, kozep0 = 0, kozep1 = 0, also1 = 0;
     if ((x.L | y.L) != 0) {
-      const uint64_t c0 = Oszt18(U128(x.L) * y.L, p0);
-      c1 = Oszt18(U128(x.H) * y.L + U128(x.L) * y.H + c0, p1);
+      also1 = Oszt18(U128(x.L) * y.L, p0);
+      kozep1 = Oszt18(U128(x.H) * y.L + U128(x.L) * y.H, kozep0);
     }
-    const uint64_t p3 = Oszt18(U128(x.H) * y.H + c1, p2);
+    uint64_t felso0;
+    const uint64_t felso1 = Oszt18(U128(x.H) * y.H, felso0);
+    p1 = kozep0 + also1;  // below 2·10^18
+    const bool c1 = p1 >= E18;
+    p1 -= c1 ? E18 : 0;
+    p2 = felso0 + kozep1 + c1;  // below 3·10^18 + 1
+    const uint64_t c2 = uint64_t(p2 >= E18) + uint64_t(p2 >= 2 * E18);
+    p2 -= c2 * E18;
+    const uint64_t p3 = felso1 + c2;
     // The leading 37 digits: with 72 digits p3, p2 and the top digit of p1, with
     // 71 digits one digit more of each.
     int64_t k = int64_t(x.K) + y.K;
@@ -356,6 +374,11 @@ struct TSzamGyors {
     const uint64_t felul = Oszt10(x.L, 18 - z);
     return {x.H * Tablak.Tiz64[z] + felul, (x.L - felul * Tablak.Tiz64[18 - z]) * Tablak.Tiz64[z]};
   }
+  // ⌊x / 10⌋ for x < 10^36.
+  static TKetTag Le1(TKetTag x) {
+    const uint64_t h = Oszt10(x.H, 1);
+    return {h, Oszt10(x.L, 1) + (x.H - h * 10) * Tablak.Tiz64[17]};
+  }
   // ⌊x / 10^k⌋ (x < 10^36, 0 ≤ k), and whether the remainder is non-zero.
   static TKetTag Le(TKetTag x, int k, bool& maradek) {
     if (k == 0) {
@@ -377,8 +400,9 @@ struct TSzamGyors {
   }
   static int Jegyek(TKetTag x) { return x.H ? 18 + Jegyek64(x.H) : Jegyek64(x.L); }
 
-  // a + b rounded to s (19..36) digits; a and b non-zero.
-  static THosszuSzam OsszeadH(const THosszuSzam& a, const THosszuSzam& b, int s) {
+  // a + b rounded to s (19..36) digits, a and b non-zero, with any distance of
+  // the exponents and any cancellation.
+  [[gnu::noinline]] static THosszuSzam OsszeadTavol(const THosszuSzam& a, const THosszuSzam& b, int s) {
     const TKetTag ta{a.H, a.L}, tb{b.H, b.L};
     // x: the operand with the larger exponent (with equal exponents the larger
     // mantissa), so that x·10^d ≥ y; d the distance.
@@ -436,8 +460,45 @@ struct TSzamGyors {
     return Kerekit37(u.H, u.L, k, xElojel, s);
   }
 
+  // a + b rounded to s (19..36) digits; a and b non-zero.
+  [[gnu::always_inline]] static THosszuSzam OsszeadH(const THosszuSzam& a, const THosszuSzam& b, int s) {
+    // x: the operand with the larger exponent (with equal exponents the larger
+    // mantissa), so that x·10^d ≥ y; d the distance. As in the short case, the
+    // selections on the unpredictable conditions of an elimination are jump-free.
+    const bool bElol = (b.K > a.K) | ((b.K == a.K) & ((b.H > a.H) | ((b.H == a.H) & (b.L > a.L))));
+    const TKetTag x{Valaszt(bElol, b.H, a.H), Valaszt(bElol, b.L, a.L)};
+    const TKetTag y{Valaszt(bElol, a.H, b.H), Valaszt(bElol, a.L, b.L)};
+    const int64_t kx = bElol ? b.K : a.K;
+    const int64_t d = kx - (bElol ? a.K : b.K);
+    const bool xElojel = bElol ? b.Elojel : a.Elojel;
+    const bool kulonbseg = a.Elojel != b.Elojel;
+    if (d >= 18) [[unlikely]]
+      return OsszeadTavol(a, b, s);
+    // u: the leading 37 digits of v = x·10^d ± y (v has 36 + d + c digits), from
+    // y1 = ⌊10y / 10^d⌋ (r1: a remainder was dropped) and y0 = ⌊y / 10^d⌋: x + y0
+    // when the sum carries, else 10x + y1; 10x − y1 − r1 for a difference that
+    // keeps its length. With t = d − 1 (0 for d = 0) q = ⌊y / 10^t⌋ is y1 for d ≥ 1
+    // and y itself for d = 0, where y1 is 10y and y0 is y.
+    const bool egyforma = d == 0;
+    const int t = int(d) - !egyforma;
+    const uint64_t qh = Oszt10(y.H, t), ql = Oszt10(y.L, t);
+    const uint64_t r1 = ql * Tablak.Tiz64[t] != y.L;
+    const TKetTag q{qh, ql + (y.H - qh * Tablak.Tiz64[t]) * Tablak.Tiz64[18 - t]};
+    const TKetTag y10 = Fel(y, 1), q10 = Le1(q);
+    const TKetTag y1{Valaszt(egyforma, y10.H, q.H), Valaszt(egyforma, y10.L, q.L)};
+    const TKetTag y0{Valaszt(egyforma, q.H, q10.H), Valaszt(egyforma, q.L, q10.L)};
+    const TKetTag x10 = Fel(x, 1);
+    const TKetTag osszeg = Osszeg(x, y0), osszeg10 = Osszeg(x10, y1), kul = Kulonbseg(x10, y1, r1);
+    const bool atvitel = osszeg.H >= E18;
+    if (kulonbseg & (kul.H < E18)) [[unlikely]]
+      return OsszeadTavol(a, b, s);
+    const uint64_t uh = Valaszt(kulonbseg, kul.H, Valaszt(atvitel, osszeg.H, osszeg10.H));
+    const uint64_t ul = Valaszt(kulonbseg, kul.L, Valaszt(atvitel, osszeg.L, osszeg10.L));
+    return Kerekit37(uh, ul, kx + (atvitel & !kulonbseg), xElojel, s);
+  }
+
   // a + b with the zero cases: adding zero changes nothing, 0 + b is b unrounded.
-  static THosszuSzam OsszeadNullavalH(const THosszuSzam& a, const THosszuSzam& b, int s) {
+  [[gnu::always_inline]] static THosszuSzam OsszeadNullavalH(const THosszuSzam& a, const THosszuSzam& b, int s) {
     if (b.H == 0) [[unlikely]]
       return a;
     if (a.H == 0) [[unlikely]]
@@ -585,12 +646,18 @@ private:
     }
   }
   // s := s + a·b at word length s (19..36), the sum not in FSzam.
-  void HosszanLep(const THosszuSzam& a, const THosszuSzam& b, int s) {
+  [[gnu::always_inline]] void HosszanLep(const THosszuSzam& a, const THosszuSzam& b, int s) {
     if (!FHosszu) {
       G = TSzamGyors::Hosszabbra(F);
       FHosszu = true;
     }
-    G = TSzamGyors::OsszeadNullavalH(G, TSzamGyors::SzorozH(a, b, s), s);
+    // Field by field: a copy of the whole record goes through the stack in pieces
+    // of other sizes than it is read back, which stalls the next term.
+    const THosszuSzam r = TSzamGyors::OsszeadNullavalH(G, TSzamGyors::SzorozH(a, b, s), s);
+    G.H = r.H;
+    G.L = r.L;
+    G.K = r.K;
+    G.Elojel = r.Elojel;
   }
   void LassanHozzaad(const TSzam& a, const TSzam& b);
   void LassanKivon(TSzam& c) const;
