@@ -158,6 +158,8 @@ class TMegosztottEl : public TEll {
   std::size_t ListaHely = 0;
   // Outer edges: the (first two) subdivided triangles whose outline the edge is.
   std::array<const TOsztottHaromSzog*, 2> Lemezek{};
+  // More subdivided triangles than those two use it.
+  bool TobbLemez = false;
 };
 
 class TElKulso : public TMegosztottEl {
@@ -175,6 +177,9 @@ class TElBelso : public TEll {
   // The places in GeomTulaj's HaromSzogekk of the two small triangles on either side
   // (small numbers keep the record within two cache lines).
   std::array<std::uint8_t, 2> SzomszedHelyek{};
+  // A side of a triangle of a plate's coarse grid (the drag picture) along the plate's
+  // outline: it stands for the outline, so in the wireframe it takes no face.
+  bool DurvaKorvonal = false;
   TOsztottHaromSzog* GeomTulaj = nullptr;
   TOsztatlanHaromszogazOsztottban* Szomszed(int k) const {
     return GeomTulaj ? GeomTulaj->HaromSzogekk[SzomszedHelyek[static_cast<std::size_t>(k)]].get() : nullptr;

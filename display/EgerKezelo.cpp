@@ -76,7 +76,17 @@ void HuzasLepes(void (*Muvelet)(int, int, int, int), int x, int y) {
     UtolsoEger = {x, y};
     if (Allapot == paMasolasElhelyezes) MasolatokEgerhez(x, y, false);
   }
-  Ujrarajzolas();
+  {
+    // Only the view's own drags draw the quick picture; placing copies shows them whole.
+    struct THuzasRajz {
+      const bool Regi = NezetHuzasKozben;
+      THuzasRajz() {
+        NezetHuzasKozben = Allapot == paForgatasHuzas || Allapot == paZoomHuzas || Allapot == paEltolasHuzas;
+      }
+      ~THuzasRajz() { NezetHuzasKozben = Regi; }
+    } HuzasRajz;
+    Ujrarajzolas();
+  }
   ModellValtozott = true;
 }
 

@@ -43,6 +43,7 @@ std::vector<float> SorBalSzin, SorJobbSzin;
 TAlapOsszetevo* KiemeltOsszetevo = nullptr;
 TBelsoElTeszt BelsoElLathato = nullptr;
 bool RajzGyorsutak = true;
+bool NezetHuzasKozben = false;
 
 namespace {
 

@@ -113,6 +113,10 @@ void SavokbanFuttat(int Db, const std::function<void(int)>& Munka);
 // and outputs the colour buffer through the polygon tracer alone, the way the pictures
 // are defined (tests compare the faster ways with it). True by default.
 extern bool RajzGyorsutak;
+// True while the mouse drags the view (rotation, zoom, pan): the redraw may then draw
+// plates whose small triangles are only a few pixels wide on a coarser grid. The
+// redraw at the end of the drag, with this false again, draws the full picture.
+extern bool NezetHuzasKozben;
 
 // Turns the colour buffer into filled polygons on RajzVaszon: every region of one colour
 // is traced along its outer boundary and drawn as one polygon (a single pixel as a

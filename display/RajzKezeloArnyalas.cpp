@@ -188,10 +188,71 @@ struct TElKeszlet {
 TElKeszlet SikElek;
 TElKeszlet KulsoElek;
 
+// ---- The coarse grid of the drag picture ----
+// While the view is dragged, a plate whose small triangles are under DurvaMeret pixels
+// wide on the screen is drawn on every DurvaLepes-th grid point: DurvaHaromszogek
+// triangles, filled and offered to edges of their own (three each, none shared, so the
+// offers of two triangles never meet and the threads may make them side by side). Its
+// grid lines are not drawn, nor its outer edges where no plate drawn in full shares
+// them: the coarse sides along the outline stand for them (in the wireframe they take
+// no face and show the wireframe colour, as the outline does).
+constexpr int DurvaLepes = 5;  // divides N
+constexpr int DurvaOsztas = N / DurvaLepes;
+constexpr int DurvaHaromszogek = DurvaOsztas * DurvaOsztas;
+constexpr double DurvaMeret = 3.0;
+
+// A triangle of the coarse grid: a flat triangle that keeps the side it was seen from.
+class TDurvaHaromszog : public TOsztatlanHaromszog {
+ public:
+  using TOsztatlanHaromszog::TOsztatlanHaromszog;
+  void SetOldal(bool Oldal) override { vsyNagyobbMintNullaaa = Oldal; }
+  // The grid points of its vertices (on the full grid).
+  std::array<std::pair<int, int>, 3> RacsPontok{};
+};
+
+struct TDurvaRacs {
+  std::vector<std::unique_ptr<TDurvaHaromszog>> Haromszogek;
+  // Edge k of triangle t at 3t + k.
+  std::unique_ptr<TElBelso[]> Elek = std::make_unique<TElBelso[]>(3 * DurvaHaromszogek);
+
+  // The layout of the small grid: upright triangles (j, k), (j + 1, k), (j, k + 1), then
+  // inverted ones (i, j), (i − 1, j), (i, j − 1), in steps of DurvaLepes grid points.
+  explicit TDurvaRacs(TOsztottHaromSzog& O) {
+    constexpr int d = DurvaLepes, M = DurvaOsztas;
+    auto Uj = [&](std::pair<int, int> p0, std::pair<int, int> p1, std::pair<int, int> p2) {
+      auto H = std::make_unique<TDurvaHaromszog>(O.Tulaj());
+      H->RacsPontok = {std::pair{d * p0.first, d * p0.second}, std::pair{d * p1.first, d * p1.second},
+                       std::pair{d * p2.first, d * p2.second}};
+      for (std::size_t k = 0; k < 3; ++k) {
+        const auto [a0, b0] = H->RacsPontok[k];
+        const auto [a1, b1] = H->RacsPontok[(k + 1) % 3];
+        Elek[3 * Haromszogek.size() + k].DurvaKorvonal =
+            (a0 == 0 && a1 == 0) || (b0 == 0 && b1 == 0) || (a0 + b0 == N && a1 + b1 == N);
+      }
+      Haromszogek.push_back(std::move(H));
+    };
+    for (int j = 0; j <= M - 1; ++j)
+      for (int k = 0; j + k <= M - 1; ++k) Uj({j, k}, {j + 1, k}, {j, k + 1});
+    for (int i = 1; i <= M - 1; ++i)
+      for (int j = 1; i + j <= M; ++j) Uj({i, j}, {i - 1, j}, {i, j - 1});
+  }
+  // The triangles hold no edge when they leave (their edges are not the display's lists').
+  ~TDurvaRacs() {
+    for (auto& H : Haromszogek) H->Elekk = {};
+  }
+  TDurvaRacs(const TDurvaRacs&) = delete;
+  TDurvaRacs& operator=(const TDurvaRacs&) = delete;
+};
+
+// The round in which some plate was drawn on its coarse grid.
+unsigned DurvaRajzKor = 0;
+
 // The inner edges of one subdivided triangle, by grid position.
 constexpr int BelsoElekSzamaEgyben = 3 * N * (N - 1) / 2;
 struct TBelsoElBlokk {
   TOsztottHaromSzog* Gazda = nullptr;
+  // The coarse grid of the drag picture, made at its first use.
+  std::unique_ptr<TDurvaRacs> Durva;
   std::unique_ptr<TElBelso[]> Elek = std::make_unique<TElBelso[]>(BelsoElekSzamaEgyben);
   TElBelso* begin() { return Elek.get(); }
   TElBelso* end() { return Elek.get() + BelsoElekSzamaEgyben; }
@@ -323,6 +384,19 @@ bool ElElsoVagasa(TEll& e) {
   return true;
 }
 inline bool ElVagas(TEll& e) { return e.Kor == ElKor ? e.KepbeVagasEredmenye : ElElsoVagasa(e); }
+
+// The edge is neither drawn nor takes a face in this round (as if clipped away).
+void ElRejtese(TEll& e) {
+  e.Kor = ElKor;
+  ArcTorles(e);
+  e.Ervenyes = false;
+  e.KepbeVagasEredmenye = false;
+}
+
+// An outline that only plates drawn on their coarse grid in this redraw have.
+bool DurvaKorvonal(const TMegosztottEl& m) {
+  return !m.TobbLemez && m.Lemezek[0] && m.Lemezek[0]->DurvaKor == ElKor && (!m.Lemezek[1] || m.Lemezek[1]->DurvaKor == ElKor);
+}
 
 // The pixels of a clipped edge from its start to its end, n = max(|Δcolumn|, |Δrow|)
 // steps: f(step, n, column, row), the step's coordinates being round(end + step·Δ/n) in
@@ -508,6 +582,7 @@ void Ajanlat(TEll& e, TVektorParMutato Q, TAlapOsszetevo* Gazda, int KezdSz, int
 // The first two subdivided triangles among the users of an outer edge.
 void LemezekFrissitese(TMegosztottEl& m) {
   m.Lemezek = {};
+  m.TobbLemez = false;
   for (const TMegosztottEl::THasznalo& h : m.Hasznalok) {
     const TOsztottHaromSzog* O = h.Haromszog->OsztottGazda();
     if (!O || O == m.Lemezek[0] || O == m.Lemezek[1]) continue;
@@ -515,6 +590,8 @@ void LemezekFrissitese(TMegosztottEl& m) {
       m.Lemezek[0] = O;
     else if (!m.Lemezek[1])
       m.Lemezek[1] = O;
+    else
+      m.TobbLemez = true;
   }
 }
 
@@ -904,7 +981,7 @@ void HaromszogKitoltese(TOsztatlanHaromszog& H, TInterfeszFuggveny Muv) {
 void OldalFesulese(TOsztatlanHaromszog& H, int k, bool Drotvaz) {
   const auto kk = static_cast<std::size_t>(k);
   TEll* e = H.Elekk[kk];
-  if (!e || (Drotvaz && e->Hatarel())) return;
+  if (!e || (Drotvaz && (e->Hatarel() || (e->Fajta == efBelso && static_cast<TElBelso*>(e)->DurvaKorvonal)))) return;
   const int s = H.vsyNagyobbMintNullaaa ? 0 : 1;
   const TElLokCsucsok& L = H.ElLokCsucsokk[kk];
   Ajanlat(*e, H.CsucsPontok[static_cast<std::size_t>((k + 2) % 3)], Gazdaja(H),
@@ -920,6 +997,55 @@ void HaromszogFesulese(TOsztatlanHaromszog& H, bool Drotvaz, TElFajta Melyik = e
     const TEll* e = H.Elekk[static_cast<std::size_t>(k)];
     if (e && Melyik != efSik && (e->Fajta == efBelso) != (Melyik == efBelso)) continue;
     OldalFesulese(H, k, Drotvaz);
+  }
+}
+
+// The colour parameter of side Oldal at grid point (a, b): every grid point is a vertex
+// of an upright small triangle.
+int RacsPontSzine(const TOsztottHaromSzog& O, int a, int b, int Oldal) {
+  const auto o = static_cast<std::size_t>(3 * Oldal);
+  if (a + b <= N - 1) return O.TerkepHaromszoge(a, b)->CsucsSzinek[o];
+  if (a >= 1) return O.TerkepHaromszoge(a - 1, b)->CsucsSzinek[o + 1];
+  return O.TerkepHaromszoge(a, b - 1)->CsucsSzinek[o + 2];
+}
+
+// Whether O is drawn on its coarse grid: the view is dragged, its corners are set and
+// no side is longer on the screen than N small triangles of DurvaMeret pixels.
+bool DurvanRajzolando(const TOsztottHaromSzog& O) {
+  if (!NezetHuzasKozben) return false;
+  const TVektorParMutato C[3] = {O.GetCsucsPont(0), O.GetCsucsPont(1), O.GetCsucsPont(2)};
+  if (!C[0] || !C[1] || !C[2]) return false;
+  constexpr double Hatar = DurvaMeret * N * DurvaMeret * N;
+  for (int k = 0; k < 3; ++k) {
+    const T3DVektor &P = C[k]->Kep, &Q = C[(k + 1) % 3]->Kep;
+    const double a = Q.A - P.A, c = Q.C - P.C;
+    if (!(a * a + c * c < Hatar)) return false;
+  }
+  return true;
+}
+
+// The coarse triangles take the grid's current points and colour parameters, and their
+// edges those points, unclipped and without a face.
+void DurvaRacsFrissitese(TOsztottHaromSzog& O, TDurvaRacs& R) {
+  for (std::size_t t = 0; t < R.Haromszogek.size(); ++t) {
+    TDurvaHaromszog& H = *R.Haromszogek[t];
+    for (std::size_t v = 0; v < 3; ++v) {
+      const auto [a, b] = H.RacsPontok[v];
+      H.CsucsPontok[v] = O.AlapRacs.ElemOlv(a, b);
+      H.CsucsSzinek[v] = RacsPontSzine(O, a, b, 0);
+      H.CsucsSzinek[v + 3] = RacsPontSzine(O, a, b, 1);
+    }
+    H.CsucsPontok[3] = H.CsucsPontok[0];
+    for (int k = 0; k < 3; ++k) {
+      TElBelso& e = R.Elek[3 * t + static_cast<std::size_t>(k)];
+      e.Kezd = H.CsucsPontok[static_cast<std::size_t>(k)];
+      e.Vege = H.CsucsPontok[static_cast<std::size_t>(k + 1)];
+      e.Harmadik = e.Kezd;
+      e.Elemmm = O.Tulaj();
+      e.Kor = 0;
+      H.Elekk[static_cast<std::size_t>(k)] = &e;
+      H.ElLokCsucsokk[static_cast<std::size_t>(k)] = {k, (k + 1) % 3};
+    }
   }
 }
 
@@ -967,7 +1093,12 @@ struct TFeladat {
   TOsztatlanHaromszog* H;
   std::size_t Hely, Db;
   TSorTartomany Sorok;  // the rows of all its fills
-  TOsztatlanHaromszog& Haromszog(std::size_t j) const { return O ? *O->HaromSzogekk[j] : *H; }
+  // The plate's coarse grid when it is drawn on it (its triangles instead of the small
+  // ones; the set-up of its fill first takes the grid's points and colours).
+  TDurvaRacs* Durva = nullptr;
+  TOsztatlanHaromszog& Haromszog(std::size_t j) const {
+    return Durva ? *Durva->Haromszogek[j] : O ? *O->HaromSzogekk[j] : *H;
+  }
 };
 struct TKesleltetes {
   bool Aktiv = false;
@@ -1044,6 +1175,7 @@ bool EgyszerJegyzett() {
 }
 
 void FeladatBeallitasa(TFeladat& f) {
+  if (f.Durva) DurvaRacsFrissitese(*f.O, *f.Durva);
   f.Sorok = {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
   for (std::size_t j = 0; j < f.Db; ++j) {
     TKitoltes& K = Kesleltetes.Kitoltesek[f.Hely + j];
@@ -1056,6 +1188,10 @@ void FeladatBeallitasa(TFeladat& f) {
 
 void FeladatFesulese(const TFeladat& f, bool Drotvaz, TElFajta Melyik) {
   if (!f.O) return HaromszogFesulese(*f.H, Drotvaz, Melyik);
+  if (f.Durva) {
+    for (auto& H : f.Durva->Haromszogek) HaromszogFesulese(*H, Drotvaz, Melyik);
+    return;
+  }
   for (auto& K : f.O->HaromSzogekk)
     if (K->CsucsokMegvannak()) HaromszogFesulese(*K, Drotvaz, Melyik);
 }
@@ -1068,8 +1204,16 @@ void KesleltetettRajzolas() {
   // 1. The shared edges, clipped (the inner ones are their plates' own: clipped with
   // them, or in step 3).
   D.ElSorai.resize(D.Elek.size());
-  ReszenkentFuttat(D.MegosztottElek, [&D](std::size_t a, std::size_t b) {
-    for (std::size_t k = a; k < b; ++k) ElVagas(*D.Elek[k].El);
+  // An outline that only plates drawn on their coarse grid have is hidden for the round.
+  const bool Durvan = DurvaRajzKor == ElKor;
+  ReszenkentFuttat(D.MegosztottElek, [&D, Durvan](std::size_t a, std::size_t b) {
+    for (std::size_t k = a; k < b; ++k) {
+      TEll& e = *D.Elek[k].El;
+      if (Durvan && e.Fajta == efKulso && DurvaKorvonal(static_cast<const TMegosztottEl&>(e)))
+        ElRejtese(e);
+      else
+        ElVagas(e);
+    }
   });
   // 2. Side by side only when every shared edge is clipped already (the edges were
   // noted) and nothing is noted twice: the set-up of each fill, and the offers to the
@@ -1115,8 +1259,9 @@ void KesleltetettRajzolas() {
   // then the small triangle's place in its plate).
   if (Parhuzamos && !Drotvaz) {
     D.AjanlatHelye.clear();
+    // A plate on its coarse grid offers nothing to them (its small triangles are not drawn).
     for (std::size_t t = 0; t < D.Feladatok.size(); ++t)
-      if (!D.Feladatok[t].Kitoltes)
+      if (!D.Feladatok[t].Kitoltes && !D.Feladatok[t].Durva)
         D.AjanlatHelye.emplace(D.Feladatok[t].O ? static_cast<const void*>(D.Feladatok[t].O) : D.Feladatok[t].H, t);
     ReszenkentFuttat(D.MegosztottElek, [&D](std::size_t a, std::size_t b) {
       struct TAjanlo {
@@ -1180,18 +1325,41 @@ inline void KesleltetesUritese() {
 }
 
 // Notes the fill of a plate (O) or a flat triangle (H); I writes the buffers directly.
-void KitoltesKesleltetese(TOsztottHaromSzog* O, TOsztatlanHaromszog* H, TIras I) {
+void KitoltesKesleltetese(TOsztottHaromSzog* O, TOsztatlanHaromszog* H, TIras I, TDurvaRacs* Durva = nullptr) {
   TKesleltetes& D = Kesleltetes;
   // A fill after the edges waits for them.
   if (!D.Elek.empty()) KesleltetettRajzolas();
   const std::size_t Hely = D.Feladatok.empty() ? 0 : D.Feladatok.back().Hely + D.Feladatok.back().Db;
-  D.Feladatok.push_back({true, I, O, H, Hely, O ? O->HaromSzogekk.size() : 1, UresSorok});
+  const std::size_t Db = Durva ? Durva->Haromszogek.size() : O ? O->HaromSzogekk.size() : 1;
+  D.Feladatok.push_back({true, I, O, H, Hely, Db, UresSorok, Durva});
 }
 
-void FesulesKesleltetese(TOsztottHaromSzog* O, TOsztatlanHaromszog* H) {
+void FesulesKesleltetese(TOsztottHaromSzog* O, TOsztatlanHaromszog* H, TDurvaRacs* Durva = nullptr) {
   TKesleltetes& D = Kesleltetes;
   const std::size_t Hely = D.Feladatok.empty() ? 0 : D.Feladatok.back().Hely + D.Feladatok.back().Db;
-  D.Feladatok.push_back({false, irAltalanos, O, H, Hely, 0, UresSorok});
+  D.Feladatok.push_back({false, irAltalanos, O, H, Hely, 0, UresSorok, Durva});
+}
+
+// O on its coarse grid: each triangle filled and offered to its own edges at once (or
+// the plate's fill and offer noted, the grid's refresh left to the fill's set-up, while
+// deferral is on); OsszesElRajzolasa draws the edges.
+void DurvaRajzolas(TOsztottHaromSzog& O, TBelsoElBlokk& B, TInterfeszFuggveny Muv, TIras I) {
+  if (!B.Durva) B.Durva = std::make_unique<TDurvaRacs>(O);
+  O.DurvaKor = DurvaRajzKor = ElKor;
+  if (Kesleltetes.Aktiv) {
+    KitoltesKesleltetese(&O, nullptr, I, B.Durva.get());
+    FesulesKesleltetese(&O, nullptr, B.Durva.get());
+    return;
+  }
+  KesleltetesUritese();
+  DurvaRacsFrissitese(O, *B.Durva);
+  for (auto& H : B.Durva->Haromszogek) {
+    if (I == irSzinMelysegGazda)
+      HaromszogKitoltese<irSzinMelysegGazda>(*H, Muv);
+    else
+      HaromszogKitoltese<irSzinMelyseg>(*H, Muv);
+    HaromszogFesulese(*H, MegjVezAllapot.CBDrotVazz);
+  }
 }
 
 class TArnyalo : public THaromszogKijelzo {
@@ -1214,6 +1382,9 @@ class TArnyalo : public THaromszogKijelzo {
   void OsztottRajzol(TOsztottHaromSzog& O, TInterfeszFuggveny Muv) override {
     if (!KitolthetoE(Muv)) return;
     const TIras I = KitoltesIrasa(Muv);
+    if (I != irAltalanos && DurvanRajzolando(O))
+      if (TBelsoElBlokk* B = Blokkja(O)) return DurvaRajzolas(O, *B, Muv, I);
+    O.DurvaKor = 0;
     if (Kesleltetes.Aktiv && I != irAltalanos) return KitoltesKesleltetese(&O, nullptr, I);
     KesleltetesUritese();
     auto Mind = [&O, Muv](auto Kitoltes) {
@@ -1239,6 +1410,8 @@ class TArnyalo : public THaromszogKijelzo {
   }
 
   void OsztottFesul(TOsztottHaromSzog& O) override {
+    // On the coarse grid the triangles were offered with their fills.
+    if (O.DurvaKor == ElKor) return;
     if (Kesleltetes.Aktiv) return FesulesKesleltetese(&O, nullptr);
     const bool Drotvaz = MegjVezAllapot.CBDrotVazz;
     for (auto& K : O.HaromSzogekk)
@@ -1320,8 +1493,11 @@ void ElekAlaphelyzet() {
     ElKor = 1;
     for (TEll* e : SikElek.Lista) e->Kor = 0;
     for (TEll* e : KulsoElek.Lista) e->Kor = 0;
-    for (TBelsoElBlokk* B : BelsoBlokkok)
+    for (TBelsoElBlokk* B : BelsoBlokkok) {
       for (TElBelso& e : *B) e.Kor = 0;
+      B->Gazda->DurvaKor = 0;
+    }
+    DurvaRajzKor = 0;
   }
 }
 
@@ -1335,17 +1511,30 @@ void OsszesElRajzolasa(TInterfeszFuggveny Muvelet) {
   if (A.CBDrotVazz && Muvelet == MuvSzinMelysegGazda) Kulso = MuvElSzinMelysegGazda;
   const TIras IK = IrasFajtaja(Kulso);
   const bool Belsok = A.CBFelulett && SzinMelyseg;
+  // Some plate was drawn on its coarse grid in this redraw (the drag picture).
+  const bool Durvan = DurvaRajzKor == ElKor;
   if (Kesleltetes.Aktiv && I != irAltalanos && IK != irAltalanos &&
       (!Belsok || IrasFajtaja(MuvBelsoEl) != irAltalanos)) {
     // Every edge once: edges noted before are drawn first.
     std::vector<TElRajz>& L = Kesleltetes.Elek;
     if (!L.empty()) KesleltetettRajzolas();
     for (TEll* e : SikElek.Lista) L.push_back({e, Muvelet, I});
+    // (The outlines of coarse plates alone are left out when they are clipped.)
     for (TEll* e : KulsoElek.Lista) L.push_back({e, Kulso, IK});
     Kesleltetes.MegosztottElek = L.size();
-    if (Belsok)
-      for (TBelsoElBlokk* B : BelsoBlokkok)
-        for (TElBelso& e : *B) L.push_back({&e, MuvBelsoEl, irBelsoEl});
+    // Each plate's grid lines, or the edges of its coarse grid.
+    if (Belsok || Durvan)
+      for (TBelsoElBlokk* B : BelsoBlokkok) {
+        if (!Durvan || B->Gazda->DurvaKor != ElKor) {
+          if (Belsok)
+            for (TElBelso& e : *B) L.push_back({&e, MuvBelsoEl, irBelsoEl});
+        } else if (B->Durva) {
+          for (int k = 0; k < 3 * DurvaHaromszogek; ++k) {
+            TElBelso& e = B->Durva->Elek[k];
+            L.push_back(e.DurvaKorvonal ? TElRajz{&e, Kulso, IK} : TElRajz{&e, Muvelet, I});
+          }
+        }
+      }
     return;
   }
   KesleltetesUritese();
@@ -1354,12 +1543,25 @@ void OsszesElRajzolasa(TInterfeszFuggveny Muvelet) {
   for (std::size_t h = 0; h < L.size(); ++h) {
     if (h + 16 < L.size()) Elore(L[h + 16], false);
     if (h + 8 < L.size()) ElPixeleiElore(*L[h + 8], IK);
-    ElRajzol(*L[h], Kulso, IK);
+    if (!Durvan || !DurvaKorvonal(*L[h])) ElRajzol(*L[h], Kulso, IK);
   }
-  if (!Belsok) return;
+  if (!Belsok && !Durvan) return;
+  // Each plate's grid lines, or the edges of its coarse grid.
   const TIras IB = IrasFajtaja(MuvBelsoEl);
   const std::vector<TBelsoElBlokk*>& Bl = BelsoBlokkok;
   for (std::size_t j = 0; j < Bl.size(); ++j) {
+    if (Durvan && Bl[j]->Gazda->DurvaKor == ElKor) {
+      if (Bl[j]->Durva)
+        for (int k = 0; k < 3 * DurvaHaromszogek; ++k) {
+          TElBelso& e = Bl[j]->Durva->Elek[k];
+          if (e.DurvaKorvonal)
+            ElRajzol(e, Kulso, IK);
+          else
+            ElRajzol(e, Muvelet, I);
+        }
+      continue;
+    }
+    if (!Belsok) continue;
     // The buffers under the next subdivided triangle are asked for while this one's
     // grid lines are drawn.
     TElBelso* E = Bl[j]->begin();

@@ -272,6 +272,9 @@ class TOsztottHaromSzog : public THaromSzog {
   std::vector<std::unique_ptr<TOsztatlanHaromszogazOsztottban>> HaromSzogekk;
   // Unit normal of the model triangle (its angle to the x axis at most π/2).
   T3DVektor NormEgysVek;
+  // The display's redraw round in which it drew this triangle on its coarse grid (a
+  // picture drawn while the view is dragged); any other value: on the full grid.
+  unsigned DurvaKor = 0;
 
   // The grid point of side point e (1 … N − 1) of side s (0 … 2).
   static std::pair<int, int> SzelsoPontHelye(int s, int e);

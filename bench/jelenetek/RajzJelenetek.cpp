@@ -35,6 +35,7 @@ void Kezdes(TVaszon& Vaszon) {
 void HuzasKozben(bool Be) {
   AktualisMuvelet = Be ? MuvSzinMelyseg : MuvSzinMelysegGazda;
   SavosSzinTablaValasztas(Be);
+  NezetHuzasKozben = Be;
 }
 
 void JelenetVege() {

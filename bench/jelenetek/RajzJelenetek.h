@@ -14,8 +14,8 @@ void KeretJelenet(TVaszon& Vaszon);
 // A plate of Nx × Ny squares, two bending triangles each (2000 by default).
 void LemezJelenet(TVaszon& Vaszon, int Nx = 40, int Ny = 25);
 // The picture as it is drawn while the mouse drags the view: the drawing operation
-// without owners and, with the stepped scale setting, the banded colour table (Be), or
-// back to the full picture (!Be).
+// without owners, with the stepped scale setting the banded colour table, and small
+// plates on their coarse grid (Be); or back to the full picture (!Be).
 void HuzasKozben(bool Be);
 // Clears the model and the display state the scenes set.
 void JelenetVege();

@@ -68,19 +68,23 @@ std::string ElsoElteres(const std::vector<T>& a, const std::vector<T>& b, const 
   return {};
 }
 
+// Every buffer and the canvas of two pictures the same, cell for cell.
+inline void KepekEgyeznek(const TPufferKep& Alap, const TPufferKep& k) {
+  EXPECT_EQ(ElsoElteres(Alap.Melyseg, k.Melyseg, "depth"), "");
+  EXPECT_EQ(ElsoElteres(Alap.Szin, k.Szin, "colour (finished cells)"), "");
+  EXPECT_EQ(ElsoElteres(Alap.Gazda, k.Gazda, "owner"), "");
+  EXPECT_EQ(ElsoElteres(Alap.El, k.El, "edge"), "");
+  EXPECT_EQ(ElsoElteres(Alap.Jelzok, k.Jelzok, "edge bits"), "");
+  EXPECT_EQ(ElsoElteres(Alap.Pont, k.Pont, "edge point"), "");
+  EXPECT_EQ(ElsoElteres(Alap.Vaszon, k.Vaszon, "canvas"), "");
+}
+
 // The picture drawn the plain way, then the fast way on 1, 2, 3 and 15 threads: every
 // buffer and the canvas the same, cell for cell.
 inline void SzalakSzerintEgyezik() {
   const TPufferKep Alap = RajzoltPufferKep(0);
   for (int Szalak : {1, 2, 3, 15}) {
-    const TPufferKep k = RajzoltPufferKep(Szalak);
     SCOPED_TRACE(std::to_string(Szalak) + " threads");
-    EXPECT_EQ(ElsoElteres(Alap.Melyseg, k.Melyseg, "depth"), "");
-    EXPECT_EQ(ElsoElteres(Alap.Szin, k.Szin, "colour (finished cells)"), "");
-    EXPECT_EQ(ElsoElteres(Alap.Gazda, k.Gazda, "owner"), "");
-    EXPECT_EQ(ElsoElteres(Alap.El, k.El, "edge"), "");
-    EXPECT_EQ(ElsoElteres(Alap.Jelzok, k.Jelzok, "edge bits"), "");
-    EXPECT_EQ(ElsoElteres(Alap.Pont, k.Pont, "edge point"), "");
-    EXPECT_EQ(ElsoElteres(Alap.Vaszon, k.Vaszon, "canvas"), "");
+    KepekEgyeznek(Alap, RajzoltPufferKep(Szalak));
   }
 }
