@@ -24,7 +24,8 @@
 #include "display/MegjelenitesVezerlo.h"
 #include "display/RajzKezelo.h"
 #include "elements/VElemek.h"
-#include "elements/VElemekHaromszog.h"
+#include "elements/KijelzoHaromszog.h"
+#include "elements/VElemLeiro.h"
 #include "model/ModellAllapot.h"
 #include "model/VElemKezelo.h"
 #include "numerics/Szamok.h"
@@ -1726,36 +1727,40 @@ int FeszultsegSzinParametere(double x, double Top, double Bottom) {
 }
 
 void FeszultsegSzinezes(int Tipus) {
-  std::vector<TD2C3*> Elemek;
-  for (int h = 0; h < VElemLista.Darab(); ++h)
-    if (auto* e = dynamic_cast<TD2C3*>(VElemLista[h]); e && e->GetGeometria()) Elemek.push_back(e);
+  // The elements with a display triangle and a stress field, each with its field.
+  std::vector<std::pair<const TVElemTeljes*, const TFeszultsegMezo*>> Elemek;
+  for (int h = 0; h < VElemLista.Darab(); ++h) {
+    const TVElemTeljes* e = TeljesVElem(VElemLista[h]);
+    const TFeszultsegMezo* Mezo = e ? VElemLeiro(e->Helyem())->Feszultseg : nullptr;
+    if (Mezo && e->GetGeometria()) Elemek.emplace_back(e, Mezo);
+  }
   if (Tipus < 1 || Tipus > 8 || Elemek.empty()) {
     for (TOsztatlanHaromszog* H : OsztatlanHaromszogLista) H->CsucsSzinek.fill(-1);
     SkalaErtekek.fill(0.0f);
     return;
   }
   double Max = -std::numeric_limits<double>::infinity(), Min = std::numeric_limits<double>::infinity();
-  for (const TD2C3* e : Elemek) {
-    Max = std::max(Max, double(e->GetFeszMax(Tipus)));
-    Min = std::min(Min, double(e->GetFeszMin(Tipus)));
+  for (const auto& [e, Mezo] : Elemek) {
+    Max = std::max(Max, double(Mezo->Max(*e, Tipus)));
+    Min = std::min(Min, double(Mezo->Min(*e, Tipus)));
   }
   const double Top = SkalaHatar(Max, true), Bottom = SkalaHatar(Min, false);
   SkalaErtekek[0] = static_cast<float>(Bottom);
   SkalaErtekek[10] = static_cast<float>(Top);
   for (std::size_t i = 1; i <= 9; ++i)
     SkalaErtekek[i] = SkalaErtekek[i - 1] + static_cast<float>((Top - Bottom) / 10.0);
-  for (const TD2C3* e : Elemek) {
+  for (const auto& [e, Mezo] : Elemek) {
     THaromSzog* G = e->GetGeometria();
-    if (e->Helyem() == TD2C3S15::OsztalyHelye) {
-      const float h = static_cast<float>(e->Vastagsag());
+    if (Mezo->FelVastagsag) {
+      const float z = Mezo->FelVastagsag(*e);
       for (int s = 0; s <= N; ++s)
         for (int q = 0; s + q <= N; ++q) {
           const float L1 = float(s) / N, L2 = float(q) / N;
-          G->SetCsucsSzin(s, q, 1, FeszultsegSzinParametere(e->GetFeszultseg(L1, L2, h / 2, Tipus), Top, Bottom));
-          G->SetCsucsSzin(s, q, 0, FeszultsegSzinParametere(e->GetFeszultseg(L1, L2, -h / 2, Tipus), Top, Bottom));
+          G->SetCsucsSzin(s, q, 1, FeszultsegSzinParametere(Mezo->Ertek(*e, L1, L2, z, Tipus), Top, Bottom));
+          G->SetCsucsSzin(s, q, 0, FeszultsegSzinParametere(Mezo->Ertek(*e, L1, L2, -z, Tipus), Top, Bottom));
         }
     } else {
-      const int p = FeszultsegSzinParametere(e->GetFeszultseg(0.0f, 0.0f, 0.0f, Tipus), Top, Bottom);
+      const int p = FeszultsegSzinParametere(Mezo->Ertek(*e, 0.0f, 0.0f, 0.0f, Tipus), Top, Bottom);
       for (int Oldal = 0; Oldal <= 1; ++Oldal) {
         G->SetCsucsSzin(N, 0, Oldal, p);
         G->SetCsucsSzin(0, N, Oldal, p);

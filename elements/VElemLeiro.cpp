@@ -11,14 +11,18 @@ TVElemTeljes* Uj() {
   return new T;
 }
 
-// The triangles' stress field, through their own functions.
-constexpr TFeszultsegMezo HaromszogFeszultseg{
-    [](const TVElemTeljes& e, float L1, float L2, float z, int Tipus) {
-      return static_cast<const TD2C3&>(e).GetFeszultseg(L1, L2, z, Tipus);
-    },
-    [](const TVElemTeljes& e, int Tipus) { return static_cast<const TD2C3&>(e).GetFeszMax(Tipus); },
-    [](const TVElemTeljes& e, int Tipus) { return static_cast<const TD2C3&>(e).GetFeszMin(Tipus); },
-};
+// The triangles' stress fields, through their own functions: constant over the
+// constant-strain triangle, varying over the bending triangle's face and thickness.
+float HaromszogFeszultsegErteke(const TVElemTeljes& e, float L1, float L2, float z, int Tipus) {
+  return static_cast<const TD2C3&>(e).GetFeszultseg(L1, L2, z, Tipus);
+}
+float HaromszogFeszMax(const TVElemTeljes& e, int Tipus) { return static_cast<const TD2C3&>(e).GetFeszMax(Tipus); }
+float HaromszogFeszMin(const TVElemTeljes& e, int Tipus) { return static_cast<const TD2C3&>(e).GetFeszMin(Tipus); }
+
+constexpr TFeszultsegMezo AllandoFeszultseg{HaromszogFeszultsegErteke, HaromszogFeszMax, HaromszogFeszMin, nullptr};
+constexpr TFeszultsegMezo LemezFeszultseg{
+    HaromszogFeszultsegErteke, HaromszogFeszMax, HaromszogFeszMin,
+    [](const TVElemTeljes& e) { return static_cast<float>(static_cast<const TD2C3&>(e).Vastagsag()) / 2; }};
 
 // ---- The sections of the result text file ----
 
@@ -118,9 +122,9 @@ constexpr TVElemLeiro Leirok[] = {
      TD1C2S2::SorTabla, RacsrudSzakaszok},
     {TD1C2S12::OsztalyHelye, "TD1C2S12", 2, 187, {{{0, 15}, {122, 7}}}, nullptr, Uj<TD1C2S12>,
      TD1C2S12::SorTabla, GerendaSzakaszok},
-    {TD2C3S6::OsztalyHelye, "TD2C3S6", 3, 181, {{{0, 21}, {0, 0}}}, &HaromszogFeszultseg, Uj<TD2C3S6>,
+    {TD2C3S6::OsztalyHelye, "TD2C3S6", 3, 181, {{{0, 21}, {0, 0}}}, &AllandoFeszultseg, Uj<TD2C3S6>,
      TD2C3S6::SorTabla, MembranSzakaszok},
-    {TD2C3S15::OsztalyHelye, "TD2C3S15", 3, 182, {{{0, 21}, {0, 0}}}, &HaromszogFeszultseg,
+    {TD2C3S15::OsztalyHelye, "TD2C3S15", 3, 182, {{{0, 21}, {0, 0}}}, &LemezFeszultseg,
      Uj<TD2C3S15>, TD2C3S15::SorTabla, LemezSzakaszok},
 };
 

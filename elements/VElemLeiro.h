@@ -37,11 +37,15 @@ struct TVElemParamSor {
 // What the stress field of a class gives of an element of it: the stress of kind Tipus
 // (1 σx, 2 σy, 3 τxy, 4 σ1, 5 σ2, 6 σ3, 7 σ1 − σ3, 8 von Mises; any other 0) at area
 // coordinates (L1, L2) and distance z from the mid-plane, and its largest and smallest
-// value over the element.
+// value over the element. FelVastagsag, where the stress varies over the face and
+// through the thickness, gives the distance of the two faces from the mid-plane (the
+// contour colours every grid point of both faces); without it the stress is one value
+// over the element, taken at the centre.
 struct TFeszultsegMezo {
   float (*Ertek)(const TVElemTeljes& e, float L1, float L2, float z, int Tipus);
   float (*Max)(const TVElemTeljes& e, int Tipus);
   float (*Min)(const TVElemTeljes& e, int Tipus);
+  float (*FelVastagsag)(const TVElemTeljes& e);
 };
 
 // A run of reals in an element's own record (after the tag): offset and count.

@@ -32,6 +32,8 @@
 #include "model/VElemKezelo.h"
 #include "numerics/Matrixok.h"
 
+class THaromSzog;
+
 // ---- What the elements draw through ----
 // The raster work belongs to the display, which installs these; while one is null the
 // elements draw nothing of that kind (the model runs without a display that way).
@@ -68,6 +70,8 @@ class TVElemTeljes : public TVElem {
   // Brings the element's display geometry to its nodes (their projection pairs, after
   // the nodes were placed); nothing for a class without one.
   virtual void GeometriaFrissitt() {}
+  // The element's display triangle, owned by it; null for a class without one.
+  virtual THaromSzog* GetGeometria() const { return nullptr; }
   // The extent of the result display; a class without one raises EAbsztraktHivas.
   virtual TKiterjedes EredmenyKiterjedes() const;
   // The tag byte and the own coordinate system; the classes add their fields.

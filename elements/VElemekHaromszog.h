@@ -34,7 +34,7 @@ class TD2C3 : public TVElemTeljes {
     return FeszTenzMatrixaKonst;
   }
   // The display triangle; owned by the element.
-  THaromSzog* GetGeometria() const { return Geometria.get(); }
+  THaromSzog* GetGeometria() const override { return Geometria.get(); }
 
   // The row in the local vector of the n-th in-plane freedom (u1, v1, u2, v2, u3, v3);
   // 0 for n outside 1..6. The identity here.
