@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <typeinfo>
+#include <vector>
 
 #include "elements/VElemLeiro.h"
 #include "elements/VElemekBelso.h"
@@ -71,6 +75,55 @@ double SorErteke(const TMatrix* m, int Sor) {
   return (m && Sor <= m->SorokSzama()) ? m->SzamOlv(Sor, 1) : 0.0;
 }
 
+// The column matrices of the elements that a clearing of the whole model freed, kept
+// for the elements that a rebuild makes next (a model of n beams would otherwise free
+// and allocate 2n matrices of 13 blocks each). Only a plain column whose every row holds
+// exactly its one cell is kept: zeroed, it is what a new zero column of its height is.
+// At most KeszletKorlat matrices are kept; the store lives for the program's life.
+class TOszlopKeszlet {
+ public:
+  static TOszlopKeszlet& Egy() {
+    static auto* k = new TOszlopKeszlet;
+    return *k;
+  }
+  void Visszaad(std::unique_ptr<TMatrix> m) {
+    if (!m || !Megfelelo(*m)) return;
+    const std::lock_guard<std::mutex> Zar(Mutex);
+    if (Darab >= KeszletKorlat) return;
+    Matrixok[m->SorokSzama()].push_back(std::move(m));
+    ++Darab;
+  }
+  std::unique_ptr<TMatrix> Uj(int Sorok) {
+    if (Sorok >= 1 && Sorok < static_cast<int>(Matrixok.size())) {
+      const std::lock_guard<std::mutex> Zar(Mutex);
+      auto& Lista = Matrixok[static_cast<std::size_t>(Sorok)];
+      if (!Lista.empty()) {
+        std::unique_ptr<TMatrix> m = std::move(Lista.back());
+        Lista.pop_back();
+        --Darab;
+        m->Nullaz();
+        return m;
+      }
+    }
+    return TMatrix::CreateNullakkal(Sorok, 1);
+  }
+
+ private:
+  static constexpr std::size_t KeszletKorlat = std::size_t{1} << 16;
+  static constexpr std::size_t Magassagok = 33;  // kept heights 1 … 32
+  static bool Megfelelo(const TMatrix& m) {
+    if (typeid(m) != typeid(TMatrix) || m.Burkolo() || m.FelsoHaromszog() || m.OszlopokSzama() != 1 ||
+        m.SorokSzama() < 1 || m.SorokSzama() >= Magassagok ||
+        m.Sorok().size() != m.SorokSzama())
+      return false;
+    return std::all_of(m.Sorok().begin(), m.Sorok().end(),
+                       [](const TBurkoltSor<double>& s) { return s.Elso == 1 && s.E.size() == 1; });
+  }
+  std::mutex Mutex;
+  std::array<std::vector<std::unique_ptr<TMatrix>>, Magassagok> Matrixok;
+  std::size_t Darab = 0;
+};
+
 }  // namespace
 
 // ---- TVElemTeljes ----
@@ -84,8 +137,9 @@ void TVElemTeljes::OsztalyAllandok(const TVElemLeiro& Leiro, std::uint8_t Trs, s
   TRS = Trs;
   TRO = Tro;
   CsomoPontokSzamanakBeallitasa(Leiro.CsomoPontok);
-  SajatTeherMatrix = TMatrix::CreateNullakkal(Trs, 1);
-  if (SzabadsagFokMatrixis) SajatSzabadsagFokMatrix = TMatrix::CreateNullakkal(Trs, 1);
+  TOszlopKeszlet& Keszlet = TOszlopKeszlet::Egy();
+  SajatTeherMatrix = Keszlet.Uj(Trs);
+  if (SzabadsagFokMatrixis) SajatSzabadsagFokMatrix = Keszlet.Uj(Trs);
 }
 
 const TVElemParamSor* TVElemTeljes::ParamSor(int Index) const {
@@ -141,6 +195,10 @@ void TVElemTeljes::Megszunes() {
     for (const TVElemParamSor& s : Sorok)
       if (s.Lista != 0 && s.Tipus == itValos)
         ErtekTorlese(TulajdonsagLista(s.Lista), VElemLista, s.Index, GetParam(s.Index).ValosSzam);
+  if (ModellTorlesAlatt) {
+    TOszlopKeszlet::Egy().Visszaad(std::move(SajatSzabadsagFokMatrix));
+    TOszlopKeszlet::Egy().Visszaad(std::move(SajatTeherMatrix));
+  }
   SajatSzabadsagFokMatrix.reset();
   SajatTeherMatrix.reset();
   Igenybevetel.reset();

@@ -97,8 +97,10 @@ bool TFolyam::OlvasValos(double& x) {
 }
 
 bool TFolyam::OlvasVektor(T3DVektor& v) {
-  T3DVektor w;
-  if (!OlvasValos(w.A) || !OlvasValos(w.B) || !OlvasValos(w.C)) return false;
-  v = w;
+  // The three reals in one read: a short stream fails the same as at its first short real.
+  unsigned char b[24];
+  if (!OlvasBajtok(b, sizeof b)) return false;
+  v = {std::bit_cast<double>(Bajtokbol<std::uint64_t>(b)), std::bit_cast<double>(Bajtokbol<std::uint64_t>(b + 8)),
+       std::bit_cast<double>(Bajtokbol<std::uint64_t>(b + 16))};
   return true;
 }

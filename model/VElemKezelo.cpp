@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <unordered_set>
+#include <functional>
+#include <vector>
 
 #include "model/Ellenorzes.h"
 #include "model/ModellAllapot.h"
@@ -810,10 +811,15 @@ void CsomoPontokTorlese() {
   // The nodes' pairs leave the projection list at once: freeing the nodes one by one
   // in list order would search it for each (the two orders differ after merges and
   // after a model file restored its node numbers).
-  std::unordered_set<const TVektorPar*> Parok;
-  for (int h = 0; h < CsomoPontLista.Darab(); ++h)
-    Parok.insert(CsomoPontLista[h]->GetMegjHelyMutato());
-  std::erase_if(VektorParLista, [&Parok](const TVektorPar* p) { return Parok.count(p) > 0; });
+  // A sorted array of the nodes' pairs is searched rather than a hash set, which would
+  // allocate a bucket per node on every clear.
+  std::vector<const TVektorPar*> Parok;
+  Parok.reserve(static_cast<std::size_t>(CsomoPontLista.Darab()));
+  for (int h = 0; h < CsomoPontLista.Darab(); ++h) Parok.push_back(CsomoPontLista[h]->GetMegjHelyMutato());
+  std::sort(Parok.begin(), Parok.end(), std::less<>());
+  std::erase_if(VektorParLista, [&Parok](const TVektorPar* p) {
+    return std::binary_search(Parok.begin(), Parok.end(), p, std::less<>());
+  });
   CsomoPontLista.IndexUrites();
   while (!CsomoPontLista.Ures()) delete CsomoPontLista.Utolso();
 }

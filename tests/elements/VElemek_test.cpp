@@ -18,6 +18,7 @@
 #include "HaromszogProba.h"
 #include "elements/VElemLeiro.h"
 #include "model/Folyam.h"
+#include "model/ModellAllapot.h"
 #include "model/TerhekEsKenyszerek.h"
 
 namespace {
@@ -628,6 +629,50 @@ TEST(VElemLeiro, EndForceOfARow) {
   EXPECT_EQ(VegEro(r, n + 1), 0.0);
   r.SajatTeherMatrix.reset();
   EXPECT_EQ(VegEro(r, 1), 0.0);
+}
+
+// Elements made after the model was cleared start as new ones do: their displacement
+// and end-force columns have their class's height and hold zeros, whatever the freed
+// elements held (results, a column a calculation replaced by one of another shape).
+TEST(VElemLeiro, ElementsMadeAfterAClearStartAsNewOnes) {
+  ModellAlaphelyzet();
+  auto Alak = [](const std::unique_ptr<TMatrix>& m) {
+    return m ? std::vector<int>{m->SorokSzama(), m->OszlopokSzama()} : std::vector<int>{};
+  };
+  std::vector<std::vector<int>> Ujak;
+  for (int Tag : {1, 2, 3, 4}) {
+    std::unique_ptr<TVElemTeljes> e(VElemLetrehozasa(static_cast<std::uint8_t>(Tag)));
+    ASSERT_TRUE(e);
+    Ujak.push_back(Alak(e->SajatSzabadsagFokMatrix));
+    Ujak.push_back(Alak(e->SajatTeherMatrix));
+  }
+  for (int Kor = 0; Kor < 2; ++Kor) {
+    for (int Tag : {1, 2, 3, 4})
+      for (int n = 0; n < 3; ++n) {
+        TVElemTeljes* e = VElemLetrehozasa(static_cast<std::uint8_t>(Tag));
+        VElemLista.Hozzaad(e);
+        for (TMatrix* m : {e->SajatSzabadsagFokMatrix.get(), e->SajatTeherMatrix.get()})
+          if (m)
+            for (int r = 1; r <= m->SorokSzama(); ++r) m->SzamIrr(r, 1, r + 0.5);
+        if (n == 1) {
+          e->SajatTeherMatrix = TMatrix::CreateNullakkal(e->GetTRS(), 2);
+          e->SajatTeherMatrix->SzamIrr(1, 2, 3.0);
+        }
+      }
+    ModellAlaphelyzet();
+    for (int Tag : {1, 2, 3, 4})
+      for (int n = 0; n < 4; ++n) {
+        TVElemTeljes* e = VElemLetrehozasa(static_cast<std::uint8_t>(Tag));
+        VElemLista.Hozzaad(e);
+        const auto i = static_cast<std::size_t>(2 * (Tag - 1));
+        EXPECT_EQ(Alak(e->SajatSzabadsagFokMatrix), Ujak[i]) << Tag;
+        EXPECT_EQ(Alak(e->SajatTeherMatrix), Ujak[i + 1]) << Tag;
+        for (const TMatrix* m : {e->SajatSzabadsagFokMatrix.get(), e->SajatTeherMatrix.get()})
+          if (m)
+            for (int r = 1; r <= m->SorokSzama(); ++r) EXPECT_EQ(m->SzamOlv(r, 1), 0.0) << Tag << " " << r;
+      }
+  }
+  ModellAlaphelyzet();
 }
 
 // ---- Checks every element class passes ----

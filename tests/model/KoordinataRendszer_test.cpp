@@ -525,6 +525,19 @@ TEST(Folyam, LittleEndianValues) {
   EXPECT_EQ(Bajt, 0xAB);  // unchanged
 }
 
+// A vector whose last real is cut short is not read at all: the vector keeps its value
+// and the stream has failed.
+TEST(Folyam, AShortVectorIsNotRead) {
+  for (std::size_t Hossz : {0u, 8u, 20u}) {
+    std::istringstream b(std::string(Hossz, '\x11'));
+    TFolyam g(b);
+    T3DVektor v = Vektor(1.0, 2.0, 3.0);
+    EXPECT_FALSE(g.OlvasVektor(v)) << Hossz;
+    EXPECT_TRUE(g.Hibas()) << Hossz;
+    VarhatoVektor(v, Vektor(1.0, 2.0, 3.0));
+  }
+}
+
 TEST(Folyam, FailureIsSticky) {
   std::istringstream b(std::string("\x01\x02\x03", 3));
   TFolyam g(b);
