@@ -6,7 +6,10 @@
 // digit for digit.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 
 #include "numerics/Szamok.h"
 
@@ -120,6 +123,9 @@ struct TSzamGyors {
     return nem ^ ((nem ^ igen) & (0 - uint64_t(c)));
 #endif
   }
+
+  // c ? v : 0 without a jump (a carry of a long sum is as likely as not).
+  static uint64_t Ha(bool c, uint64_t v) { return (0 - uint64_t(c)) & v; }
 
   // u (19 digits, the last one deciding) rounded half away to S digits and
   // scaled to 18; a carry into a 19th digit raises k.
@@ -244,6 +250,15 @@ struct TSzamGyors {
   // divisions by powers of ten are multiplications.
 
   static bool HosszuSzoHossz(int s) { return unsigned(s - 19) <= unsigned(9 * BelsoCellak - 19); }
+  // f(std::integral_constant<int, s>{}) for a long word length s: the word length
+  // as a constant for a whole row of terms, so that the rounding position and its
+  // powers of ten are constants.
+  template <class F>
+  static void HosszanAllando(int s, F&& f) {
+    [&]<int... I>(std::integer_sequence<int, I...>) {
+      (void)((s == 19 + I ? (f(std::integral_constant<int, 19 + I>{}), true) : false) || ...);
+    }(std::make_integer_sequence<int, 9 * BelsoCellak - 18>{});
+  }
   // The cells live inside the value (at most four of them).
   static bool Belso(const TSzam& a) { return !a.FKupacon; }
 
@@ -278,16 +293,22 @@ struct TSzamGyors {
 
   // ±(h·10^18 + l) × 10^(k − 37), h of 19 digits, rounded half away from zero to
   // s (19..36) digits: the (s+1)-th digit decides, and 37 − s ≤ 18 digits of l go.
-  [[gnu::always_inline]] static THosszuSzam Kerekit37(uint64_t h, uint64_t l, int64_t k, bool elojel, int s) {
-    const int ejt = 37 - s;
-    l = Oszt10(l + 5 * Tablak.Tiz64[ejt - 1], ejt) * Tablak.Tiz64[ejt];
-    const bool atvitel = l >= E18;
-    l -= atvitel ? E18 : 0;
+  // Only the digits of l from the deciding one up reach the result. S non-zero: the
+  // word length as a constant (s is then S), 0: the word length s at run time; so
+  // also below.
+  template <int S = 0>
+  [[gnu::always_inline]] static THosszuSzam Kerekit37(uint64_t h, uint64_t l, int64_t k, bool elojel, int s = S) {
+    const int ejt = 37 - (S ? S : s);
+    // The kept digits of l as an integer of 18 − ejt digits (a carry beyond them
+    // goes to h), scaled back to their place one digit lower, as h loses one.
+    uint64_t m = Oszt10(l + 5 * Tablak.Tiz64[ejt - 1], ejt);
+    const bool atvitel = m >= Tablak.Tiz64[18 - ejt];
+    m -= Ha(atvitel, Tablak.Tiz64[18 - ejt]);
     h += atvitel;
     if (h >= 10 * E18) [[unlikely]]
       return Hosszut(E17, 0, k + 1, elojel);
     const uint64_t hq = h / 10;
-    return Hosszut(hq, (h - 10 * hq) * E17 + l / 10, k, elojel);
+    return Hosszut(hq, (h - 10 * hq) * E17 + m * Tablak.Tiz64[ejt - 1], k, elojel);
   }
 
   // ⌊n / 10^18⌋ and the remainder, for a quotient below 2^64: division by the
@@ -313,43 +334,65 @@ struct TSzamGyors {
     return q1;
   }
 
-  // x · y rounded to s (19..36) digits.
-  [[gnu::always_inline]] static THosszuSzam SzorozH(const THosszuSzam& x, const THosszuSzam& y, int s) {
-    if ((x.H == 0) | (y.H == 0)) [[unlikely]]
-      return {0, 0, 0, true};
+  // x · y rounded to s (19..36) digits, every partial product formed.
+  [[gnu::noinline]] static THosszuSzam SzorozPontosan(const THosszuSzam& x, const THosszuSzam& y, int s) {
     // The product of two 36-digit mantissas has 71 or 72 digits: p3 p2 p1 p0 in
     // 18-digit limbs, p3 of 17 or 18 digits; p0 only carries into p1. The three
     // partial products are split on their own (no split waits for another's
     // carry), and the carries follow as comparisons.
-    uint64_t p1 = 0, p2, p0, kozep0 = 0, kozep1 = 0, also1 = 0;
-    if ((x.L | y.L) != 0) {
-      also1 = Oszt18(U128(x.L) * y.L, p0);
-      kozep1 = Oszt18(U128(x.H) * y.L + U128(x.L) * y.H, kozep0);
-    }
-    uint64_t felso0;
+    uint64_t p0, kozep0, felso0;
+    const uint64_t also1 = Oszt18(U128(x.L) * y.L, p0);
+    const uint64_t kozep1 = Oszt18(U128(x.H) * y.L + U128(x.L) * y.H, kozep0);
     const uint64_t felso1 = Oszt18(U128(x.H) * y.H, felso0);
-    p1 = kozep0 + also1;  // below 2·10^18
+    uint64_t p1 = kozep0 + also1;  // below 2·10^18
     const bool c1 = p1 >= E18;
-    p1 -= c1 ? E18 : 0;
-    p2 = felso0 + kozep1 + c1;  // below 3·10^18 + 1
+    p1 -= Ha(c1, E18);
+    uint64_t p2 = felso0 + kozep1 + c1;  // below 3·10^18 + 1
     const uint64_t c2 = uint64_t(p2 >= E18) + uint64_t(p2 >= 2 * E18);
     p2 -= c2 * E18;
-    const uint64_t p3 = felso1 + c2;
-    // The leading 37 digits: with 72 digits p3, p2 and the top digit of p1, with
-    // 71 digits one digit more of each.
-    int64_t k = int64_t(x.K) + y.K;
-    uint64_t h, l;
-    if (p3 >= E17) {
-      const uint64_t q = Oszt10(p2, 17);
-      h = p3 * 10 + q;
-      l = (p2 - q * E17) * 10 + Oszt10(p1, 17);
-    } else {
-      const uint64_t q = Oszt10(p2, 16);
-      h = p3 * 100 + q;
-      l = (p2 - q * Tablak.Tiz64[16]) * 100 + Oszt10(p1, 16);
-      --k;
-    }
-    return Kerekit37(h, l, k, x.Elojel == y.Elojel, s);
+    return SzorzatKerekit<>(felso1 + c2, p2, p1, int64_t(x.K) + y.K, x.Elojel == y.Elojel, s);
+  }
+
+  // The product p3 p2 p1 (18-digit limbs below p3) × 10^(k − 72), rounded to s
+  // digits: the leading 37 digits are, with 72 digits, p3, p2 and the top digit of
+  // p1, with 71 digits one digit more of each; the two cases share one path (which
+  // one it is is as likely as not).
+  template <int S = 0>
+  [[gnu::always_inline]] static THosszuSzam SzorzatKerekit(uint64_t p3, uint64_t p2, uint64_t p1, int64_t k,
+                                                           bool elojel, int s = S) {
+    const bool hetvenketto = p3 >= E17;
+    const int t = 16 + hetvenketto;
+    const uint64_t szorzo = Valaszt(hetvenketto, 10, 100);
+    const uint64_t q = Oszt10(p2, t);
+    const uint64_t h = p3 * szorzo + q;
+    const uint64_t l = (p2 - q * Tablak.Tiz64[t]) * szorzo + Oszt10(p1, t);
+    return Kerekit37<S>(h, l, k - !hetvenketto, elojel, s);
+  }
+
+  // x · y rounded to s (19..36) digits.
+  template <int S = 0>
+  [[gnu::always_inline]] static THosszuSzam SzorozH(const THosszuSzam& x, const THosszuSzam& y, int s = S) {
+    const int sz = S ? S : s;
+    if ((x.H == 0) | (y.H == 0)) [[unlikely]]
+      return {0, 0, 0, true};
+    // Up to 30 digits p1 (see SzorozPontosan) reaches the rounded result only
+    // through its carry c1 into p2: the digits of l that p1 gives lie below the
+    // deciding one. And c1 changes a digit of p2 that the result keeps (from the
+    // (34 − s)-th up) only when the 34 − s digits below are all nines; then the
+    // low e = 34 − s bits of p2 are all ones. So p1 and x.L·y.L are formed only
+    // when those bits say that they might matter, one time in 2^e.
+    uint64_t kozep0, felso0;
+    const uint64_t kozep1 = Oszt18(U128(x.H) * y.L + U128(x.L) * y.H, kozep0);
+    const uint64_t felso1 = Oszt18(U128(x.H) * y.H, felso0);
+    uint64_t p2 = felso0 + kozep1;  // below 2·10^18, without c1
+    const int e = 34 - sz;
+    const uint64_t alsoBitek = (uint64_t(1) << (e > 0 ? e : 0)) - 1;
+    if (sz > 30 || (p2 & alsoBitek) == alsoBitek) [[unlikely]]
+      return SzorozPontosan(x, y, sz);
+    const uint64_t c2 = p2 >= E18;
+    p2 -= Ha(c2, E18);
+    // The digits of p1 left as zeros.
+    return SzorzatKerekit<S>(felso1 + c2, p2, 0, int64_t(x.K) + y.K, x.Elojel == y.Elojel, sz);
   }
 
   // Two 18-digit halves H·10^18 + L of an intermediate (H may have 19 digits).
@@ -360,14 +403,14 @@ struct TSzamGyors {
   static TKetTag Osszeg(TKetTag x, TKetTag y) {
     uint64_t l = x.L + y.L;
     const bool c = l >= E18;
-    l -= c ? E18 : 0;
+    l -= Ha(c, E18);
     return {x.H + y.H + c, l};
   }
   // x − y − b for x ≥ y + b (wrapping in H is exact where the true value fits).
   static TKetTag Kulonbseg(TKetTag x, TKetTag y, uint64_t b) {
     const uint64_t kivonando = y.L + b;
     const bool k = x.L < kivonando;
-    return {x.H - y.H - k, x.L + (k ? E18 : 0) - kivonando};
+    return {x.H - y.H - k, x.L + Ha(k, E18) - kivonando};
   }
   // x · 10^z for z < 18 (H wraps where the true value fits).
   static TKetTag Fel(TKetTag x, int z) {
@@ -457,11 +500,12 @@ struct TSzamGyors {
         }
       }
     }
-    return Kerekit37(u.H, u.L, k, xElojel, s);
+    return Kerekit37<>(u.H, u.L, k, xElojel, s);
   }
 
   // a + b rounded to s (19..36) digits; a and b non-zero.
-  [[gnu::always_inline]] static THosszuSzam OsszeadH(const THosszuSzam& a, const THosszuSzam& b, int s) {
+  template <int S = 0>
+  [[gnu::always_inline]] static THosszuSzam OsszeadH(const THosszuSzam& a, const THosszuSzam& b, int s = S) {
     // x: the operand with the larger exponent (with equal exponents the larger
     // mantissa), so that x·10^d ≥ y; d the distance. As in the short case, the
     // selections on the unpredictable conditions of an elimination are jump-free.
@@ -494,16 +538,17 @@ struct TSzamGyors {
       return OsszeadTavol(a, b, s);
     const uint64_t uh = Valaszt(kulonbseg, kul.H, Valaszt(atvitel, osszeg.H, osszeg10.H));
     const uint64_t ul = Valaszt(kulonbseg, kul.L, Valaszt(atvitel, osszeg.L, osszeg10.L));
-    return Kerekit37(uh, ul, kx + (atvitel & !kulonbseg), xElojel, s);
+    return Kerekit37<S>(uh, ul, kx + (atvitel & !kulonbseg), xElojel, s);
   }
 
   // a + b with the zero cases: adding zero changes nothing, 0 + b is b unrounded.
-  [[gnu::always_inline]] static THosszuSzam OsszeadNullavalH(const THosszuSzam& a, const THosszuSzam& b, int s) {
+  template <int S = 0>
+  [[gnu::always_inline]] static THosszuSzam OsszeadNullavalH(const THosszuSzam& a, const THosszuSzam& b, int s = S) {
     if (b.H == 0) [[unlikely]]
       return a;
     if (a.H == 0) [[unlikely]]
       return b;
-    return OsszeadH(a, b, s);
+    return OsszeadH<S>(a, b, s);
   }
 };
 
@@ -531,7 +576,7 @@ public:
       }
     }
     if (TSzamGyors::HosszuSzoHossz(SzoHossz) && !FAltalanos && TSzamGyors::Belso(a) && TSzamGyors::Belso(b)) {
-      HosszanLep(TSzamGyors::KicsomagolH(a), TSzamGyors::KicsomagolH(b), SzoHossz);
+      HosszuLepesek[SzoHossz - 19](*this, TSzamGyors::KicsomagolH(a), TSzamGyors::KicsomagolH(b));
       return;
     }
     LassanHozzaad(a, b);
@@ -571,16 +616,29 @@ public:
     }
     if (TSzamGyors::HosszuSzoHossz(SzoHossz) && TSzamGyors::Belso(a)) {
       const THosszuSzam x = TSzamGyors::KicsomagolH(a);
-      const int s = SzoHossz;
-      for (int i = 0; i < n; ++i) {
-        if (!o[i].FAltalanos && TSzamGyors::Belso(b[i])) [[likely]]
-          o[i].HosszanLep(x, TSzamGyors::KicsomagolH(b[i]), s);
-        else
-          o[i].LassanHozzaad(a, b[i]);
-      }
+      TSzamGyors::HosszanAllando(SzoHossz, [&](auto s) { SorraLepH<s()>(o, a, x, b, nullptr, n); });
       return;
     }
     for (int i = 0; i < n; ++i) o[i].Hozzaad(a, b[i]);
+  }
+  // Whether the rows of sums read their factors faster from an unpacked copy
+  // (Kicsomagol) than from the cells: at the long word lengths, where unpacking a
+  // cell costs multiplications; a copy read by many sums pays for itself.
+  static bool KicsomagolvaOlvas() { return TSzamGyors::HosszuSzoHossz(SzoHossz); }
+  // ki[i] := b[i] unpacked in the long form, for i < n; a number whose cells are
+  // not inside the value is marked (Jelolt) and summed by the general code.
+  static void Kicsomagol(const TSzam* b, int n, THosszuSzam* ki) {
+    for (int i = 0; i < n; ++i) ki[i] = TSzamGyors::Belso(b[i]) ? TSzamGyors::KicsomagolH(b[i]) : Jelolt;
+  }
+  // SorraHozzaad with bk, the unpacked copy of b made by Kicsomagol at the same
+  // word length.
+  static void SorraHozzaad(TSzorzatOsszeg* o, const TSzam& a, const TSzam* b, const THosszuSzam* bk, int n) {
+    if (TSzamGyors::HosszuSzoHossz(SzoHossz) && TSzamGyors::Belso(a)) {
+      const THosszuSzam x = TSzamGyors::KicsomagolH(a);
+      TSzamGyors::HosszanAllando(SzoHossz, [&](auto s) { SorraLepH<s()>(o, a, x, b, bk, n); });
+      return;
+    }
+    SorraHozzaad(o, a, b, n);
   }
   // o[i] := o[i] + *p[i]·b, and p[i] moves to the next cell, for i < n.
   static void MutatokkalHozzaad(TSzorzatOsszeg* o, const TSzam** p, const TSzam& b, int n) {
@@ -645,15 +703,48 @@ private:
       }
     }
   }
-  // s := s + a·b at word length s (19..36), the sum not in FSzam.
-  [[gnu::always_inline]] void HosszanLep(const THosszuSzam& a, const THosszuSzam& b, int s) {
+  // Marks a number that has no unpacked form (its cells are on the heap).
+  static constexpr THosszuSzam Jelolt{~uint64_t(0), 0, 0, true};
+
+  // o[i] := o[i] + a·b[i] at word length S, x being a unpacked; b[i] read from
+  // bk[i] when bk is given.
+  template <int S>
+  static void SorraLepH(TSzorzatOsszeg* o, const TSzam& a, const THosszuSzam& x, const TSzam* b,
+                        const THosszuSzam* bk, int n) {
+    if (bk) {
+      for (int i = 0; i < n; ++i) {
+        if (!o[i].FAltalanos && bk[i].H != Jelolt.H) [[likely]]
+          o[i].HosszanLep<S>(x, bk[i]);
+        else
+          o[i].LassanHozzaad(a, b[i]);
+      }
+      return;
+    }
+    for (int i = 0; i < n; ++i) {
+      if (!o[i].FAltalanos && TSzamGyors::Belso(b[i])) [[likely]]
+        o[i].HosszanLep<S>(x, TSzamGyors::KicsomagolH(b[i]));
+      else
+        o[i].LassanHozzaad(a, b[i]);
+    }
+  }
+  // One term at each long word length, for the sums that take their terms one by one.
+  using THosszuLepes = void (*)(TSzorzatOsszeg&, const THosszuSzam&, const THosszuSzam&);
+  template <int... I>
+  static constexpr std::array<THosszuLepes, sizeof...(I)> HosszuLepesTabla(std::integer_sequence<int, I...>) {
+    return {[](TSzorzatOsszeg& o, const THosszuSzam& a, const THosszuSzam& b) { o.HosszanLep<19 + I>(a, b); }...};
+  }
+  static const std::array<THosszuLepes, 9 * BelsoCellak - 18> HosszuLepesek;
+
+  // s := s + a·b at word length S (19..36), or s when S is 0; the sum not in FSzam.
+  template <int S = 0>
+  [[gnu::always_inline]] void HosszanLep(const THosszuSzam& a, const THosszuSzam& b, int s = S) {
     if (!FHosszu) {
       G = TSzamGyors::Hosszabbra(F);
       FHosszu = true;
     }
     // Field by field: a copy of the whole record goes through the stack in pieces
     // of other sizes than it is read back, which stalls the next term.
-    const THosszuSzam r = TSzamGyors::OsszeadNullavalH(G, TSzamGyors::SzorozH(a, b, s), s);
+    const THosszuSzam r = TSzamGyors::OsszeadNullavalH<S>(G, TSzamGyors::SzorozH<S>(a, b, s), s);
     G.H = r.H;
     G.L = r.L;
     G.K = r.K;
@@ -668,6 +759,9 @@ private:
   THosszuSzam G{0, 0, 0, true};
   TSzam FSzam;
 };
+
+inline constexpr std::array<TSzorzatOsszeg::THosszuLepes, 9 * BelsoCellak - 18> TSzorzatOsszeg::HosszuLepesek =
+    TSzorzatOsszeg::HosszuLepesTabla(std::make_integer_sequence<int, 9 * BelsoCellak - 18>{});
 
 // The general code of the operations, for every word length and operand length,
 // without the fast paths above: the reference they are checked against.
