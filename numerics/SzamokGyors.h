@@ -30,6 +30,16 @@ struct THosszuSzam {
   bool Elojel;
 };
 
+// A long number one digit up, as the running sums keep it: ±(H·10^18 + L) ×
+// 10^(K − 37) with H in [10^18, 10^19), the mantissa of THosszuSzam times ten, or
+// H = L = 0, K = 0, Elojel true for +0. A step of a sum then aligns and rounds its
+// operands without shifting each by a digit first.
+struct TEltoltSzam {
+  uint64_t H, L;
+  int32_t K;
+  bool Elojel;
+};
+
 namespace SzamokGyorsBelso {
 
 using U128 = unsigned __int128;
@@ -46,6 +56,10 @@ struct TTablak {
   // the multiplier is 0, as n < 10^19.
   uint64_t Szorzo[20];
   uint8_t Tolas[20];
+  // ⌊n / 10^k⌋ = ⌊⌊n / 2^k⌋ · Szorzo5[k] / 2^(64 + Tolas5[k])⌋ for every n < 2^64,
+  // 1 ≤ k ≤ 18.
+  uint64_t Szorzo5[19];
+  uint8_t Tolas5[19];
 };
 
 inline constexpr TTablak Tablak = [] {
@@ -61,6 +75,20 @@ inline constexpr TTablak Tablak = [] {
     if (m >= (U128(1) << 64) || m * d - ketto > (U128(1) << l)) throw "reciprocal out of range";
     t.Szorzo[k] = uint64_t(m);
     t.Tolas[k] = uint8_t(l);
+  }
+  // ⌊n / 10^k⌋ = ⌊⌊n / 2^k⌋ / 5^k⌋, and ⌊n / 2^k⌋ < 2^N with N = 64 − k: with
+  // 2^l ≥ 5^k the multiplier m = ⌈2^(N+l) / 5^k⌉ errs by less than 5^k ≤ 2^l, which
+  // is exact for every such quotient.
+  for (int k = 1; k < 19; ++k) {
+    U128 d = 1;
+    for (int i = 0; i < k; ++i) d *= 5;
+    int l = 0;
+    while ((U128(1) << l) < d) ++l;
+    const U128 ketto = U128(1) << (64 - k + l);
+    const U128 m = (ketto + d - 1) / d;
+    if (m >= (U128(1) << 64) || l < k || m * d - ketto > (U128(1) << l)) throw "reciprocal out of range";
+    t.Szorzo5[k] = uint64_t(m);
+    t.Tolas5[k] = uint8_t(l - k);
   }
   return t;
 }();
@@ -80,6 +108,11 @@ struct TSzamGyors {
   // power of ten that varies from operation to operation.
   static uint64_t Oszt10(uint64_t n, int k) {
     return uint64_t((U128(n << 3) * Tablak.Szorzo[k]) >> 64) >> Tablak.Tolas[k];
+  }
+
+  // ⌊n / 10^k⌋ for any n and 1 ≤ k ≤ 18.
+  static uint64_t Oszt10Nagy(uint64_t n, int k) {
+    return uint64_t((U128(n >> k) * Tablak.Szorzo5[k]) >> 64) >> Tablak.Tolas5[k];
   }
 
   static bool Rovid(const TSzam& a) { return a.FCellakSzama <= 2; }
@@ -249,6 +282,10 @@ struct TSzamGyors {
   // 18-digit halves, every step 64-bit arithmetic or a 128-bit product, and the
   // divisions by powers of ten are multiplications.
 
+  // A long number as it is stored, or one digit up as the running sums keep it.
+  template <bool Eltolva>
+  using THosszuForma = std::conditional_t<Eltolva, TEltoltSzam, THosszuSzam>;
+
   static bool HosszuSzoHossz(int s) { return unsigned(s - 19) <= unsigned(9 * BelsoCellak - 19); }
   // f(std::integral_constant<int, s>{}) for a long word length s: the word length
   // as a constant for a whole row of terms, so that the rounding position and its
@@ -357,21 +394,25 @@ struct TSzamGyors {
   // digits: the leading 37 digits are, with 72 digits, p3, p2 and the top digit of
   // p1, with 71 digits one digit more of each; the two cases share one path (which
   // one it is is as likely as not).
-  template <int S = 0>
-  [[gnu::always_inline]] static THosszuSzam SzorzatKerekit(uint64_t p3, uint64_t p2, uint64_t p1, int64_t k,
-                                                           bool elojel, int s = S) {
+  template <int S = 0, bool Eltolva = false>
+  [[gnu::always_inline]] static THosszuForma<Eltolva> SzorzatKerekit(uint64_t p3, uint64_t p2, uint64_t p1, int64_t k,
+                                                                      bool elojel, int s = S) {
     const bool hetvenketto = p3 >= E17;
     const int t = 16 + hetvenketto;
     const uint64_t szorzo = Valaszt(hetvenketto, 10, 100);
     const uint64_t q = Oszt10(p2, t);
     const uint64_t h = p3 * szorzo + q;
     const uint64_t l = (p2 - q * Tablak.Tiz64[t]) * szorzo + Oszt10(p1, t);
-    return Kerekit37<S>(h, l, k - !hetvenketto, elojel, s);
+    if constexpr (Eltolva)
+      return Kerekit37Eltolva<S>(h, l, k - !hetvenketto, elojel, s);
+    else
+      return Kerekit37<S>(h, l, k - !hetvenketto, elojel, s);
   }
 
-  // x · y rounded to s (19..36) digits.
-  template <int S = 0>
-  [[gnu::always_inline]] static THosszuSzam SzorozH(const THosszuSzam& x, const THosszuSzam& y, int s = S) {
+  // x · y rounded to s (19..36) digits; one digit up (TEltoltSzam) when Eltolva.
+  template <int S = 0, bool Eltolva = false>
+  [[gnu::always_inline]] static THosszuForma<Eltolva> SzorozH(const THosszuSzam& x, const THosszuSzam& y,
+                                                              int s = S) {
     const int sz = S ? S : s;
     if ((x.H == 0) | (y.H == 0)) [[unlikely]]
       return {0, 0, 0, true};
@@ -387,12 +428,16 @@ struct TSzamGyors {
     uint64_t p2 = felso0 + kozep1;  // below 2·10^18, without c1
     const int e = 34 - sz;
     const uint64_t alsoBitek = (uint64_t(1) << (e > 0 ? e : 0)) - 1;
-    if (sz > 30 || (p2 & alsoBitek) == alsoBitek) [[unlikely]]
-      return SzorozPontosan(x, y, sz);
+    if (sz > 30 || (p2 & alsoBitek) == alsoBitek) [[unlikely]] {
+      if constexpr (Eltolva)
+        return Eltol(SzorozPontosan(x, y, sz));
+      else
+        return SzorozPontosan(x, y, sz);
+    }
     const uint64_t c2 = p2 >= E18;
     p2 -= Ha(c2, E18);
     // The digits of p1 left as zeros.
-    return SzorzatKerekit<S>(felso1 + c2, p2, 0, int64_t(x.K) + y.K, x.Elojel == y.Elojel, sz);
+    return SzorzatKerekit<S, Eltolva>(felso1 + c2, p2, 0, int64_t(x.K) + y.K, x.Elojel == y.Elojel, sz);
   }
 
   // Two 18-digit halves H·10^18 + L of an intermediate (H may have 19 digits).
@@ -503,19 +548,32 @@ struct TSzamGyors {
     return Kerekit37<>(u.H, u.L, k, xElojel, s);
   }
 
+  // The operands of a long sum in order (THosszuSzam or TEltoltSzam, both in the
+  // same form): X the one with the larger exponent (with equal exponents the larger
+  // mantissa), so that X·10^D ≥ Y, D the distance. The selections on the
+  // unpredictable conditions of an elimination are jump-free.
+  struct TSorrend {
+    TKetTag X, Y;
+    int64_t KX, D;
+    bool XElojel, Kulonbseg;
+  };
+  template <class T>
+  [[gnu::always_inline]] static TSorrend Sorrend(const T& a, const T& b) {
+    const bool bElol = (b.K > a.K) | ((b.K == a.K) & ((b.H > a.H) | ((b.H == a.H) & (b.L > a.L))));
+    const int64_t kx = bElol ? b.K : a.K;
+    return {{Valaszt(bElol, b.H, a.H), Valaszt(bElol, b.L, a.L)},
+            {Valaszt(bElol, a.H, b.H), Valaszt(bElol, a.L, b.L)},
+            kx,
+            kx - (bElol ? a.K : b.K),
+            bElol ? b.Elojel : a.Elojel,
+            a.Elojel != b.Elojel};
+  }
+
   // a + b rounded to s (19..36) digits; a and b non-zero.
   template <int S = 0>
   [[gnu::always_inline]] static THosszuSzam OsszeadH(const THosszuSzam& a, const THosszuSzam& b, int s = S) {
-    // x: the operand with the larger exponent (with equal exponents the larger
-    // mantissa), so that x·10^d ≥ y; d the distance. As in the short case, the
-    // selections on the unpredictable conditions of an elimination are jump-free.
-    const bool bElol = (b.K > a.K) | ((b.K == a.K) & ((b.H > a.H) | ((b.H == a.H) & (b.L > a.L))));
-    const TKetTag x{Valaszt(bElol, b.H, a.H), Valaszt(bElol, b.L, a.L)};
-    const TKetTag y{Valaszt(bElol, a.H, b.H), Valaszt(bElol, a.L, b.L)};
-    const int64_t kx = bElol ? b.K : a.K;
-    const int64_t d = kx - (bElol ? a.K : b.K);
-    const bool xElojel = bElol ? b.Elojel : a.Elojel;
-    const bool kulonbseg = a.Elojel != b.Elojel;
+    // x, y, d as in Sorrend.
+    const auto [x, y, kx, d, xElojel, kulonbseg] = Sorrend(a, b);
     if (d >= 18) [[unlikely]]
       return OsszeadTavol(a, b, s);
     // u: the leading 37 digits of v = x·10^d ± y (v has 36 + d + c digits), from
@@ -549,6 +607,89 @@ struct TSzamGyors {
     if (a.H == 0) [[unlikely]]
       return b;
     return OsszeadH<S>(a, b, s);
+  }
+
+  // ---- The running sums' long form, one digit up (TEltoltSzam).
+
+  static TEltoltSzam Eltol(const THosszuSzam& a) {
+    const uint64_t felul = Oszt10(a.L, 17);
+    return {a.H * 10 + felul, (a.L - felul * E17) * 10, a.K, a.Elojel};
+  }
+  static TEltoltSzam Eltol(TRovidSzam r) { return {r.M * 10, 0, r.K, r.Elojel}; }
+  // Exact: a shifted mantissa ends in a zero digit.
+  static THosszuSzam Visszatol(const TEltoltSzam& a) {
+    const uint64_t h = a.H / 10;
+    return {h, (a.H - h * 10) * E17 + a.L / 10, a.K, a.Elojel};
+  }
+
+  // ±(h·10^18 + l) × 10^(k − 37), h of 19 digits, rounded half away from zero to
+  // s (19..36) digits and kept one digit up: Kerekit37 without its last shift.
+  template <int S = 0>
+  [[gnu::always_inline]] static TEltoltSzam Kerekit37Eltolva(uint64_t h, uint64_t l, int64_t k, bool elojel,
+                                                             int s = S) {
+    const int ejt = 37 - (S ? S : s);
+    uint64_t m = Oszt10(l + 5 * Tablak.Tiz64[ejt - 1], ejt);
+    const bool atvitel = m >= Tablak.Tiz64[18 - ejt];
+    m -= Ha(atvitel, Tablak.Tiz64[18 - ejt]);
+    h += atvitel;
+    if (h >= 10 * E18) [[unlikely]] {
+      h = E18;
+      ++k;
+    }
+    if (k != int32_t(k)) [[unlikely]] {
+      if (k < INT32_MIN) return {0, 0, 0, true};
+      k = INT32_MAX;
+    }
+    return {h, m * Tablak.Tiz64[ejt], int32_t(k), elojel};
+  }
+
+  // a + b rounded to s (19..36) digits, one digit up; a and b non-zero.
+  template <int S = 0>
+  [[gnu::always_inline]] static TEltoltSzam OsszeadEltolva(const TEltoltSzam& a, const TEltoltSzam& b, int s = S) {
+    // x, y, d as in Sorrend.
+    const auto [x, y, kx, d, xElojel, kulonbseg] = Sorrend(a, b);
+    if (d >= 18) [[unlikely]]
+      return Eltol(OsszeadTavol(Visszatol(a), Visszatol(b), s));
+    // Both are 37-digit integers here, x one digit up: the leading 37 digits of
+    // x·10^d ± y are x ± y1 with y1 = ⌊y / 10^d⌋ (r1: a remainder was dropped, which
+    // a difference borrows), unless a sum reaches 38 digits: then they are
+    // ⌊(x + y1) / 10⌋ = x/10 + ⌊y1 / 10⌋, as x ends in a zero digit.
+    const bool egyforma = d == 0;
+    const int t = int(d) + egyforma;
+    const uint64_t qh = Oszt10Nagy(y.H, t), ql = Oszt10(y.L, t);
+    const TKetTag y1{Valaszt(egyforma, y.H, qh),
+                     Valaszt(egyforma, y.L, ql + (y.H - qh * Tablak.Tiz64[t]) * Tablak.Tiz64[18 - t])};
+    const uint64_t r1 = !egyforma & (ql * Tablak.Tiz64[t] != y.L);
+    uint64_t ul = x.L + y1.L;
+    const bool c = ul >= E18;
+    ul -= Ha(c, E18);
+    // Whether x + y1 reaches 10^37, without its high half wrapping.
+    const bool atvitel = !kulonbseg & (y1.H + c >= 10 * E18 - x.H);
+    uint64_t uh = x.H + y1.H + c;
+    const TKetTag kul = Kulonbseg(x, y1, r1);
+    if (kulonbseg & (kul.H < E18)) [[unlikely]]
+      return Eltol(OsszeadTavol(Visszatol(a), Visszatol(b), s));
+    uh = Valaszt(kulonbseg, kul.H, uh);
+    ul = Valaszt(kulonbseg, kul.L, ul);
+    if (atvitel) {
+      const TKetTag x10 = {x.H / 10, (x.H % 10) * E17 + x.L / 10};
+      const TKetTag y10 = {y1.H / 10, (y1.H % 10) * E17 + y1.L / 10};
+      const TKetTag u = Osszeg(x10, y10);
+      uh = u.H;
+      ul = u.L;
+    }
+    return Kerekit37Eltolva<S>(uh, ul, kx + atvitel, xElojel, s);
+  }
+
+  // a + b with the zero cases, one digit up.
+  template <int S = 0>
+  [[gnu::always_inline]] static TEltoltSzam OsszeadNullavalEltolva(const TEltoltSzam& a, const TEltoltSzam& b,
+                                                                   int s = S) {
+    if (b.H == 0) [[unlikely]]
+      return a;
+    if (a.H == 0) [[unlikely]]
+      return b;
+    return OsszeadEltolva<S>(a, b, s);
   }
 };
 
@@ -594,7 +735,7 @@ public:
       }
     }
     if (TSzamGyors::HosszuSzoHossz(SzoHossz) && !FAltalanos && TSzamGyors::Belso(c)) {
-      THosszuSzam b = FHosszu ? G : TSzamGyors::Hosszabbra(F);
+      THosszuSzam b = FHosszu ? TSzamGyors::Visszatol(G) : TSzamGyors::Hosszabbra(F);
       b.Elojel = b.H == 0 || !b.Elojel;
       TSzamGyors::BecsomagolH(c, TSzamGyors::OsszeadNullavalH(TSzamGyors::KicsomagolH(c), b, SzoHossz));
       return;
@@ -739,12 +880,12 @@ private:
   template <int S = 0>
   [[gnu::always_inline]] void HosszanLep(const THosszuSzam& a, const THosszuSzam& b, int s = S) {
     if (!FHosszu) {
-      G = TSzamGyors::Hosszabbra(F);
+      G = TSzamGyors::Eltol(F);
       FHosszu = true;
     }
     // Field by field: a copy of the whole record goes through the stack in pieces
     // of other sizes than it is read back, which stalls the next term.
-    const THosszuSzam r = TSzamGyors::OsszeadNullavalH<S>(G, TSzamGyors::SzorozH<S>(a, b, s), s);
+    const TEltoltSzam r = TSzamGyors::OsszeadNullavalEltolva<S>(G, TSzamGyors::SzorozH<S, true>(a, b, s), s);
     G.H = r.H;
     G.L = r.L;
     G.K = r.K;
@@ -756,7 +897,7 @@ private:
   TRovidSzam F{0, 0, true};  // the sum while FHosszu is false
   bool FHosszu = false;      // the sum is longer than two cells: in G, or in FSzam when FAltalanos
   bool FAltalanos = false;   // the sum lives in FSzam (a word length or an operand beyond G)
-  THosszuSzam G{0, 0, 0, true};
+  TEltoltSzam G{0, 0, 0, true};
   TSzam FSzam;
 };
 

@@ -92,6 +92,35 @@ TEST_F(SzamokGyors, EdgeOperandsGiveTheGeneralResultsAtEveryLongWordLength) {
   }
 }
 
+// The edge operands as the terms of running sums: a·1 + b·1 (the sum's own steps on
+// the edge values), a·b + b·a and a·a − b·b, at every long word length.
+TEST_F(SzamokGyors, EdgeOperandsInSumsGiveTheGeneralResultsAtEveryLongWordLength) {
+  std::vector<TSzam> t;
+  for (const char* s : Szelsok) t.push_back(SzamSzovegbol(s));
+  const TSzam egy = SzamEgy, minuszEgy = SzamSzovegbol("-1");
+  for (int s = 19; s <= 36; ++s) {
+    SzoHossz = s;
+    for (const TSzam& a : t)
+      for (const TSzam& b : t) {
+        const std::pair<const TSzam*, const TSzam*> tagok[3][2] = {
+            {{&a, &egy}, {&b, &egy}}, {{&a, &b}, {&b, &a}}, {{&a, &a}, {&b, &minuszEgy}}};
+        for (const auto& sor : tagok) {
+          TSzorzatOsszeg o;
+          o.Nullaz();
+          TSzam vart;
+          for (const auto& [x, y] : sor) {
+            o.Hozzaad(*x, *y);
+            TSzam p = *x;
+            SzamokAltalanos::Szoroz(p, *y);
+            SzamokAltalanos::Hozzaad(vart, p);
+            ASSERT_TRUE(Azonos(o.Ertek(), vart))
+                << "SzoHossz " << s << ": " << TSzamSzovegge(a) << ", " << TSzamSzovegge(b);
+          }
+        }
+      }
+  }
+}
+
 // Pairs whose lowest partial product carries into digits that the rounded product
 // keeps, one pair per word length up to 30: there the product forms that partial
 // product only when its carry might matter, and these are cases where it does.
