@@ -3,6 +3,7 @@
 #include "model/Folyam.h"
 
 #include <bit>
+#include <cstring>
 
 namespace {
 
@@ -23,6 +24,8 @@ T Bajtokbol(const unsigned char* b) {
 TFolyam::TFolyam(std::istream& Be) : Be(&Be) {}
 TFolyam::TFolyam(std::ostream& Ki) : Ki(&Ki) {}
 TFolyam::TFolyam(std::iostream& BeKi) : Be(&BeKi), Ki(&BeKi) {}
+TFolyam::TFolyam(std::string_view Bajtok)
+    : Eleje(Bajtok.data()), Poz(Bajtok.data()), Vege(Bajtok.data() + Bajtok.size()) {}
 
 void TFolyam::IrBajtok(const void* Adat, std::size_t Hossz) {
   if (Ki == nullptr || HibaTortent) {
@@ -56,6 +59,15 @@ void TFolyam::IrVektor(const T3DVektor& v) {
 }
 
 bool TFolyam::OlvasBajtok(void* Adat, std::size_t Hossz) {
+  if (Eleje != nullptr && !HibaTortent) {
+    if (static_cast<std::size_t>(Vege - Poz) < Hossz) {
+      HibaTortent = true;
+      return false;
+    }
+    if (Hossz > 0) std::memcpy(Adat, Poz, Hossz);
+    Poz += Hossz;
+    return true;
+  }
   if (Be == nullptr || HibaTortent) {
     HibaTortent = true;
     return false;

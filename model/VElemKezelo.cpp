@@ -771,6 +771,17 @@ void CsomoPontHozzarendel(TVElem* e, int a, const T3DVektor& P) {
   Uj->TKKooRFriss();
 }
 
+void CsomoPontraKapcsolas(TVElem* e, int a, TCsomoPont* n) {
+  ELLENORIZ(e != nullptr && a >= 1 && a <= static_cast<int>(e->CsomoPontok.size()));
+  ELLENORIZ(n != nullptr && MasolasFazis == 0 && e->CsomoPontok[static_cast<std::size_t>(a - 1)] == nullptr);
+  const int Hely = n->ModellListaHelye();
+  ELLENORIZ(Hely >= 0 && Hely < CsomoPontLista.Darab() && CsomoPontLista[Hely] == n);
+  n->Szfokokk.Egyesit(e->SzabadsagFokFajtai(a));
+  n->KapcsolodoVElemek.push_back(e);
+  e->CsomoPontok[static_cast<std::size_t>(a - 1)] = n;
+  n->TKKooRFriss();
+}
+
 void CsomoPontLevalaszt(TVElem* e, int a) {
   ELLENORIZ(e != nullptr && a >= 1 && a <= static_cast<int>(e->CsomoPontok.size()));
   TCsomoPont* n = e->CsomoPontok[static_cast<std::size_t>(a - 1)];

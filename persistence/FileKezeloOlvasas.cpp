@@ -56,46 +56,11 @@ std::string Hexa(std::uint32_t x) {
   return s;
 }
 
-// A read-only stream buffer over bytes that the caller keeps alive: reading a record
-// needs no copy of its bytes, and one stream serves every record (a stream's set-up
-// costs more than reading a small record).
-class TMemoriaPuffer : public std::streambuf {
- public:
-  void Beallitas(std::string_view Bajtok) {
-    char* p = const_cast<char*>(Bajtok.data());
-    setg(p, p, p + Bajtok.size());
-  }
-
- protected:
-  // Only the position that tellg asks for.
-  pos_type seekoff(off_type Eltolas, std::ios::seekdir Honnan, std::ios::openmode Mod) override {
-    if (Eltolas != 0 || Honnan != std::ios::cur || !(Mod & std::ios::in)) return pos_type(off_type(-1));
-    return pos_type(gptr() - eback());
-  }
-};
-
-// One memory stream over one record at a time.
-class TRekordFolyam {
- public:
-  TRekordFolyam() : Be(&Puffer) {}
-  std::istream& Megnyitas(std::string_view Bajtok) {
-    Puffer.Beallitas(Bajtok);
-    Be.clear();
-    return Be;
-  }
-
- private:
-  TMemoriaPuffer Puffer;
-  std::istream Be;
-};
-
 // The cursor over the file's bytes: every read first checks that the bytes are there;
 // the position, section and record in hand name the place of a fault.
 class TOlvaso {
  public:
-  explicit TOlvaso(std::string_view Bajtok) : Adat(Bajtok), Be(&Puffer), F(Be), Meret(Bajtok.size()) {
-    Puffer.Beallitas(Bajtok);
-  }
+  explicit TOlvaso(std::string_view Bajtok) : Adat(Bajtok), F(Bajtok), Meret(Bajtok.size()) {}
 
   std::uint64_t Hely() const { return Poz; }
   std::uint64_t Maradek() const { return Meret - Poz; }
@@ -211,8 +176,6 @@ class TOlvaso {
   }
 
   std::string_view Adat;
-  TMemoriaPuffer Puffer;
-  std::istream Be;
   TFolyam F;
   std::uint64_t Meret;
   std::uint64_t Poz = 0;
@@ -241,21 +204,11 @@ class TProbaOlvasas {
 
 // Reads an element's own record with its class's BeOlvas into E. False: the class
 // refused the values. The class must take exactly the bytes the layout gives it.
-bool VElemRekordBeolvasasa(TVElemTeljes& E, const std::string& Rekord, TRekordFolyam& Folyam) {
-  std::istream& Be = Folyam.Megnyitas(Rekord);
-  TFolyam F(Be);
+bool VElemRekordBeolvasasa(TVElemTeljes& E, std::string_view Rekord) {
+  TFolyam F(Rekord);
   if (!E.BeOlvas(F)) return false;
-  ELLENORIZ(!F.Hibas() && Be.tellg() == static_cast<std::streamoff>(Rekord.size()));
+  ELLENORIZ(!F.Hibas() && F.OlvasottBajtok() == Rekord.size());
   return true;
-}
-
-// The reals of an element's own record (after the tag), as (offset, count) runs.
-std::vector<TValosSzakasz> VElemValosai(std::uint8_t Helyem) {
-  std::vector<TValosSzakasz> v;
-  if (const TVElemLeiro* l = VElemLeiro(Helyem))
-    for (const TValosSzakasz& s : l->Valosak)
-      if (s.Darab > 0) v.push_back(s);
-  return v;
 }
 
 double ValosAt(const std::string& s, std::size_t Hely) {
@@ -477,7 +430,6 @@ void VElemekElemzese(TOlvaso& O, int CsomoPontokSzama, std::vector<TVElemRekord>
   Lista.reserve(static_cast<std::size_t>(n));
   std::optional<TProbaOlvasas> Vedelem;
   if (Proba) Vedelem.emplace();
-  TRekordFolyam Folyam;
   for (int h = 0; h < n; ++h) {
     O.Rekord = h + 1;
     TVElemRekord r;
@@ -494,16 +446,20 @@ void VElemekElemzese(TOlvaso& O, int CsomoPontokSzama, std::vector<TVElemRekord>
                 "element class " + Sz(int{r.Helyem}) + " is not available in this program");
     const std::size_t Pontok = CSPSzam(r.Helyem);
     ELLENORIZ(!Minta || Minta->CsomoPontokSzama() == Pontok);
+    r.CsomoPontIndexek.reserve(Pontok);
     O.Kell(Hossz - 1);
     const std::uint64_t SajatHely = O.Hely();
     r.SajatRekord = O.Bajtok(Hossz - 1 - 4 * Pontok);
-    for (const TValosSzakasz& v : VElemValosai(r.Helyem))
-      for (std::size_t m = 0; m < v.Darab; ++m) {
-        const std::size_t Hely = v.Kezdet + 8 * m;
-        if (!std::isfinite(ValosAt(r.SajatRekord, Hely)))
-          O.HibaItt(SajatHely + Hely, "egy adata nem véges szám", "a value is not a finite number");
-      }
-    if (Minta && !VElemRekordBeolvasasa(*Minta, r.SajatRekord, Folyam))
+    // The reals of the class's own record (after the tag), as (offset, count) runs.
+    const TVElemLeiro* Leiro = VElemLeiro(r.Helyem);
+    if (Leiro)
+      for (const TValosSzakasz& v : Leiro->Valosak)
+        for (std::size_t m = 0; m < v.Darab; ++m) {
+          const std::size_t Hely = v.Kezdet + 8 * m;
+          if (!std::isfinite(ValosAt(r.SajatRekord, Hely)))
+            O.HibaItt(SajatHely + Hely, "egy adata nem véges szám", "a value is not a finite number");
+        }
+    if (Minta && !VElemRekordBeolvasasa(*Minta, r.SajatRekord))
       O.HibaItt(SajatHely, "az elem adatai nem lehetnek egy modellben (az elem elutasította őket)",
                 "the element's data cannot belong to a model (the element refused them)");
     for (std::size_t k = 0; k < Pontok; ++k) {
@@ -718,27 +674,30 @@ void BeallitasokAlkalmazasa(const TModellFajlFejlec& H, TModellBeolvasasEredmeny
   SzovegFajlFormatum.Pontossag = H.SzovegFajlPontossag;
 }
 
-// Builds the elements and the nodes. The elements attach their ends through the one
-// node rule (CsomoPontHozzarendel), which makes the nodes in the order in which the
-// elements first refer to them; the stored nodes that no element refers to (nodes that
-// carry only loads or constraints) are then made at their stored places; finally the
-// list is put into the file's order, so every node keeps its stored serial number.
-// No two stored nodes lie within the node tolerance (the file was refused otherwise),
-// so each element end finds exactly the node of its own file index.
+// Builds the elements and the nodes. The elements attach their ends in list order, so
+// the nodes are made in the order in which the elements first refer to them (as the one
+// node rule, CsomoPontHozzarendel, would make them); the stored nodes that no element
+// refers to (nodes that carry only loads or constraints) are then made at their stored
+// places; finally the list is put into the file's order, so every node keeps its stored
+// serial number. No two stored nodes lie within the node tolerance (the file was refused
+// otherwise), so the node rule would find for each end exactly the node of its own file
+// index: the end is attached to that node without a search.
 void VElemekEsCsomoPontok(const TModellFajl& M) {
   const auto& P = M.CsomoPontok;
   const int n = static_cast<int>(P.size());
   std::vector<int> R(static_cast<std::size_t>(n), -1);  // file index → list position
+  std::vector<TCsomoPont*> Csomopontok(static_cast<std::size_t>(n), nullptr);  // by file index
   int Talalt = 0;
-  TRekordFolyam Folyam;
   for (const TVElemRekord& r : M.VElemek) {
     std::unique_ptr<TVElemTeljes> e(VElemLetrehozasa(r.Helyem));
-    ELLENORIZ(e && VElemRekordBeolvasasa(*e, r.SajatRekord, Folyam));
+    ELLENORIZ(e && VElemRekordBeolvasasa(*e, r.SajatRekord));
     for (std::size_t k = 0; k < r.CsomoPontIndexek.size(); ++k) {
       const auto i = static_cast<std::size_t>(r.CsomoPontIndexek[k]);
-      CsomoPontHozzarendel(e.get(), static_cast<int>(k) + 1, P[i]);
-      if (R[i] == -1) R[i] = Talalt++;
-      ELLENORIZ(e->CsomoPontok[k] && e->CsomoPontok[k]->ModellListaHelye() == R[i]);
+      if (!Csomopontok[i]) {
+        Csomopontok[i] = CsomoPontLetrehozasa(P[i]);
+        R[i] = Talalt++;
+      }
+      CsomoPontraKapcsolas(e.get(), static_cast<int>(k) + 1, Csomopontok[i]);
     }
     VElemLista.Hozzaad(e.release());
   }
@@ -803,12 +762,14 @@ TModellBeolvasasEredmenye ModellFelepites(const TModellFajl& M) {
   TModellBeolvasasEredmenye Er;
   TUjrarajzolasSzunet Szunet;
   TErtesitesSzunet Csend;
+  // With no results and no copies the model's components go first: the session's reset
+  // would otherwise visit every element once more to release results it does not have.
+  if (!VanSzamitasiEredm && !SzamitasFolyik() && MasoltOsszetevok.empty() && MasolasFazis == 0) ModellTorlese();
   MunkamenetTorlese();
 
   BeallitasokAlkalmazasa(M.Fejlec, Er);
-  TRekordFolyam Folyam;
   for (const TRajzElemRekord& r : M.RajzElemek) {
-    TFolyam F(Folyam.Megnyitas(r.Mezok));
+    TFolyam F(r.Mezok);
     ELLENORIZ(RajzElemKezelo::RajzElemOlvasas(r.Tipus, F) != nullptr && !F.Hibas());
   }
   VElemekEsCsomoPontok(M);
@@ -898,6 +859,28 @@ bool TetelSzakaszok(std::string_view K, TTetelSzakaszok& T) {
   return Hely <= K.size();
 }
 
+// The distinct-value lists as a build makes them: in the order in which the elements, in
+// list order, first use each value.
+void ErtekListakEpitese() {
+  ListakTorlese();
+  // The parameters with a list are the same for every element of a class.
+  std::vector<std::pair<std::type_index, std::vector<int>>> Listasak;
+  for (int h = 0; h < VElemLista.Darab(); ++h) {
+    const auto* e = dynamic_cast<const TVElemTeljes*>(VElemLista[h]);
+    if (!e) continue;
+    auto o = std::find_if(Listasak.begin(), Listasak.end(),
+                          [&](const auto& p) { return p.first == std::type_index(typeid(*e)); });
+    if (o == Listasak.end()) {
+      std::vector<int> Indexek;
+      for (int Index = 1; Index <= 255; ++Index)
+        if (e->GetParameterLista(Index)) Indexek.push_back(Index);
+      o = Listasak.emplace(Listasak.end(), std::type_index(typeid(*e)), std::move(Indexek));
+    }
+    for (const int Index : o->second)
+      if (e->GetParamTipus(Index) == itValos) ErtekFelvetele(e->GetParameterLista(Index), e->GetParam(Index).ValosSzam);
+  }
+}
+
 // A changed record: the item, its record in both images.
 struct TValtozottTetel {
   TTeherEsKenyszer* Tetel;
@@ -982,7 +965,6 @@ bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Be
   // A changed element is made anew from its record, on its nodes, at its place, as a
   // build makes it; then each of its nodes lists its elements in list order again, and
   // the distinct values come in the order in which the elements first use them.
-  TRekordFolyam Folyam;
   for (const int h : ValtozottElemek) {
     const std::size_t Eleje = T.Elemek[static_cast<std::size_t>(h)];
     const auto Helyem = static_cast<std::uint8_t>(Uj[Eleje]);
@@ -990,8 +972,7 @@ bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Be
     TVElem* RegiElem = VElemLista[h];
     std::unique_ptr<TVElemTeljes> e(VElemLetrehozasa(Helyem));
     ELLENORIZ(e && e->CsomoPontokSzama() == Pontok && RegiElem->CsomoPontok.size() == Pontok);
-    ELLENORIZ(VElemRekordBeolvasasa(
-        *e, std::string(Uj.substr(Eleje + 1, VElemRekordHossz(Helyem) - 1 - 4 * Pontok)), Folyam));
+    ELLENORIZ(VElemRekordBeolvasasa(*e, Uj.substr(Eleje + 1, VElemRekordHossz(Helyem) - 1 - 4 * Pontok)));
     for (std::size_t k = 0; k < Pontok; ++k) {
       ELLENORIZ(RegiElem->CsomoPontok[k] != nullptr);
       CsomoPontHozzarendel(e.get(), static_cast<int>(k) + 1, RegiElem->CsomoPontok[k]->GetEredetiHelyVek());
@@ -1009,25 +990,7 @@ bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Be
                 [](const TVElem* a, const TVElem* b) { return a->ModellListaHelye() < b->ModellListaHelye(); });
     UjElem->GeometriaFrissitt();
   }
-  if (!ValtozottElemek.empty()) {
-    ListakTorlese();
-    // The parameters with a list are the same for every element of a class.
-    std::vector<std::pair<std::type_index, std::vector<int>>> Listasak;
-    for (int h = 0; h < VElemLista.Darab(); ++h) {
-      const auto* e = dynamic_cast<const TVElemTeljes*>(VElemLista[h]);
-      if (!e) continue;
-      auto o = std::find_if(Listasak.begin(), Listasak.end(),
-                            [&](const auto& p) { return p.first == std::type_index(typeid(*e)); });
-      if (o == Listasak.end()) {
-        std::vector<int> Indexek;
-        for (int Index = 1; Index <= 255; ++Index)
-          if (e->GetParameterLista(Index)) Indexek.push_back(Index);
-        o = Listasak.emplace(Listasak.end(), std::type_index(typeid(*e)), std::move(Indexek));
-      }
-      for (const int Index : o->second)
-        if (e->GetParamTipus(Index) == itValos) ErtekFelvetele(e->GetParameterLista(Index), e->GetParam(Index).ValosSzam);
-    }
-  }
+  if (!ValtozottElemek.empty()) ErtekListakEpitese();
 
   for (const TValtozottTetel& v : Valtozottak)
     for (std::size_t m = 1; m < 4; ++m) {
