@@ -45,3 +45,12 @@ void BeallitasokTorlese();
 // False, with nothing changed, for any other pair; then only a full build will do.
 // EProgramHiba when the result is not the image Uj: the caller then builds it in full.
 bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Beallitasok);
+
+// A model that user actions made may differ from the build of its own image only in the
+// orders that the history of the actions set: each node's elements, the distinct-value
+// lists, the projection list (and the freedom numbers of a calculation long gone). EpitesiRendbeAllithato: whether those are
+// all (no element with a display triangle, every node at its place with no displacement
+// shown); EpitesiRendHelyreallitasa then puts them into the build's orders.
+bool EpitesiRendbeAllithato();
+void EpitesiRendHelyreallitasa();
+

@@ -1011,6 +1011,59 @@ bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Be
   return true;
 }
 
+// ---- The orders of a build on a model that user actions made ----
+
+bool EpitesiRendbeAllithato() {
+  // Only the nodes' pairs in the projection list: no element lays out a display triangle
+  // (whose pairs and triangle lists follow the history of the actions).
+  if (VektorParLista.size() != static_cast<std::size_t>(CsomoPontLista.Darab())) return false;
+  for (int h = 0; h < VElemLista.Darab(); ++h) {
+    const auto* e = dynamic_cast<const TVElemTeljes*>(VElemLista[h]);
+    if (!e || e->GetGeometria()) return false;
+  }
+  // Every node where a build puts it: at its place, with no displacement shown.
+  for (int h = 0; h < CsomoPontLista.Darab(); ++h) {
+    const TCsomoPont* n = CsomoPontLista[h];
+    const T3DVektor& P = n->GetEredetiHelyVek();
+    const T3DVektor M = n->GetMegjHelyVek();
+    if (!(n->HelyVek.A == P.A && n->HelyVek.B == P.B && n->HelyVek.C == P.C && M.A == P.A && M.B == P.B &&
+          M.C == P.C))
+      return false;
+  }
+  return true;
+}
+
+void EpitesiRendHelyreallitasa() {
+  const int n = CsomoPontLista.Darab();
+  for (int h = 0; h < n; ++h) {
+    TCsomoPont* c = CsomoPontLista[h];
+    // A build attaches the ends in element order.
+    std::stable_sort(c->KapcsolodoVElemek.begin(), c->KapcsolodoVElemek.end(),
+                     [](const TVElem* a, const TVElem* b) { return a->ModellListaHelye() < b->ModellListaHelye(); });
+    // The items need nothing: a node keeps them by kind and list position whatever the
+    // order they came in, and no action reorders the constraint or load list.
+    c->SzfKSsz = 0;  // a new node has no freedoms numbered
+  }
+  ErtekListakEpitese();
+  // The nodes' pairs in the order in which a build makes the nodes: as the elements in
+  // list order first refer to them, then the nodes that no element refers to.
+  std::vector<char> Megvan(static_cast<std::size_t>(n), 0);
+  std::vector<TVektorParMutato> Parok;
+  Parok.reserve(static_cast<std::size_t>(n));
+  auto Felvesz = [&](const TCsomoPont* c) {
+    char& m = Megvan[static_cast<std::size_t>(c->ModellListaHelye())];
+    if (m) return;
+    m = 1;
+    Parok.push_back(c->GetMegjHelyMutato());
+  };
+  for (int h = 0; h < VElemLista.Darab(); ++h)
+    for (const TCsomoPont* c : VElemLista[h]->CsomoPontok)
+      if (c) Felvesz(c);
+  for (int h = 0; h < n; ++h) Felvesz(CsomoPontLista[h]);
+  ELLENORIZ(Parok.size() == VektorParLista.size());
+  VektorParLista.swap(Parok);
+}
+
 TModellBeolvasasEredmenye ModellBeolvasas(const std::string& FajlNev) {
   std::ifstream Be(FajlNev, std::ios::binary);
   if (!Be)
