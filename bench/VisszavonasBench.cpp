@@ -1,7 +1,8 @@
 // One undo step on a model of n elements: recording the model's image after an action,
 // restoring a step (undo and redo in turn, so that after the first every restore starts
-// from the model the last one built), and the first undo after an action (the model in
-// memory was made by the action: the step is built in full). The model is a frame of
+// from the model the last one built), the first undo after an action that changed a
+// value (the model in memory was made by the action) and after one that added an
+// element (the step is built in full). The model is a frame of
 // beams on a square grid with supports at its feet and a load on every node of its top.
 #include <benchmark/benchmark.h>
 
@@ -106,5 +107,24 @@ void BM_VisszavonasMuveletUtan(benchmark::State& State) {
   VisszavonasAlaphelyzet();
 }
 BENCHMARK(BM_VisszavonasMuveletUtan)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The first undo after an action that added an element: the counts differ, so the step
+// is built in full from its image.
+void BM_VisszavonasLetrehozasUtan(benchmark::State& State) {
+  MunkamenetAlaphelyzet();
+  Keret(static_cast<int>(State.range(0)));
+  VisszavonasAlaphelyzet();
+  for (auto _ : State) {
+    State.PauseTiming();
+    Gerenda({-5, -5, 0}, {-5, -5, 1});
+    VisszavonasiLepes();
+    State.ResumeTiming();
+    benchmark::DoNotOptimize(Visszavonas());
+  }
+  State.counters["elemek"] = VElemLista.Darab();
+  MunkamenetAlaphelyzet();
+  VisszavonasAlaphelyzet();
+}
+BENCHMARK(BM_VisszavonasLetrehozasUtan)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
