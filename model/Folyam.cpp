@@ -15,7 +15,11 @@ void Bajtokra(T x, unsigned char* b) {
 template <typename T>
 T Bajtokbol(const unsigned char* b) {
   T x = 0;
-  for (std::size_t n = 0; n < sizeof(T); ++n) x |= static_cast<T>(b[n]) << (8 * n);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&x, b, sizeof x);  // the file's order is the machine's
+  } else {
+    for (std::size_t n = 0; n < sizeof(T); ++n) x |= static_cast<T>(b[n]) << (8 * n);
+  }
   return x;
 }
 

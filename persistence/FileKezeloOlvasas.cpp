@@ -5,7 +5,9 @@
 // Every count is bounded by the bytes that remain before anything is allocated for it,
 // so a damaged count can never ask for more memory than the file itself has.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -213,8 +215,12 @@ bool VElemRekordBeolvasasa(TVElemTeljes& E, std::string_view Rekord) {
 
 double ValosAt(const std::string& s, std::size_t Hely) {
   std::uint64_t b = 0;
-  for (std::size_t n = 0; n < 8; ++n)
-    b |= std::uint64_t{static_cast<unsigned char>(s[Hely + n])} << (8 * n);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&b, s.data() + Hely, 8);  // the file's order is the machine's
+  } else {
+    for (std::size_t n = 0; n < 8; ++n)
+      b |= std::uint64_t{static_cast<unsigned char>(s[Hely + n])} << (8 * n);
+  }
   return std::bit_cast<double>(b);
 }
 
