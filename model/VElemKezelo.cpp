@@ -824,13 +824,19 @@ void CsomoPontokTorlese() {
   // after a model file restored its node numbers).
   // A sorted array of the nodes' pairs is searched rather than a hash set, which would
   // allocate a bucket per node on every clear.
-  std::vector<const TVektorPar*> Parok;
-  Parok.reserve(static_cast<std::size_t>(CsomoPontLista.Darab()));
-  for (int h = 0; h < CsomoPontLista.Darab(); ++h) Parok.push_back(CsomoPontLista[h]->GetMegjHelyMutato());
-  std::sort(Parok.begin(), Parok.end(), std::less<>());
-  std::erase_if(VektorParLista, [&Parok](const TVektorPar* p) {
-    return std::binary_search(Parok.begin(), Parok.end(), p, std::less<>());
-  });
+  // Every node's pair is in the list: when the list holds no more than the nodes have,
+  // it holds just theirs.
+  if (VektorParLista.size() == static_cast<std::size_t>(CsomoPontLista.Darab())) {
+    VektorParLista.clear();
+  } else {
+    std::vector<const TVektorPar*> Parok;
+    Parok.reserve(static_cast<std::size_t>(CsomoPontLista.Darab()));
+    for (int h = 0; h < CsomoPontLista.Darab(); ++h) Parok.push_back(CsomoPontLista[h]->GetMegjHelyMutato());
+    std::sort(Parok.begin(), Parok.end(), std::less<>());
+    std::erase_if(VektorParLista, [&Parok](const TVektorPar* p) {
+      return std::binary_search(Parok.begin(), Parok.end(), p, std::less<>());
+    });
+  }
   CsomoPontLista.IndexUrites();
   while (!CsomoPontLista.Ures()) delete CsomoPontLista.Utolso();
 }

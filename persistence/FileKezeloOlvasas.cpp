@@ -693,6 +693,8 @@ void VElemekEsCsomoPontok(const TModellFajl& M) {
   const int n = static_cast<int>(P.size());
   std::vector<int> R(static_cast<std::size_t>(n), -1);  // file index → list position
   std::vector<TCsomoPont*> Csomopontok(static_cast<std::size_t>(n), nullptr);  // by file index
+  std::vector<TVElemTeljes*> Elemek;  // in list order; owned by VElemLista
+  Elemek.reserve(M.VElemek.size());
   int Talalt = 0;
   for (const TVElemRekord& r : M.VElemek) {
     std::unique_ptr<TVElemTeljes> e(VElemLetrehozasa(r.Helyem));
@@ -705,6 +707,7 @@ void VElemekEsCsomoPontok(const TModellFajl& M) {
       }
       CsomoPontraKapcsolas(e.get(), static_cast<int>(k) + 1, Csomopontok[i]);
     }
+    Elemek.push_back(e.get());
     VElemLista.Hozzaad(e.release());
   }
   for (std::size_t i = 0; i < P.size(); ++i)
@@ -728,8 +731,7 @@ void VElemekEsCsomoPontok(const TModellFajl& M) {
     Hol[static_cast<std::size_t>(O[up])] = p;
   }
   // The display triangles take their corners from the nodes, now in place.
-  for (int h = 0; h < VElemLista.Darab(); ++h)
-    TeljesVElem(VElemLista[h])->GeometriaFrissitt();
+  for (TVElemTeljes* e : Elemek) e->GeometriaFrissitt();
 }
 
 void TetelekFelepitese(const std::vector<TTetelRekord>& Lista, bool Kenyszer,

@@ -109,7 +109,9 @@ bool Visszaallitas(std::size_t Index) {
   bool Kesz = false;
   // A model that actions made: the differences go onto it as onto a built one, then its
   // orders are put into the build's.
-  const bool Rendezendo = !EpitettAllapot && RogzitettAllapot && EpitesiRendbeAllithato();
+  // (Images of different lengths never differ only in values: no look at the model then.)
+  const bool Rendezendo = !EpitettAllapot && RogzitettAllapot && Lepesek[Aktualis].size() == Kep.size() &&
+                          EpitesiRendbeAllithato();
   if (EpitettAllapot || Rendezendo) {
     try {
       Kesz = ErtekValtozasFelepitese(Lepesek[Aktualis], Kep, !UgyanazABeallitas(Lepesek[Aktualis], Kep));
