@@ -828,6 +828,7 @@ std::int32_t EgeszAt(std::string_view s, std::size_t Hely) {
 // Where the constraint section (its count) and the load section start in an image, and
 // where the loads end. False for bytes that do not hold these sections.
 struct TTetelSzakaszok {
+  std::size_t CsomopontokEleje = 0;  // the node count
   std::size_t ElemekEleje = 0;  // the first element record
   std::vector<std::size_t> Elemek;  // each element record's offset
   std::size_t KenyszerEleje = 0, TeherEleje = 0, TeherVege = 0;
@@ -846,6 +847,7 @@ bool TetelSzakaszok(std::string_view K, TTetelSzakaszok& T) {
     if (K.size() <= Hely || RajzElemRekordHossz(static_cast<std::uint8_t>(K[Hely])) == 0) return false;
     Hely += RajzElemRekordHossz(static_cast<std::uint8_t>(K[Hely]));
   }
+  T.CsomopontokEleje = Hely;
   if (!Darab(n)) return false;
   Hely += 24 * static_cast<std::size_t>(n);
   if (!Darab(n)) return false;
@@ -887,6 +889,17 @@ void ErtekListakEpitese() {
     for (const int Index : o->second)
       if (e->GetParamTipus(Index) == itValos) ErtekFelvetele(e->GetParameterLista(Index), e->GetParam(Index).ValosSzam);
   }
+}
+
+// What a new model resets besides its lists, which stay as the build of the step before
+// made them.
+void UjModellAllapota() {
+  SzamitasiEredmenyekElengedese();
+  MasolasElottiCsomopontok = MasolasElsoCsomopontja = MasolasElottiPontok = 0;
+  MasolatEredetiPontjai.clear();
+  SzfLista.clear();
+  MegjVezAllapot = TMegjVezAllapot{};
+  MozgatottCsomoPont = nullptr;
 }
 
 // A changed record: the item, its record in both images.
@@ -956,13 +969,7 @@ bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Be
 
   TUjrarajzolasSzunet Szunet;
   TErtesitesSzunet Csend;
-  // What a new model resets besides its lists, which stay as the build of Regi made them.
-  SzamitasiEredmenyekElengedese();
-  MasolasElottiCsomopontok = MasolasElsoCsomopontja = MasolasElottiPontok = 0;
-  MasolatEredetiPontjai.clear();
-  SzfLista.clear();
-  MegjVezAllapot = TMegjVezAllapot{};
-  MozgatottCsomoPont = nullptr;
+  UjModellAllapota();
   // Setting the symbol scale alone redraws every element's diagrams: only when they differ.
   if (Beallitasok) {
     BeallitasokTorlese();
@@ -1016,6 +1023,104 @@ bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Be
     v.Tetel->ElMent(F);
     ELLENORIZ(Ki.str() == v.UjBajtok);
   }
+  return true;
+}
+
+bool VegiValtozasFelepitese(std::string_view Regi, std::string_view Uj) {
+  TTetelSzakaszok R, U;
+  if (Regi.size() < FejlecHossz || Uj.size() < FejlecHossz || !TetelSzakaszok(Regi, R) || !TetelSzakaszok(Uj, U))
+    return false;
+  const std::size_t mR = R.Elemek.size(), mU = U.Elemek.size();
+  const auto nR = static_cast<std::size_t>(EgeszAt(Regi, R.CsomopontokEleje));
+  const auto nU = static_cast<std::size_t>(EgeszAt(Uj, U.CsomopontokEleje));
+  // H: the image with the tail, K: the one without it.
+  const bool Hozzaadas = mU > mR;
+  if (mU == mR || (Hozzaadas ? nU < nR : nU > nR)) return false;
+  const std::string_view H = Hozzaadas ? Uj : Regi, K = Hozzaadas ? Regi : Uj;
+  const TTetelSzakaszok& TH = Hozzaadas ? U : R;
+  const TTetelSzakaszok& TK = Hozzaadas ? R : U;
+  const std::size_t mK = std::min(mR, mU), nK = std::min(nR, nU), nH = std::max(nR, nU);
+  auto Egyezik = [](std::string_view a, std::size_t Ta, std::string_view b, std::size_t Tb, std::size_t Hossz) {
+    return a.size() >= Ta + Hossz && b.size() >= Tb + Hossz && a.substr(Ta, Hossz) == b.substr(Tb, Hossz);
+  };
+  // The header (the caller saw that only the view may differ), the drawing elements, the
+  // nodes and the elements up to the tail.
+  if (TH.CsomopontokEleje != TK.CsomopontokEleje || !Egyezik(H, FejlecHossz, K, FejlecHossz, TK.CsomopontokEleje - FejlecHossz) ||
+      !Egyezik(H, TH.CsomopontokEleje + 4, K, TK.CsomopontokEleje + 4, 24 * nK))
+    return false;
+  const std::size_t ElemekHossza = TK.KenyszerEleje - 12 - TK.ElemekEleje;
+  if (!Egyezik(H, TH.ElemekEleje, K, TK.ElemekEleje, ElemekHossza)) return false;
+  // The reserved block, the constraints and the loads; the systems; the node systems of
+  // the nodes both have, the nodes of the tail in the global system.
+  const std::size_t TetelekHossza = TK.TeherVege - (TK.KenyszerEleje - 12);
+  if (TH.TeherVege - (TH.KenyszerEleje - 12) != TetelekHossza ||
+      !Egyezik(H, TH.KenyszerEleje - 12, K, TK.KenyszerEleje - 12, TetelekHossza))
+    return false;
+  if (H.size() < TH.TeherVege + 4 + 4 * nH || K.size() < TK.TeherVege + 4 + 4 * nK) return false;
+  const std::size_t RendszerekHossza = K.size() - 4 - 4 * nK - TK.TeherVege;
+  if (H.size() - 4 - 4 * nH - TH.TeherVege != RendszerekHossza ||
+      !Egyezik(H, TH.TeherVege, K, TK.TeherVege, RendszerekHossza))
+    return false;
+  const std::size_t RendszerSzamok = TH.TeherVege + RendszerekHossza + 4;
+  if (static_cast<std::size_t>(EgeszAt(H, RendszerSzamok - 4)) != nH ||
+      !Egyezik(H, RendszerSzamok, K, TK.TeherVege + RendszerekHossza + 4, 4 * nK))
+    return false;
+  for (std::size_t h = nK; h < nH; ++h)
+    if (EgeszAt(H, RendszerSzamok + 4 * h) != 0) return false;
+
+  if (static_cast<std::size_t>(VElemLista.Darab()) != mR || static_cast<std::size_t>(CsomoPontLista.Darab()) != nR ||
+      KenyszerLista.Darab() != EgeszAt(K, TK.KenyszerEleje) || TeherLista.Darab() != EgeszAt(K, TK.TeherEleje) ||
+      !ReakcioLista.Ures() || !MasoltOsszetevok.empty() || MasolasFazis != 0 || VanSzamitasiEredm ||
+      SzamitasFolyik() || SkalazasiMod == smAutomatikus)
+    return false;
+  // Undoing an addition frees the nodes that only the tail's elements hold: a node both
+  // images have must keep an element before the tail.
+  if (!Hozzaadas)
+    for (std::size_t h = mK; h < mR; ++h)
+      for (const TCsomoPont* c : VElemLista[static_cast<int>(h)]->CsomoPontok)
+        if (c && static_cast<std::size_t>(c->ModellListaHelye()) < nK &&
+            std::none_of(c->KapcsolodoVElemek.begin(), c->KapcsolodoVElemek.end(),
+                         [&](const TVElem* e) { return static_cast<std::size_t>(e->ModellListaHelye()) < mK; }))
+          return false;
+  // The tail's records as a build reads them.
+  TModellFajl M;
+  if (Hozzaadas) {
+    try {
+      M = SajatModellKepElemzese(Uj);
+    } catch (const EModellFajlHiba&) {
+      return false;
+    }
+  }
+
+  TUjrarajzolasSzunet Szunet;
+  TErtesitesSzunet Csend;
+  UjModellAllapota();
+  if (Hozzaadas) {
+    // The tail's nodes at the end of the list in file order, then its elements on their
+    // nodes, as a build attaches them.
+    for (std::size_t h = nK; h < nH; ++h) CsomoPontLetrehozasa(M.CsomoPontok[h]);
+    for (std::size_t h = mK; h < mU; ++h) {
+      const TVElemRekord& r = M.VElemek[h];
+      std::unique_ptr<TVElemTeljes> e(VElemLetrehozasa(r.Helyem));
+      ELLENORIZ(e && VElemRekordBeolvasasa(*e, r.SajatRekord));
+      for (std::size_t k = 0; k < r.CsomoPontIndexek.size(); ++k)
+        CsomoPontraKapcsolas(e.get(), static_cast<int>(k) + 1, CsomoPontLista[r.CsomoPontIndexek[k]]);
+      TVElemTeljes* Uj = e.release();
+      VElemLista.Hozzaad(Uj);
+      Uj->GeometriaFrissitt();
+    }
+  } else {
+    // The distinct-value lists are made afresh below: the freed elements need not keep them.
+    const bool Elozo = ModellTorlesAlatt;
+    ModellTorlesAlatt = true;
+    while (static_cast<std::size_t>(VElemLista.Darab()) > mK) delete VElemLista.Utolso();
+    ModellTorlesAlatt = Elozo;
+  }
+  ELLENORIZ(static_cast<std::size_t>(VElemLista.Darab()) == mU && static_cast<std::size_t>(CsomoPontLista.Darab()) == nU);
+  ELLENORIZ(EpitesiRendbeAllithato());
+  EpitesiRendHelyreallitasa();
+  KijeloltOsszetevok.clear();
+  ModellValtozott = false;
   return true;
 }
 

@@ -108,14 +108,20 @@ bool Visszaallitas(std::size_t Index) {
   const TMegjVezAllapot Megjelenites = MegjVezAllapot;
   bool Kesz = false;
   // A model that actions made: the differences go onto it as onto a built one, then its
-  // orders are put into the build's.
-  // (Images of different lengths never differ only in values: no look at the model then.)
-  const bool Rendezendo = !EpitettAllapot && RogzitettAllapot && Lepesek[Aktualis].size() == Kep.size() &&
-                          EpitesiRendbeAllithato();
-  if (EpitettAllapot || Rendezendo) {
+  // orders are put into the build's. Images of the same length may differ in values,
+  // others in a tail of elements.
+  const std::string& Jelenlegi = Lepesek[Aktualis];
+  if (EpitettAllapot || RogzitettAllapot) {
     try {
-      Kesz = ErtekValtozasFelepitese(Lepesek[Aktualis], Kep, !UgyanazABeallitas(Lepesek[Aktualis], Kep));
-      if (Kesz && Rendezendo) EpitesiRendHelyreallitasa();
+      if (Jelenlegi.size() == Kep.size()) {
+        const bool Rendezendo = !EpitettAllapot && EpitesiRendbeAllithato();
+        if (EpitettAllapot || Rendezendo) {
+          Kesz = ErtekValtozasFelepitese(Jelenlegi, Kep, !UgyanazABeallitas(Jelenlegi, Kep));
+          if (Kesz && Rendezendo) EpitesiRendHelyreallitasa();
+        }
+      } else if (UgyanazABeallitas(Jelenlegi, Kep) && EpitesiRendbeAllithato()) {
+        Kesz = VegiValtozasFelepitese(Jelenlegi, Kep);
+      }
     } catch (const EProgramHiba&) {
       // Not the step's image after all: the full build below makes it.
       Kesz = false;

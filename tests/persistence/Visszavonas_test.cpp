@@ -424,6 +424,42 @@ TEST_F(ReszlegesVisszaallitasTeszt, TheFirstUndoAfterActionsEndsInTheBuildsOrder
   EXPECT_EQ(Most, Allapot(Vaszon));
 }
 
+// Undoing and redoing an added element makes or frees just that element and its new node,
+// ending in the full build's state; an element added onto a node that held only a load
+// is undone by a full build, which keeps the node and its load.
+TEST_F(ReszlegesVisszaallitasTeszt, AnAddedElementIsFreedOrMadeAloneUnlessANodeWouldGo) {
+  Racsrud({0, 0, 0}, {1, 0, 0});
+  Racsrud({1, 0, 0}, {2, 0, 0}, 1.0, 200.0);
+  Tetel(false, 3, sfElmozdulas, {0, 0, -1}, 5.0);
+  CsomoPontLetrehozasa({5, 5, 0});
+  Tetel(false, 4, sfElmozdulas, {0, 0, -1}, 6.0);
+  ASSERT_TRUE(VisszavonasiLepes());
+  const std::string Elotte = ModellFajlTartalma();
+  Racsrud({2, 0, 0}, {3, 1, 0}, 1.0, 300.0);  // one node of the model, one new
+  ASSERT_TRUE(VisszavonasiLepes());
+  const std::string Utana = ModellFajlTartalma();
+  const TVElem* Elso = VElemLista[0];
+  for (const std::string* Kep : {&Elotte, &Utana}) {
+    const std::size_t Reszlegesek = ReszlegesVisszaallitasok();
+    ASSERT_TRUE(Kep == &Elotte ? Visszavonas() : Ujra());
+    EXPECT_EQ(ReszlegesVisszaallitasok(), Reszlegesek + 1);
+    EXPECT_EQ(VElemLista[0], Elso);
+    EXPECT_EQ(ModellFajlTartalma(), *Kep);
+    const std::string Most = Allapot(Vaszon);
+    ModellFelepites(SajatModellKepElemzese(ModellFajlTartalma()));
+    EXPECT_EQ(Most, Allapot(Vaszon));
+    Elso = VElemLista[0];
+  }
+
+  Racsrud({5, 5, 0}, {6, 5, 0});  // onto the node that has only its load
+  ASSERT_TRUE(VisszavonasiLepes());
+  const std::size_t Reszlegesek = ReszlegesVisszaallitasok();
+  ASSERT_TRUE(Visszavonas());
+  EXPECT_EQ(ReszlegesVisszaallitasok(), Reszlegesek);
+  EXPECT_EQ(ModellFajlTartalma(), Utana);
+  EXPECT_EQ(TeherLista.Darab(), 2);
+}
+
 // A model whose plate triangle lays out display pairs of its own is built in full.
 TEST_F(ReszlegesVisszaallitasTeszt, AModelWithADisplayTriangleIsBuiltInFullAfterActions) {
   Haromszog({0, 0, 0}, {2, 0, 0}, {0, 2, 0});
