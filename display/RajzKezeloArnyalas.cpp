@@ -36,6 +36,7 @@ const std::uint32_t* SzinTabla = FolytonosSzinTabla.data();
 std::array<float, 11> SkalaErtekek{};
 TMemoriaVaszon SzinskalaKepe;
 unsigned ElKor = 1;
+bool RajzolvaFesules = true;
 
 namespace {
 
@@ -1452,7 +1453,7 @@ class TArnyalo : public THaromszogKijelzo {
   // clipped edges, which the fill and the offer clip alike.
   void OsztottRajzolFesul(TOsztottHaromSzog& O, TInterfeszFuggveny Muv) override {
     const TIras I = KitolthetoE(Muv) ? KitoltesIrasa(Muv) : irAltalanos;
-    if (I == irAltalanos || Kesleltetes.Aktiv || DurvanRajzolando(O)) {
+    if (I == irAltalanos || !RajzolvaFesules || Kesleltetes.Aktiv || DurvanRajzolando(O)) {
       OsztottRajzol(O, Muv);
       OsztottFesul(O);
       return;
