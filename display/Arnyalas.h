@@ -214,6 +214,11 @@ bool BelsoElLathatoE(void* TaroltEl, const T3DVektor& TaroltPont, void* El);
 void KesleltetettRajzKezdes();
 void KesleltetettRajzVege();
 
+// Whether a plate drawn at once (on one thread) offers each small triangle to its edges
+// right after its fill (on, the default) or all of them after all the fills; the two
+// give the same faces and cells.
+extern bool RajzolvaFesules;
+
 // Live edge counts, for tests.
 std::size_t SikElekSzama();
 std::size_t KulsoElekSzama();

@@ -301,27 +301,33 @@ int KepSavjai() {
 void PufferekTorlese() {
   const std::size_t N = MelysegPuffer.size();
   const int Db = N < 65536 ? 1 : KepSavjai();
-  SavokbanFuttat(Db, [N, Db](int s) {
+  const TRajzAblak A = RajzAblak;
+  SavokbanFuttat(Db, [N, Db, &A](int s) {
     const std::size_t a = N * static_cast<std::size_t>(s) / static_cast<std::size_t>(Db);
     const std::size_t b = N * (static_cast<std::size_t>(s) + 1) / static_cast<std::size_t>(Db);
     std::fill(GazdaPuffer.begin() + static_cast<std::ptrdiff_t>(a), GazdaPuffer.begin() + static_cast<std::ptrdiff_t>(b),
               nullptr);
     std::fill(MelysegPuffer.begin() + static_cast<std::ptrdiff_t>(a),
               MelysegPuffer.begin() + static_cast<std::ptrdiff_t>(b), TorloltMelyseg);
-  });
-  // Only the marked cells hold an edge (whoever wrote them: the operations here or the
-  // shading's own loops).
-  for (std::size_t w = 0; w < ElJelzok.size(); ++w) {
-    if (ElJelzok[w] == 0) continue;
-    for (std::uint64_t b = ElJelzok[w]; b != 0; b &= b - 1)
-      ElPuffer[64 * w + static_cast<std::size_t>(std::countr_zero(b))] = nullptr;
-    ElJelzok[w] = 0;
-  }
-  if (!RajzAblak.Ures())
-    for (int F = RajzAblak.Felso; F <= RajzAblak.Also; ++F) {
-      auto Eleje = SzinPuffer.begin() + static_cast<std::ptrdiff_t>(PufferIndex(RajzAblak.Bal, F));
-      std::fill(Eleje, Eleje + (RajzAblak.Jobb - RajzAblak.Bal + 1), HatterSzin);
+    // Only the marked cells hold an edge (whoever wrote them: the operations here or
+    // the shading's own loops); each band takes the words of its cells.
+    const std::size_t w0 = (a + 63) / 64, w1 = std::min(ElJelzok.size(), (b + 63) / 64);
+    for (std::size_t w = w0; w < w1; ++w) {
+      if (ElJelzok[w] == 0) continue;
+      for (std::uint64_t m = ElJelzok[w]; m != 0; m &= m - 1)
+        ElPuffer[64 * w + static_cast<std::size_t>(std::countr_zero(m))] = nullptr;
+      ElJelzok[w] = 0;
     }
+    // The window's rows whose first cell lies in the band.
+    if (A.Ures() || PufferSzelesseg <= 0) return;
+    const auto W = static_cast<std::size_t>(PufferSzelesseg);
+    const int F0 = std::max(A.Felso, static_cast<int>((a + W - 1) / W));
+    const int F1 = std::min(A.Also, static_cast<int>((b + W - 1) / W) - 1);
+    for (int F = F0; F <= F1; ++F) {
+      auto Eleje = SzinPuffer.begin() + static_cast<std::ptrdiff_t>(PufferIndex(A.Bal, F));
+      std::fill(Eleje, Eleje + (A.Jobb - A.Bal + 1), HatterSzin);
+    }
+  });
   KiemeltOsszetevo = nullptr;
   GumiTeglalapAllapot.Rajzolva = false;
   GumiVonalAllapot.Rajzolva = false;

@@ -36,6 +36,7 @@ const std::uint32_t* SzinTabla = FolytonosSzinTabla.data();
 std::array<float, 11> SkalaErtekek{};
 TMemoriaVaszon SzinskalaKepe;
 unsigned ElKor = 1;
+bool RajzolvaFesules = true;
 
 namespace {
 
@@ -1076,10 +1077,18 @@ bool KitolthetoE(TInterfeszFuggveny Muv) {
 //     buffer but the edge bits is per cell, and those bits are set atomically.
 // When a plate or a triangle is noted twice, the set-up and the offers go one after the
 // other in the order of the calls.
+// One noted edge (El), or the edges of a block of Db edges drawn one after the other
+// (Blokk: a plate's grid lines, or the edges of its coarse grid, whose sides along the
+// outline take KorvonalMuv instead), so that a band looks at the rows of a whole block
+// before its edges.
 struct TElRajz {
   TEll* El;
   TInterfeszFuggveny Muv;
   TIras I;
+  TElBelso* Blokk = nullptr;
+  int Db = 0;
+  TInterfeszFuggveny KorvonalMuv = nullptr;
+  TIras KorvonalI = irAltalanos;
 };
 struct TSorTartomany {
   int Elso, Utolso;  // empty when Elso > Utolso
@@ -1097,6 +1106,7 @@ struct TFeladat {
   // The plate's coarse grid when it is drawn on it (its triangles instead of the small
   // ones; the set-up of its fill first takes the grid's points and colours).
   TDurvaRacs* Durva = nullptr;
+  long long Suly = 0;  // the rows of all its fills counted one by one
   TOsztatlanHaromszog& Haromszog(std::size_t j) const {
     return Durva ? *Durva->Haromszogek[j] : O ? *O->HaromSzogekk[j] : *H;
   }
@@ -1109,9 +1119,10 @@ struct TKesleltetes {
   std::vector<TElRajz> Elek;
   std::size_t MegosztottElek = 0;  // the flat and outer edges, in front of the inner ones
   std::vector<TSorTartomany> ElSorai;
+  std::vector<long long> ElSulya;  // beside ElSorai: the rows of the entry's edges counted one by one
   std::vector<const void*> Celok;
   std::unordered_map<const void*, std::size_t> AjanlatHelye;  // plate or triangle → its offer's place
-  std::vector<int> Munka;  // per row: the estimated work of the row, for the band limits
+  std::vector<long long> Munka;  // per row: the estimated work of the row, for the band limits
   std::vector<int> Hatarok;
 };
 TKesleltetes Kesleltetes;
@@ -1126,28 +1137,32 @@ void ReszenkentFuttat(std::size_t Db, const std::function<void(std::size_t, std:
   });
 }
 
-// The band limits: Savok bands of about equal work (a fill's row and an edge's row
-// count one each, every row of the window one more), the rows of band s being
-// Hatarok[s] … Hatarok[s + 1] − 1.
+// The band limits: Savok bands of about equal work, the rows of band s being
+// Hatarok[s] … Hatarok[s + 1] − 1. A fill's row and an edge's row count one each, every
+// row of the window one more; the rows of a plate's fills, or of a block of edges, are
+// spread evenly over the rows they cover (the limits only share the work out: every
+// band draws the same whatever they are).
 void SavHatarai(int Savok) {
   TKesleltetes& D = Kesleltetes;
   const int Felso = RajzAblak.Felso, Also = RajzAblak.Also;
   const int Sorok = Also - Felso + 1;
+  constexpr long long Egy = 64;  // the weight of one row, in units that spread well
   D.Munka.assign(static_cast<std::size_t>(Sorok) + 1, 0);
-  auto Hozzaad = [&D, Felso, Also](const TSorTartomany& t) {
+  auto Hozzaad = [&D, Felso, Also](const TSorTartomany& t, long long Suly) {
     const int a = std::max(t.Elso, Felso), b = std::min(t.Utolso, Also);
-    if (a > b) return;
-    ++D.Munka[static_cast<std::size_t>(a - Felso)];
-    --D.Munka[static_cast<std::size_t>(b - Felso + 1)];
+    if (a > b || t.Elso > t.Utolso) return;
+    const long long Sor = std::max<long long>(1, Suly * Egy / (t.Utolso - t.Elso + 1));
+    D.Munka[static_cast<std::size_t>(a - Felso)] += Sor;
+    D.Munka[static_cast<std::size_t>(b - Felso + 1)] -= Sor;
   };
-  for (const TSorTartomany& t : D.KitoltesSorai) Hozzaad(t);
-  for (const TSorTartomany& t : D.ElSorai) Hozzaad(t);
-  long long Osszes = 0;
-  int Futo = 0;
+  for (const TFeladat& f : D.Feladatok)
+    if (f.Kitoltes) Hozzaad(f.Sorok, f.Suly);
+  for (std::size_t k = 0; k < D.ElSorai.size(); ++k) Hozzaad(D.ElSorai[k], D.ElSulya[k]);
+  long long Osszes = 0, Futo = 0;
   for (int r = 0; r < Sorok; ++r) {
     Futo += D.Munka[static_cast<std::size_t>(r)];
-    D.Munka[static_cast<std::size_t>(r)] = Futo + 1;
-    Osszes += Futo + 1;
+    D.Munka[static_cast<std::size_t>(r)] = Futo + Egy;
+    Osszes += Futo + Egy;
   }
   D.Hatarok.assign(1, Felso);
   long long Eddig = 0;
@@ -1178,12 +1193,16 @@ bool EgyszerJegyzett() {
 void FeladatBeallitasa(TFeladat& f) {
   if (f.Durva) DurvaRacsFrissitese(*f.O, *f.Durva);
   f.Sorok = {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+  f.Suly = 0;
   for (std::size_t j = 0; j < f.Db; ++j) {
     TKitoltes& K = Kesleltetes.Kitoltesek[f.Hely + j];
     const TSorTartomany t = KitoltesBeallitasa(f.Haromszog(j), K) ? TSorTartomany{K.Elso, K.Utolso} : UresSorok;
     K.I = f.I;
     Kesleltetes.KitoltesSorai[f.Hely + j] = t;
-    if (t.Elso <= t.Utolso) f.Sorok = {std::min(f.Sorok.Elso, t.Elso), std::max(f.Sorok.Utolso, t.Utolso)};
+    if (t.Elso <= t.Utolso) {
+      f.Sorok = {std::min(f.Sorok.Elso, t.Elso), std::max(f.Sorok.Utolso, t.Utolso)};
+      f.Suly += t.Utolso - t.Elso + 1;
+    }
   }
 }
 
@@ -1205,6 +1224,7 @@ void KesleltetettRajzolas() {
   // 1. The shared edges, clipped (the inner ones are their plates' own: clipped with
   // them, or in step 3).
   D.ElSorai.resize(D.Elek.size());
+  D.ElSulya.resize(D.Elek.size());
   // An outline that only plates drawn on their coarse grid have is hidden for the round.
   const bool Durvan = DurvaRajzKor == ElKor;
   ReszenkentFuttat(D.MegosztottElek, [&D, Durvan](std::size_t a, std::size_t b) {
@@ -1250,9 +1270,21 @@ void KesleltetettRajzolas() {
   // each by one thread).
   ReszenkentFuttat(D.Elek.size(), [&D](std::size_t a, std::size_t b) {
     for (std::size_t k = a; k < b; ++k) {
-      TEll& e = *D.Elek[k].El;
-      D.ElSorai[k] = ElVagas(e) ? TSorTartomany{std::min(e.KezdCInt, e.VegeCInt), std::max(e.KezdCInt, e.VegeCInt)}
-                                : UresSorok;
+      const TElRajz& r = D.Elek[k];
+      TSorTartomany t{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+      long long Suly = 0;
+      auto Sorai = [&t, &Suly](TEll& e) {
+        if (!ElVagas(e)) return;
+        const int e0 = std::min(e.KezdCInt, e.VegeCInt), e1 = std::max(e.KezdCInt, e.VegeCInt);
+        t = {std::min(t.Elso, e0), std::max(t.Utolso, e1)};
+        Suly += e1 - e0 + 1;
+      };
+      if (r.El)
+        Sorai(*r.El);
+      else
+        for (int h = 0; h < r.Db; ++h) Sorai(r.Blokk[h]);
+      D.ElSorai[k] = Suly > 0 ? t : UresSorok;
+      D.ElSulya[k] = Suly;
     }
   });
   // The offers to the shared edges, edge by edge side by side: each edge takes its
@@ -1309,8 +1341,24 @@ void KesleltetettRajzolas() {
         for (std::size_t j = f.Hely; j < f.Hely + f.Db; ++j)
           if (Erinti(D.KitoltesSorai[j])) SavKitoltese(D.Kitoltesek[j], nullptr, r0, r1);
       }
-      for (std::size_t k = 0; k < D.Elek.size(); ++k)
-        if (Erinti(D.ElSorai[k])) ElRajzol(*D.Elek[k].El, D.Elek[k].Muv, D.Elek[k].I, r0, r1);
+      for (std::size_t k = 0; k < D.Elek.size(); ++k) {
+        if (!Erinti(D.ElSorai[k])) continue;
+        const TElRajz& r = D.Elek[k];
+        if (r.El) {
+          ElRajzol(*r.El, r.Muv, r.I, r0, r1);
+          continue;
+        }
+        // Every edge of the block is clipped already (its rows were looked at above).
+        for (int h = 0; h < r.Db; ++h) {
+          TElBelso& e = r.Blokk[h];
+          if (!e.KepbeVagasEredmenye || std::max(e.KezdCInt, e.VegeCInt) < r0 || std::min(e.KezdCInt, e.VegeCInt) > r1)
+            continue;
+          if (r.KorvonalMuv && e.DurvaKorvonal)
+            ElRajzol(e, r.KorvonalMuv, r.KorvonalI, r0, r1);
+          else
+            ElRajzol(e, r.Muv, r.I, r0, r1);
+        }
+      }
     });
   }
   D.Feladatok.clear();
@@ -1318,6 +1366,7 @@ void KesleltetettRajzolas() {
   D.Elek.clear();
   D.MegosztottElek = 0;
   D.ElSorai.clear();
+  D.ElSulya.clear();
 }
 
 // Does what waits before a pixel is written at once.
@@ -1396,6 +1445,32 @@ class TArnyalo : public THaromszogKijelzo {
       case irSzinMelysegGazda: return Mind(HaromszogKitoltese<irSzinMelysegGazda>);
       default: return Mind(HaromszogKitoltese<irAltalanos>);
     }
+  }
+
+  // On one thread, each small triangle is offered to its edges right after its fill:
+  // the same faces as offering them all after all the fills, since a fill reads no face
+  // and an offer reads only its own triangle's fill (orientation, brightness) and
+  // clipped edges, which the fill and the offer clip alike.
+  void OsztottRajzolFesul(TOsztottHaromSzog& O, TInterfeszFuggveny Muv) override {
+    const TIras I = KitolthetoE(Muv) ? KitoltesIrasa(Muv) : irAltalanos;
+    if (I == irAltalanos || !RajzolvaFesules || Kesleltetes.Aktiv || DurvanRajzolando(O)) {
+      OsztottRajzol(O, Muv);
+      OsztottFesul(O);
+      return;
+    }
+    O.DurvaKor = 0;
+    KesleltetesUritese();
+    const bool Drotvaz = MegjVezAllapot.CBDrotVazz;
+    auto Mind = [&O, Muv, Drotvaz](auto Kitoltes) {
+      for (auto& K : O.HaromSzogekk) {
+        Kitoltes(*K, Muv);
+        if (K->CsucsokMegvannak()) HaromszogFesulese(*K, Drotvaz);
+      }
+    };
+    if (I == irSzinMelysegGazda)
+      Mind(HaromszogKitoltese<irSzinMelysegGazda>);
+    else
+      Mind(HaromszogKitoltese<irSzinMelyseg>);
   }
 
   void ElekRajzolll(TOsztatlanHaromszog& H, TInterfeszFuggveny Muv) override {
@@ -1527,13 +1602,9 @@ void OsszesElRajzolasa(TInterfeszFuggveny Muvelet) {
     if (Belsok || Durvan)
       for (TBelsoElBlokk* B : BelsoBlokkok) {
         if (!Durvan || B->Gazda->DurvaKor != ElKor) {
-          if (Belsok)
-            for (TElBelso& e : *B) L.push_back({&e, MuvBelsoEl, irBelsoEl});
+          if (Belsok) L.push_back({nullptr, MuvBelsoEl, irBelsoEl, B->begin(), BelsoElekSzamaEgyben});
         } else if (B->Durva) {
-          for (int k = 0; k < 3 * DurvaHaromszogek; ++k) {
-            TElBelso& e = B->Durva->Elek[k];
-            L.push_back(e.DurvaKorvonal ? TElRajz{&e, Kulso, IK} : TElRajz{&e, Muvelet, I});
-          }
+          L.push_back({nullptr, Muvelet, I, B->Durva->Elek.get(), 3 * DurvaHaromszogek, Kulso, IK});
         }
       }
     return;

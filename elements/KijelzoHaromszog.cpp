@@ -27,6 +27,11 @@ void THaromszogKijelzo::OsztottFesul(TOsztottHaromSzog& H) {
     if (K->CsucsokMegvannak()) Fesul(*K);
 }
 
+void THaromszogKijelzo::OsztottRajzolFesul(TOsztottHaromSzog& H, TInterfeszFuggveny Muvelet) {
+  OsztottRajzol(H, Muvelet);
+  OsztottFesul(H);
+}
+
 std::list<TOsztatlanHaromszog*> OsztatlanHaromszogLista;
 std::list<TOsztottHaromSzog*> OsztottHaromszogLista;
 
@@ -73,6 +78,11 @@ const std::array<std::array<int, RacsOsztas>, RacsOsztas> HaromszogTerkep = [] {
 THaromSzog::THaromSzog(TVElem* Gazda) : Tulajdonos(Gazda) {}
 
 void THaromSzog::SetSzinnn(std::uint32_t Szin) { Szinemm = Szin; }
+
+void THaromSzog::RajzolFesul(TInterfeszFuggveny Muvelet) {
+  Rajzol(Muvelet);
+  Fesul();
+}
 
 // ---- TOsztatlanHaromszog ----
 
@@ -293,6 +303,10 @@ void TOsztottHaromSzog::ElekRajzolll(TInterfeszFuggveny Muvelet) {
 
 void TOsztottHaromSzog::Fesul() {
   if (HaromszogKijelzo) HaromszogKijelzo->OsztottFesul(*this);
+}
+
+void TOsztottHaromSzog::RajzolFesul(TInterfeszFuggveny Muvelet) {
+  if (HaromszogKijelzo) HaromszogKijelzo->OsztottRajzolFesul(*this, Muvelet);
 }
 
 bool TOsztottHaromSzog::DeformaltNezetben() {

@@ -75,6 +75,9 @@ class THaromszogKijelzo {
   // commonest call).
   virtual void OsztottRajzol(TOsztottHaromSzog& H, TInterfeszFuggveny Muvelet);
   virtual void OsztottFesul(TOsztottHaromSzog& H);
+  // OsztottRajzol, then OsztottFesul (a triangle element's drawing asks for both): a
+  // display may offer each small triangle right after its fill, while it is at hand.
+  virtual void OsztottRajzolFesul(TOsztottHaromSzog& H, TInterfeszFuggveny Muvelet);
 };
 // Not owned; null while no display is installed. The display must stay installed
 // while any triangle holds edge records.
@@ -102,6 +105,8 @@ class THaromSzog {
   virtual void Rajzol(TInterfeszFuggveny Muvelet) = 0;
   virtual void ElekRajzolll(TInterfeszFuggveny Muvelet) = 0;
   virtual void Fesul() = 0;
+  // Rajzol(Muvelet), then Fesul().
+  virtual void RajzolFesul(TInterfeszFuggveny Muvelet);
   // Builds the geometry (of a subdivided triangle: places its grid) and the edges.
   virtual void EllekToltt() = 0;
   // Detaches from the edges and from neighbours.
@@ -241,6 +246,7 @@ class TOsztottHaromSzog : public THaromSzog {
   void Rajzol(TInterfeszFuggveny Muvelet) override;
   void ElekRajzolll(TInterfeszFuggveny Muvelet) override;
   void Fesul() override;
+  void RajzolFesul(TInterfeszFuggveny Muvelet) override;
   // With all three corners set: the side points (own, or shared with a neighbour along
   // a common side), the interior points, the small triangles' vertices, then the edges.
   void EllekToltt() override;

@@ -391,10 +391,7 @@ void TD2C3::Megjelenit(TInterfeszFuggveny Muvelet) {
   TAlapOsszetevo::Megjelenit(Muvelet);
   if (!MegjVezAllapot.CBEredetiVElemek && !MegjVezAllapot.CBAlakValtozottVElemek) return;
   if (Muvelet == MuvKiemelesVissza && RajzAblakFrissites) RajzAblakFrissites();
-  if (MegjVezAllapot.CBFelulett) {
-    Geometria->Rajzol(Muvelet);
-    Geometria->Fesul();
-  }
+  if (MegjVezAllapot.CBFelulett) Geometria->RajzolFesul(Muvelet);
   if (Muvelet == MuvKiemeles || Muvelet == MuvKijeloles || Muvelet == MuvKiemelesVissza)
     Geometria->ElekRajzolll(Muvelet);
   if (MegjVezAllapot.CBEredetiVElemek && TengelyKeresztRajzolas) {

@@ -13,6 +13,7 @@
 
 #include "display/MemoriaVaszon.h"
 #include "model/Osszetevok.h"
+#include "numerics/Matrixok.h"
 
 namespace {
 
@@ -119,6 +120,39 @@ TEST_F(Raszter, ClearingResetsEveryCellButKeepsTheBorder) {
   EXPECT_EQ(GazdaPuffer[I(2, 2)], nullptr);
   EXPECT_EQ(SzinPuffer[I(0, 0)], KeszSzin);
   EXPECT_EQ(SzinPuffer[I(W - 1, 4)], KeszSzin);
+}
+
+// A large image is cleared in bands of cells side by side: every cell of every buffer
+// and every edge mark, whichever band it falls in, on any number of threads.
+TEST_F(Raszter, ClearingALargeImageOnThreadsResetsEveryCell) {
+  constexpr int GW = 333, GH = 250;  // more cells than one band clears
+  Vaszon.Atmeretezes(GW, GH, Kivul);
+  PufferekLetrehozasa();
+  std::mt19937 g(17);
+  std::uniform_int_distribution<int> x(1, GW - 2), y(1, GH - 2);
+  const int Regi = SzalakSzama.load();
+  for (int Szalak : {1, 3, 15}) {
+    SCOPED_TRACE(std::to_string(Szalak) + " threads");
+    // Every row's first and last window cell (band borders fall anywhere), and random
+    // ones, written by the edge-storing operation.
+    TPixelek a({}, 0x123456);
+    auto Pont = [&a](int V, int F) { MuvElSzinMelysegGazda(&a, &a, V, 1.0f, F, NullVektor, 0x123456); };
+    for (int F = 1; F <= GH - 2; ++F) Pont(1, F), Pont(GW - 2, F);
+    for (int k = 0; k < 5000; ++k) Pont(x(g), y(g));
+    SzalakSzama = Szalak;
+    HatterSzin = 0x0A0B0C;
+    PufferekTorlese();
+    SzalakSzama = Regi;
+    int Rossz = 0;
+    for (int F = 0; F < GH; ++F)
+      for (int V = 0; V < GW; ++V) {
+        const std::size_t i = PufferIndex(V, F);
+        const bool Szel = V == 0 || F == 0 || V == GW - 1 || F == GH - 1;
+        Rossz += SzinPuffer[i] != (Szel ? KeszSzin : 0x0A0B0Cu) || MelysegPuffer[i] != TorloltMelyseg ||
+                 GazdaPuffer[i] != nullptr || ElPuffer[i] != nullptr || ElJelolt(i);
+      }
+    EXPECT_EQ(Rossz, 0);
+  }
 }
 
 TEST_F(Raszter, TinyImageHasNoWindowAndDrawsNothing) {

@@ -24,12 +24,14 @@ class SzalakRajzTeszt : public MegjelenitesTeszt, public ::testing::WithParamInt
     AktualisMuvelet = MuvSzinMelysegGazda;
     SavosSzinTablaValasztas(false);
     NezetHuzasKozben = false;
+    RajzolvaFesules = true;
     MegjelenitesTeszt::TearDown();
   }
+  // The random scene of the parameters, in its view.
+  void VeletlenJelenet(const TJelenet& J);
 };
 
-TEST_P(SzalakRajzTeszt, EveryBufferAndTheCanvasAreTheSameOnAnyNumberOfThreads) {
-  const TJelenet& J = GetParam();
+void SzalakRajzTeszt::VeletlenJelenet(const TJelenet& J) {
   Vaszon.Atmeretezes(J.Szelesseg, J.Magassag);
   PufferekLetrehozasa();
   std::mt19937 g(J.Mag);
@@ -67,7 +69,35 @@ TEST_P(SzalakRajzTeszt, EveryBufferAndTheCanvasAreTheSameOnAnyNumberOfThreads) {
   }
   NezetBeallitas({1.0, -2.0, 1.3}, {0.0, 0.0, 1.0});
   TeljesKepLetrehozas();
+}
+
+TEST_P(SzalakRajzTeszt, EveryBufferAndTheCanvasAreTheSameOnAnyNumberOfThreads) {
+  VeletlenJelenet(GetParam());
   SzalakSzerintEgyezik();
+}
+
+// On one thread a plate's small triangles are offered to their edges as they are
+// filled: the faces, and so every buffer and the canvas, are those of offering them
+// all after the fills. Each picture follows one of another view, so that an offer
+// that read its triangle's orientation or brightness before the fill would show.
+TEST_P(SzalakRajzTeszt, OfferingEachSmallTriangleAsItIsFilledGivesTheSamePicture) {
+  VeletlenJelenet(GetParam());
+  auto Kep = [](bool Egyutt, int Szalak) {
+    NezetBeallitas({-1.5, 0.7, -0.4}, {0.0, 1.0, 0.0});
+    TeljesKepLetrehozas();
+    // The view changes without a redraw between.
+    Ujrarajzolas = UresUjrarajzolas;
+    NezetBeallitas({1.0, -2.0, 1.3}, {0.0, 0.0, 1.0});
+    TeljesKepLetrehozas();
+    Ujrarajzolas = RajzKezeloUjrarajzolas;
+    RajzolvaFesules = Egyutt;
+    TPufferKep k = RajzoltPufferKep(Szalak);
+    RajzolvaFesules = true;
+    return k;
+  };
+  const TPufferKep Kulon = Kep(false, 1);
+  KepekEgyeznek(Kulon, Kep(true, 1));
+  KepekEgyeznek(Kulon, Kep(true, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TJelenet{64, 48, false, false, false, 1}, TJelenet{97, 61, true, false, false, 2},
                       TJelenet{200, 150, true, true, false, 3}, TJelenet{31, 211, true, false, true, 4},
                       TJelenet{320, 17, false, true, true, 5}, TJelenet{3, 3, true, false, false, 6},
-                      TJelenet{150, 120, true, false, false, 7}));
+                      TJelenet{150, 120, true, false, false, 7},
+                      // Large enough for the clearing to go in bands too.
+                      TJelenet{300, 230, true, true, false, 8}));
 
 // The plate model of the drag tests: a deformed strip of plates with a stress contour,
 // small on the screen (a few pixels per small triangle at most), with a plate drawn
