@@ -13,7 +13,6 @@
 #include <memory>
 #include <optional>
 #include <sstream>
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -869,25 +868,51 @@ bool TetelSzakaszok(std::string_view K, TTetelSzakaszok& T) {
   return Hely <= K.size();
 }
 
+// The full element view of an element, with one dynamic_cast per class: a cast that
+// held for one object holds for every object of exactly that type. With each class goes
+// what the caller keeps for it (Adat).
+template <class TAdat>
+class TOsztalyonkent {
+ public:
+  // Null for an element that is not a full one.
+  std::pair<const TVElemTeljes*, TAdat*> operator()(const TVElem* e) {
+    const std::type_info* t = &typeid(*e);
+    auto o = std::find_if(Ismert.begin(), Ismert.end(), [t](const TIsmert& i) { return i.Tipus == t; });
+    if (o == Ismert.end()) o = Ismert.insert(Ismert.end(), {t, dynamic_cast<const TVElemTeljes*>(e) != nullptr, {}});
+    if (!o->Teljes) return {nullptr, nullptr};
+    return {static_cast<const TVElemTeljes*>(e), &o->Adat};
+  }
+
+ private:
+  struct TIsmert {
+    const std::type_info* Tipus;
+    bool Teljes;
+    TAdat Adat;
+  };
+  std::vector<TIsmert> Ismert;
+};
+
 // The distinct-value lists as a build makes them: in the order in which the elements, in
 // list order, first use each value.
 void ErtekListakEpitese() {
   ListakTorlese();
-  // The parameters with a list are the same for every element of a class.
-  std::vector<std::pair<std::type_index, std::vector<int>>> Listasak;
+  // The parameters with a list, and their lists, are the same for every element of a
+  // class.
+  struct TListas {
+    int Index;
+    TErtekLista* Lista;
+  };
+  TOsztalyonkent<std::optional<std::vector<TListas>>> Osztalyok;
   for (int h = 0; h < VElemLista.Darab(); ++h) {
-    const auto* e = dynamic_cast<const TVElemTeljes*>(VElemLista[h]);
+    const auto [e, o] = Osztalyok(VElemLista[h]);
     if (!e) continue;
-    auto o = std::find_if(Listasak.begin(), Listasak.end(),
-                          [&](const auto& p) { return p.first == std::type_index(typeid(*e)); });
-    if (o == Listasak.end()) {
-      std::vector<int> Indexek;
+    if (!*o) {
+      o->emplace();
       for (int Index = 1; Index <= 255; ++Index)
-        if (e->GetParameterLista(Index)) Indexek.push_back(Index);
-      o = Listasak.emplace(Listasak.end(), std::type_index(typeid(*e)), std::move(Indexek));
+        if (TErtekLista* l = e->GetParameterLista(Index)) (*o)->push_back({Index, l});
     }
-    for (const int Index : o->second)
-      if (e->GetParamTipus(Index) == itValos) ErtekFelvetele(e->GetParameterLista(Index), e->GetParam(Index).ValosSzam);
+    for (const TListas& p : **o)
+      if (e->GetParamTipus(p.Index) == itValos) ErtekFelvetele(p.Lista, e->GetParam(p.Index).ValosSzam);
   }
 }
 
@@ -1130,8 +1155,9 @@ bool EpitesiRendbeAllithato() {
   // Only the nodes' pairs in the projection list: no element lays out a display triangle
   // (whose pairs and triangle lists follow the history of the actions).
   if (VektorParLista.size() != static_cast<std::size_t>(CsomoPontLista.Darab())) return false;
+  TOsztalyonkent<char> Osztalyok;
   for (int h = 0; h < VElemLista.Darab(); ++h) {
-    const auto* e = dynamic_cast<const TVElemTeljes*>(VElemLista[h]);
+    const TVElemTeljes* e = Osztalyok(VElemLista[h]).first;
     if (!e || e->GetGeometria()) return false;
   }
   // Every node where a build puts it: at its place, with no displacement shown.
