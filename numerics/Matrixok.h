@@ -108,6 +108,11 @@ struct TSzamMuveletek<TSzam> {
   static void SorraHozzaad(TSzorzatOsszeg* o, const TSzam& a, const TSzam* b, const THosszuSzam* bk, int n) {
     TSzorzatOsszeg::SorraHozzaad(o, a, b, bk, n);
   }
+  // s += a[k]·*b[k] for k < n, leaving out b[k] == kihagy; bk: the *b[k] unpacked, or null.
+  static void SorbanHozzaad(TSzorzatOsszeg& s, const TSzam* a, const TSzam* const* b, const THosszuSzam* bk,
+                            const TSzam* kihagy, int n) {
+    s.SorbanHozzaad(a, b, bk, kihagy, n);
+  }
   static void Hozzaad(TSzam& a, const TSzam& b) { SzamHozzaad(a, b); }
   static void Kivon(TSzam& a, const TSzam& b) { SzamKivon(a, b); }
   static void Oszt(TSzam& a, const TSzam& b) { SzamOszt(a, b); }

@@ -226,7 +226,7 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt,
   // per block (panelKicsomagolt from panelHely[k − lo] on, blokkKicsomagolt cell by cell).
   using K = typename M::TKicsomagolt;
   const bool kicsomagolva = M::KicsomagolvaOlvas();
-  std::vector<K> panelKicsomagolt, blokkKicsomagolt;
+  std::vector<K> panelKicsomagolt, blokkKicsomagolt, uKicsomagolt;
   std::vector<size_t> panelHely;
 
   // The last finished column, whose division by its pivot is still to be done.
@@ -391,6 +391,13 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt,
         const TBurkoltSor<T>& sk = sorok[size_t(k - 1)];
         u[size_t(k - j0)] = sk.Tarolja(j) ? &sk.E[size_t(j - sk.Elso)] : &nulla;
       }
+      // Read by every active row: unpacked once.
+      if constexpr (M::OsszefontOsszegek) {
+        if (kicsomagolva) {
+          uKicsomagolt.resize(u.size());
+          for (size_t k = 0; k < u.size(); ++k) M::Kicsomagol(u[k], 1, &uKicsomagolt[k]);
+        }
+      }
 
       // Each active row: its division at column j − 1 (done above for the block's first
       // column), then the block's terms of its sum at column j, the subtraction and
@@ -409,10 +416,16 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt,
           if (sp.Utolso() < j) sp.Kiterjeszt(j);
           const int e0 = sp.Elso;
           O& s = S[size_t(rekesz[size_t(csere[size_t(p - 1)])]) * size_t(bw) + size_t(j - j0)];
-          for (int k = std::max(j0, e0); k < j; ++k) {
-            const T* uk = u[size_t(k - j0)];
-            if (uk == &nulla) continue;
-            M::SzorzatotHozzaad(s, sp.E[size_t(k - e0)], *uk);
+          const int k0 = std::max(j0, e0);
+          if constexpr (M::OsszefontOsszegek) {
+            M::SorbanHozzaad(s, &sp.E[size_t(k0 - e0)], &u[size_t(k0 - j0)],
+                             kicsomagolva ? &uKicsomagolt[size_t(k0 - j0)] : nullptr, &nulla, j - k0);
+          } else {
+            for (int k = k0; k < j; ++k) {
+              const T* uk = u[size_t(k - j0)];
+              if (uk == &nulla) continue;
+              M::SzorzatotHozzaad(s, sp.E[size_t(k - e0)], *uk);
+            }
           }
           T& apj = sp.E[size_t(j - e0)];
           M::OsszegetKivon(apj, s);

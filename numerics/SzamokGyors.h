@@ -803,6 +803,18 @@ public:
     }
     SorraHozzaad(o, a, b, n);
   }
+  // s := s + a[k]·*b[k] for k = 0, 1, ..., n − 1 in turn, leaving out the k with
+  // b[k] == kihagy (an exact zero): one sum along a row. bk: the *b[k] unpacked by
+  // Kicsomagol at the same word length, or null; at the long word lengths the word
+  // length is then a constant for the whole row.
+  void SorbanHozzaad(const TSzam* a, const TSzam* const* b, const THosszuSzam* bk, const TSzam* kihagy, int n) {
+    if (bk && TSzamGyors::HosszuSzoHossz(SzoHossz)) {
+      TSzamGyors::HosszanAllando(SzoHossz, [&](auto s) { SorbanLepH<s()>(a, b, bk, kihagy, n); });
+      return;
+    }
+    for (int k = 0; k < n; ++k)
+      if (b[k] != kihagy) Hozzaad(a[k], *b[k]);
+  }
   // o[i] := o[i] + *p[i]·b, and p[i] moves to the next cell, for i < n.
   static void MutatokkalHozzaad(TSzorzatOsszeg* o, const TSzam** p, const TSzam& b, int n) {
     if (TSzamGyors::Rovid(b)) [[likely]] {
@@ -888,6 +900,16 @@ private:
         o[i].HosszanLep<S>(x, TSzamGyors::KicsomagolH(b[i]));
       else
         o[i].LassanHozzaad(a, b[i]);
+    }
+  }
+  template <int S>
+  void SorbanLepH(const TSzam* a, const TSzam* const* b, const THosszuSzam* bk, const TSzam* kihagy, int n) {
+    for (int k = 0; k < n; ++k) {
+      if (b[k] == kihagy) continue;
+      if (!FAltalanos && bk[k].H != Jelolt.H && TSzamGyors::Belso(a[k])) [[likely]]
+        HosszanLep<S>(TSzamGyors::KicsomagolH(a[k]), bk[k]);
+      else
+        LassanHozzaad(a[k], *b[k]);
     }
   }
   // One term at each long word length, for the sums that take their terms one by one.
