@@ -485,30 +485,17 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt,
       bUtolso[size_t(j - j0)] = utolsoP;
       // Its upper cells within the block: the sums over k < j0 go on with the block's rows.
       O* sajat = &S[size_t(rekesz[size_t(csere[size_t(j - 1)])]) * size_t(bw)];
-      // At the long word lengths row by row of the block's finished rows (each sum
-      // still in the order of k), where a single term would pay for its word length.
-      const int cVege = std::min(j1, utolsoP);
-      if (!kicsomagolva) {
-        for (int c = j + 1; c <= cVege; ++c) {
-          Ellenoriz<T>();
-          O& s = sajat[c - j0];
-          for (int k = std::max(j0, fp); k < j; ++k) {
-            const T& ajk = sj.E[size_t(k - fp)];
-            if (M::NullaE(ajk)) continue;
-            const TBurkoltSor<T>& sk = sorok[size_t(k - 1)];
-            if (sk.Tarolja(c)) M::SzorzatotHozzaad(s, ajk, sk.E[size_t(c - sk.Elso)]);
-          }
-        }
-      }
-      for (int k = std::max(j0, fp); kicsomagolva && k < j && j < cVege; ++k) {
+      for (int c = j + 1; c <= std::min(j1, utolsoP); ++c) {
         Ellenoriz<T>();
-        const T& ajk = sj.E[size_t(k - fp)];
-        if (M::NullaE(ajk)) continue;
-        const TBurkoltSor<T>& sk = sorok[size_t(k - 1)];
-        const int c0 = std::max(j + 1, sk.Elso), c1 = std::min(cVege, sk.Utolso());
-        if (c0 <= c1) SorraHozzaad<T>(&sajat[c0 - j0], ajk, &sk.E[size_t(c0 - sk.Elso)], nullptr, c1 - c0 + 1);
+        O& s = sajat[c - j0];
+        for (int k = std::max(j0, fp); k < j; ++k) {
+          const T& ajk = sj.E[size_t(k - fp)];
+          if (M::NullaE(ajk)) continue;
+          const TBurkoltSor<T>& sk = sorok[size_t(k - 1)];
+          if (sk.Tarolja(c)) M::SzorzatotHozzaad(s, ajk, sk.E[size_t(c - sk.Elso)]);
+        }
+        M::OsszegetKivon(sj.E[size_t(c - fp)], s);
       }
-      for (int c = j + 1; c <= cVege; ++c) M::OsszegetKivon(sj.E[size_t(c - fp)], sajat[c - j0]);
       jp = j;
       pivotP = sj.E[size_t(j - fp)];
     }
