@@ -418,8 +418,9 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt,
           O& s = S[size_t(rekesz[size_t(csere[size_t(p - 1)])]) * size_t(bw) + size_t(j - j0)];
           const int k0 = std::max(j0, e0);
           if constexpr (M::OsszefontOsszegek) {
-            M::SorbanHozzaad(s, &sp.E[size_t(k0 - e0)], &u[size_t(k0 - j0)],
-                             kicsomagolva ? &uKicsomagolt[size_t(k0 - j0)] : nullptr, &nulla, j - k0);
+            // Pointers, not cells: the row may be empty (k0 = j) and u with it.
+            M::SorbanHozzaad(s, sp.E.data() + (k0 - e0), u.data() + (k0 - j0),
+                             kicsomagolva ? uKicsomagolt.data() + (k0 - j0) : nullptr, &nulla, j - k0);
           } else {
             for (int k = k0; k < j; ++k) {
               const T* uk = u[size_t(k - j0)];
