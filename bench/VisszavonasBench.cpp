@@ -140,6 +140,19 @@ void BM_VisszavonasTobbTorlesUtan(benchmark::State& State) {
 }
 BENCHMARK(BM_VisszavonasTobbTorlesUtan)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// An element's end in the middle moved onto the node beside it (the end joins that node,
+// its old node stays with the elements it holds), then back.
+void BM_VisszavonasVegMozgatasUtan(benchmark::State& State) {
+  bool Oda = true;
+  ElsoVisszavonas(State, [&] {
+    TVElem* e = VElemLista[VElemLista.Darab() / 2];
+    const T3DVektor P = e->CsomoPontok[1]->GetEredetiHelyVek();
+    e->SetParam(4, InformacioVektor({P.A, P.B + (Oda ? 1.0 : -1.0), P.C}));
+    Oda = !Oda;
+  });
+}
+BENCHMARK(BM_VisszavonasVegMozgatasUtan)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 // Undo and redo in turn of a deletion in the middle.
 void BM_VisszavonasTorlesUjra(benchmark::State& State) {
   VisszaEsUjra(State, [] { delete VElemLista[VElemLista.Darab() / 2]; });
