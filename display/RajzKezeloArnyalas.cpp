@@ -1521,7 +1521,10 @@ class TArnyalo : public THaromszogKijelzo {
   // clipped edges, which the fill and the offer clip alike.
   void OsztottRajzolFesul(TOsztottHaromSzog& O, TInterfeszFuggveny Muv) override {
     const TIras I = KitolthetoE(Muv) ? KitoltesIrasa(Muv) : irAltalanos;
-    if (I == irAltalanos || !RajzolvaFesules || Kesleltetes.Aktiv || DurvanRajzolando(O)) {
+    // On the coarse grid the triangles are offered with their fills.
+    if (I != irAltalanos && DurvanRajzolando(O))
+      if (TBelsoElBlokk* B = Blokkja(O)) return DurvaRajzolas(O, *B, Muv, I);
+    if (I == irAltalanos || !RajzolvaFesules || Kesleltetes.Aktiv) {
       OsztottRajzol(O, Muv);
       OsztottFesul(O);
       return;
