@@ -1,8 +1,9 @@
 // One undo step on a model of n elements: recording the model's image after an action,
 // restoring a step (undo and redo in turn, so that after the first every restore starts
-// from the model the last one built), and the first undo after an action (the model in
-// memory was made by the action: the step is built in full). The model is a frame of
-// beams on a square grid with supports at its feet and a load on every node of its top.
+// from the model the last one built), and the first undo after an action, on the model
+// the action made: a changed value, an added element, a deleted first element (the step
+// is built in full). The model is a frame of beams on a square grid with supports at its
+// feet and a load on every node of its top.
 #include <benchmark/benchmark.h>
 
 #include "elements/VElemek.h"
@@ -88,15 +89,15 @@ void BM_VisszavonasVisszaallitas(benchmark::State& State) {
 }
 BENCHMARK(BM_VisszavonasVisszaallitas)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-void BM_VisszavonasMuveletUtan(benchmark::State& State) {
+// The first undo after an action (untimed) on a frame of n elements.
+template <class TMuvelet>
+void ElsoVisszavonas(benchmark::State& State, TMuvelet Muvelet) {
   MunkamenetAlaphelyzet();
   Keret(static_cast<int>(State.range(0)));
   VisszavonasAlaphelyzet();
-  double Ertek = 2.0;
   for (auto _ : State) {
     State.PauseTiming();
-    Ertek += 1.0;
-    TeherLista[0]->SetParam(8, InformacioValos(Ertek));
+    Muvelet();
     VisszavonasiLepes();
     State.ResumeTiming();
     benchmark::DoNotOptimize(Visszavonas());
@@ -105,6 +106,25 @@ void BM_VisszavonasMuveletUtan(benchmark::State& State) {
   MunkamenetAlaphelyzet();
   VisszavonasAlaphelyzet();
 }
+
+// A load's value changed.
+void BM_VisszavonasMuveletUtan(benchmark::State& State) {
+  double Ertek = 2.0;
+  ElsoVisszavonas(State, [&] { TeherLista[0]->SetParam(8, InformacioValos(Ertek += 1.0)); });
+}
 BENCHMARK(BM_VisszavonasMuveletUtan)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// An element added at the end: just that element and its new node are freed.
+void BM_VisszavonasLetrehozasUtan(benchmark::State& State) {
+  ElsoVisszavonas(State, [] { Gerenda({-5, -5, 0}, {-5, -5, 1}); });
+}
+BENCHMARK(BM_VisszavonasLetrehozasUtan)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The first element deleted: the step differs in more than a tail, so it is built in full
+// from its image.
+void BM_VisszavonasTorlesUtan(benchmark::State& State) {
+  ElsoVisszavonas(State, [] { delete VElemLista[0]; });
+}
+BENCHMARK(BM_VisszavonasTorlesUtan)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

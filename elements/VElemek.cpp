@@ -101,7 +101,8 @@ class TOszlopKeszlet {
         std::unique_ptr<TMatrix> m = std::move(Lista.back());
         Lista.pop_back();
         --Darab;
-        m->Nullaz();
+        // Every row holds its one cell (see Megfelelo): zeroing it is zeroing the column.
+        for (TBurkoltSor<double>& s : m->Sorok()) s.E[0] = 0.0;
         return m;
       }
     }

@@ -3,6 +3,7 @@
 #include "model/Folyam.h"
 
 #include <bit>
+#include <cstring>
 
 namespace {
 
@@ -14,7 +15,11 @@ void Bajtokra(T x, unsigned char* b) {
 template <typename T>
 T Bajtokbol(const unsigned char* b) {
   T x = 0;
-  for (std::size_t n = 0; n < sizeof(T); ++n) x |= static_cast<T>(b[n]) << (8 * n);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&x, b, sizeof x);  // the file's order is the machine's
+  } else {
+    for (std::size_t n = 0; n < sizeof(T); ++n) x |= static_cast<T>(b[n]) << (8 * n);
+  }
   return x;
 }
 
@@ -23,6 +28,8 @@ T Bajtokbol(const unsigned char* b) {
 TFolyam::TFolyam(std::istream& Be) : Be(&Be) {}
 TFolyam::TFolyam(std::ostream& Ki) : Ki(&Ki) {}
 TFolyam::TFolyam(std::iostream& BeKi) : Be(&BeKi), Ki(&BeKi) {}
+TFolyam::TFolyam(std::string_view Bajtok)
+    : Eleje(Bajtok.data()), Poz(Bajtok.data()), Vege(Bajtok.data() + Bajtok.size()) {}
 
 void TFolyam::IrBajtok(const void* Adat, std::size_t Hossz) {
   if (Ki == nullptr || HibaTortent) {
@@ -56,6 +63,15 @@ void TFolyam::IrVektor(const T3DVektor& v) {
 }
 
 bool TFolyam::OlvasBajtok(void* Adat, std::size_t Hossz) {
+  if (Eleje != nullptr && !HibaTortent) {
+    if (static_cast<std::size_t>(Vege - Poz) < Hossz) {
+      HibaTortent = true;
+      return false;
+    }
+    if (Hossz > 0) std::memcpy(Adat, Poz, Hossz);
+    Poz += Hossz;
+    return true;
+  }
   if (Be == nullptr || HibaTortent) {
     HibaTortent = true;
     return false;

@@ -7,11 +7,15 @@
 #include <cstdint>
 #include <istream>
 #include <ostream>
+#include <string_view>
 
 #include "numerics/Vektorok3D.h"
 
 // Reads from a std::istream, writes to a std::ostream, or both on a std::iostream.
-// The stream is not owned and must outlive the TFolyam.
+// The stream is not owned and must outlive the TFolyam. Over bytes in memory (which the
+// caller keeps alive) it only reads, with no stream between: a record of a model image is
+// read that way, many small reads that a stream's checks would make cost more than the
+// record itself.
 // Reading: every Olvas... returns False when the stream ends early or fails; the
 // destination is then left unchanged and the TFolyam stays failed (Hibas), so a reader
 // may check once after a whole record. Writing to a failed stream is likewise recorded.
@@ -21,6 +25,7 @@ class TFolyam {
   explicit TFolyam(std::istream& Be);
   explicit TFolyam(std::ostream& Ki);
   explicit TFolyam(std::iostream& BeKi);
+  explicit TFolyam(std::string_view Bajtok);
 
   void IrBajt(std::uint8_t x);
   void IrBool(bool x);
@@ -39,9 +44,14 @@ class TFolyam {
 
   // True once any read or write has failed.
   bool Hibas() const { return HibaTortent; }
+  // Over bytes in memory: how many were read so far (a failed read takes none).
+  std::size_t OlvasottBajtok() const { return static_cast<std::size_t>(Poz - Eleje); }
 
  private:
   std::istream* Be = nullptr;
+  const char* Eleje = nullptr;  // the bytes in memory; null with a stream
+  const char* Poz = nullptr;
+  const char* Vege = nullptr;
   std::ostream* Ki = nullptr;
   bool HibaTortent = false;
 };

@@ -771,6 +771,17 @@ void CsomoPontHozzarendel(TVElem* e, int a, const T3DVektor& P) {
   Uj->TKKooRFriss();
 }
 
+void CsomoPontraKapcsolas(TVElem* e, int a, TCsomoPont* n) {
+  ELLENORIZ(e != nullptr && a >= 1 && a <= static_cast<int>(e->CsomoPontok.size()));
+  ELLENORIZ(n != nullptr && MasolasFazis == 0 && e->CsomoPontok[static_cast<std::size_t>(a - 1)] == nullptr);
+  const int Hely = n->ModellListaHelye();
+  ELLENORIZ(Hely >= 0 && Hely < CsomoPontLista.Darab() && CsomoPontLista[Hely] == n);
+  n->Szfokokk.Egyesit(e->SzabadsagFokFajtai(a));
+  n->KapcsolodoVElemek.push_back(e);
+  e->CsomoPontok[static_cast<std::size_t>(a - 1)] = n;
+  n->TKKooRFriss();
+}
+
 void CsomoPontLevalaszt(TVElem* e, int a) {
   ELLENORIZ(e != nullptr && a >= 1 && a <= static_cast<int>(e->CsomoPontok.size()));
   TCsomoPont* n = e->CsomoPontok[static_cast<std::size_t>(a - 1)];
@@ -813,13 +824,19 @@ void CsomoPontokTorlese() {
   // after a model file restored its node numbers).
   // A sorted array of the nodes' pairs is searched rather than a hash set, which would
   // allocate a bucket per node on every clear.
-  std::vector<const TVektorPar*> Parok;
-  Parok.reserve(static_cast<std::size_t>(CsomoPontLista.Darab()));
-  for (int h = 0; h < CsomoPontLista.Darab(); ++h) Parok.push_back(CsomoPontLista[h]->GetMegjHelyMutato());
-  std::sort(Parok.begin(), Parok.end(), std::less<>());
-  std::erase_if(VektorParLista, [&Parok](const TVektorPar* p) {
-    return std::binary_search(Parok.begin(), Parok.end(), p, std::less<>());
-  });
+  // Every node's pair is in the list: when the list holds no more than the nodes have,
+  // it holds just theirs.
+  if (VektorParLista.size() == static_cast<std::size_t>(CsomoPontLista.Darab())) {
+    VektorParLista.clear();
+  } else {
+    std::vector<const TVektorPar*> Parok;
+    Parok.reserve(static_cast<std::size_t>(CsomoPontLista.Darab()));
+    for (int h = 0; h < CsomoPontLista.Darab(); ++h) Parok.push_back(CsomoPontLista[h]->GetMegjHelyMutato());
+    std::sort(Parok.begin(), Parok.end(), std::less<>());
+    std::erase_if(VektorParLista, [&Parok](const TVektorPar* p) {
+      return std::binary_search(Parok.begin(), Parok.end(), p, std::less<>());
+    });
+  }
   CsomoPontLista.IndexUrites();
   while (!CsomoPontLista.Ures()) delete CsomoPontLista.Utolso();
 }

@@ -312,6 +312,11 @@ TCsomoPont* CsomoPontLetrehozasa(const T3DVektor& P);
 int CsomoPontKeres(const T3DVektor& P, int n);
 // Attaches node position a (1-based) of element e to the node at P.
 void CsomoPontHozzarendel(TVElem* e, int a, const T3DVektor& P);
+// Attaches the empty node position a (1-based) of element e to node n of the model, as
+// CsomoPontHozzarendel does when the node it finds at n's place is n. For a builder that
+// knows each end's node already (the model-file reader: a file it accepts holds no two
+// nodes within the tolerance), so no search is needed; never while copies are placed.
+void CsomoPontraKapcsolas(TVElem* e, int a, TCsomoPont* n);
 // Detaches node position a of e: e leaves the node's element list and its entry
 // becomes null; a node left without elements is destroyed, otherwise its Szfokokk is
 // rebuilt.

@@ -63,6 +63,9 @@ struct TSzamMuveletek<double> {
   static void OsszegetKivon(double& a, double s) { a = a - s; }
   // Whether the decomposition forms the sums of one column's rows side by side.
   static constexpr bool OsszefontOsszegek = false;
+  // Reals have no unpacked form of their own (see TSzamMuveletek<TSzam>).
+  struct TKicsomagolt {};
+  static bool KicsomagolvaOlvas() { return false; }
   static void Hozzaad(double& a, double b) { a = a + b; }
   static void Kivon(double& a, double b) { a = a - b; }
   static void Oszt(double& a, double b) {
@@ -96,6 +99,14 @@ struct TSzamMuveletek<TSzam> {
   }
   static void MutatokkalHozzaad(TSzorzatOsszeg* o, const TSzam** p, const TSzam& b, int n) {
     TSzorzatOsszeg::MutatokkalHozzaad(o, p, b, n);
+  }
+  // Rows that many sums read, unpacked once (when KicsomagolvaOlvas), and the row of
+  // sums that reads its factors from such a copy.
+  using TKicsomagolt = THosszuSzam;
+  static bool KicsomagolvaOlvas() { return TSzorzatOsszeg::KicsomagolvaOlvas(); }
+  static void Kicsomagol(const TSzam* b, int n, THosszuSzam* ki) { TSzorzatOsszeg::Kicsomagol(b, n, ki); }
+  static void SorraHozzaad(TSzorzatOsszeg* o, const TSzam& a, const TSzam* b, const THosszuSzam* bk, int n) {
+    TSzorzatOsszeg::SorraHozzaad(o, a, b, bk, n);
   }
   static void Hozzaad(TSzam& a, const TSzam& b) { SzamHozzaad(a, b); }
   static void Kivon(TSzam& a, const TSzam& b) { SzamKivon(a, b); }

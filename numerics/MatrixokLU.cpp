@@ -105,12 +105,16 @@ inline void Ellenoriz() {
 constexpr int NagyLepesReszei = 8;
 constexpr int OszlopLepesReszei = 3;
 
-// o[i] += a·b[i] for i < h, each sum on its own.
+// o[i] += a·b[i] for i < h, each sum on its own; bk: b unpacked, or null.
 template <class T>
-void SorraHozzaad(typename TSzamMuveletek<T>::TOsszeg* o, const T& a, const T* b, int h) {
+void SorraHozzaad(typename TSzamMuveletek<T>::TOsszeg* o, const T& a, const T* b,
+                  const typename TSzamMuveletek<T>::TKicsomagolt* bk, int h) {
   using M = TSzamMuveletek<T>;
   if constexpr (M::OsszefontOsszegek) {
-    M::SorraHozzaad(o, a, b, h);
+    if (bk)
+      M::SorraHozzaad(o, a, b, bk, h);
+    else
+      M::SorraHozzaad(o, a, b, h);
   } else {
     for (int i = 0; i < h; ++i) M::SzorzatotHozzaad(o[i], a, b[i]);
   }
@@ -217,6 +221,13 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt,
   std::vector<int> bElso, bUtolso;   // first column and last upper column of the block's rows
   std::vector<O> felso;              // the upper-part sums right of the block, by column
   std::vector<T> blokkOszlopok;      // the block rows' lower cells, column by column
+  // The panel and the block's columns are read by every row or column of their step:
+  // where the number type reads faster from an unpacked copy, they are unpacked once
+  // per block (panelKicsomagolt from panelHely[k − lo] on, blokkKicsomagolt cell by cell).
+  using K = typename M::TKicsomagolt;
+  const bool kicsomagolva = M::KicsomagolvaOlvas();
+  std::vector<K> panelKicsomagolt, blokkKicsomagolt;
+  std::vector<size_t> panelHely;
 
   // The last finished column, whose division by its pivot is still to be done.
   int jp = 0;
@@ -245,6 +256,12 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt,
       const TBurkoltSor<T>& sx = sorok[size_t(j0 + x - 1)];
       for (int k = bElso[size_t(x)]; k < j0 + x; ++k)
         blokkOszlopok[size_t(k - kMin) * size_t(db) + size_t(x)] = sx.E[size_t(k - sx.Elso)];
+    }
+    if constexpr (M::OsszefontOsszegek) {
+      if (kicsomagolva) {
+        blokkKicsomagolt.resize(blokkOszlopok.size());
+        M::Kicsomagol(blokkOszlopok.data(), int(blokkOszlopok.size()), blokkKicsomagolt.data());
+      }
     }
     // Work of a column: the rows k that reach it.
     kulonbseg.assign(size_t(szel) + 1, 0);
@@ -275,12 +292,14 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt,
           if (k == jUtolso) break;
         }
         const int hatar = std::min(c1, sk.Utolso());
-        const T* lk = &blokkOszlopok[size_t(k - kMin) * size_t(db) + size_t(x0)];
+        const size_t lHely = size_t(k - kMin) * size_t(db) + size_t(x0);
+        const T* lk = &blokkOszlopok[lHely];
+        const K* lkk = kicsomagolva ? &blokkKicsomagolt[lHely] : nullptr;
         for (int c = c0; c <= hatar; ++c) {
           Ellenoriz<T>();
           const T& akc = sk.E[size_t(c - sk.Elso)];
           if (M::NullaE(akc)) continue;
-          SorraHozzaad<T>(&oszlopSzum[size_t(c - c0) * size_t(db) + size_t(x0)], akc, lk, db - x0);
+          SorraHozzaad<T>(&oszlopSzum[size_t(c - c0) * size_t(db) + size_t(x0)], akc, lk, lkk, db - x0);
         }
       }
     });
@@ -312,6 +331,20 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt,
         panelHossz[size_t(k - lo)] = h;
       }
     }
+    if constexpr (M::OsszefontOsszegek) {
+      if (kicsomagolva) {
+        panelHely.assign(size_t(j0 - lo), 0);
+        size_t db = 0;
+        for (int k = lo; k < j0; ++k) {
+          panelHely[size_t(k - lo)] = db;
+          db += size_t(panelHossz[size_t(k - lo)]);
+        }
+        panelKicsomagolt.resize(db);
+        for (int k = lo; k < j0; ++k)
+          if (panelHossz[size_t(k - lo)] > 0)
+            M::Kicsomagol(panel[size_t(k - lo)], panelHossz[size_t(k - lo)], &panelKicsomagolt[panelHely[size_t(k - lo)]]);
+      }
+    }
 
     // One parallel step: each row of the block divides its cell of column j0 − 1 and
     // forms its sums over the finished columns k < j0 for all the block's columns,
@@ -333,7 +366,8 @@ int BurkoltLUBontas(TBurkoltMatrix<T>& A, std::vector<int>& csere, int* megallt,
           if (h == 0) continue;
           const T& apk = sp.E[size_t(k - sp.Elso)];
           if (M::NullaE(apk)) continue;
-          SorraHozzaad<T>(s, apk, panel[size_t(k - lo)], h);
+          SorraHozzaad<T>(s, apk, panel[size_t(k - lo)],
+                          kicsomagolva ? &panelKicsomagolt[panelHely[size_t(k - lo)]] : nullptr, h);
         }
       }
     });

@@ -713,7 +713,7 @@ TSzam TSzorzatOsszeg::Ertek() const {
   if (!FHosszu) {
     TSzamGyors::Becsomagol(a, F);
   } else if (!FAltalanos) {
-    TSzamGyors::BecsomagolH(a, G);
+    TSzamGyors::BecsomagolH(a, TSzamGyors::Visszatol(G));
   } else {
     a = FSzam;
   }
@@ -735,7 +735,7 @@ void TSzorzatOsszeg::LassanHozzaad(const TSzam& a, const TSzam& b) {
     FHosszu = false;
     FAltalanos = false;
   } else if (TSzamGyors::HosszuSzoHossz(SzoHossz) && TSzamGyors::Belso(FSzam)) {
-    G = TSzamGyors::KicsomagolH(FSzam);
+    G = TSzamGyors::Eltol(TSzamGyors::KicsomagolH(FSzam));
     FAltalanos = false;
   }
 }

@@ -6,7 +6,10 @@
 // digit for digit.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 
 #include "numerics/Szamok.h"
 
@@ -22,6 +25,16 @@ struct TRovidSzam {
 // [10^17, 10^18) and L < 10^18 (the four cells side by side), or H = L = 0, K = 0,
 // Elojel true for +0.
 struct THosszuSzam {
+  uint64_t H, L;
+  int32_t K;
+  bool Elojel;
+};
+
+// A long number one digit up, as the running sums keep it: ±(H·10^18 + L) ×
+// 10^(K − 37) with H in [10^18, 10^19), the mantissa of THosszuSzam times ten, or
+// H = L = 0, K = 0, Elojel true for +0. A step of a sum then aligns and rounds its
+// operands without shifting each by a digit first.
+struct TEltoltSzam {
   uint64_t H, L;
   int32_t K;
   bool Elojel;
@@ -43,6 +56,10 @@ struct TTablak {
   // the multiplier is 0, as n < 10^19.
   uint64_t Szorzo[20];
   uint8_t Tolas[20];
+  // ⌊n / 10^k⌋ = ⌊⌊n / 2^k⌋ · Szorzo5[k] / 2^(64 + Tolas5[k])⌋ for every n < 2^64,
+  // 1 ≤ k ≤ 18.
+  uint64_t Szorzo5[19];
+  uint8_t Tolas5[19];
 };
 
 inline constexpr TTablak Tablak = [] {
@@ -58,6 +75,20 @@ inline constexpr TTablak Tablak = [] {
     if (m >= (U128(1) << 64) || m * d - ketto > (U128(1) << l)) throw "reciprocal out of range";
     t.Szorzo[k] = uint64_t(m);
     t.Tolas[k] = uint8_t(l);
+  }
+  // ⌊n / 10^k⌋ = ⌊⌊n / 2^k⌋ / 5^k⌋, and ⌊n / 2^k⌋ < 2^N with N = 64 − k: with
+  // 2^l ≥ 5^k the multiplier m = ⌈2^(N+l) / 5^k⌉ errs by less than 5^k ≤ 2^l, which
+  // is exact for every such quotient.
+  for (int k = 1; k < 19; ++k) {
+    U128 d = 1;
+    for (int i = 0; i < k; ++i) d *= 5;
+    int l = 0;
+    while ((U128(1) << l) < d) ++l;
+    const U128 ketto = U128(1) << (64 - k + l);
+    const U128 m = (ketto + d - 1) / d;
+    if (m >= (U128(1) << 64) || l < k || m * d - ketto > (U128(1) << l)) throw "reciprocal out of range";
+    t.Szorzo5[k] = uint64_t(m);
+    t.Tolas5[k] = uint8_t(l - k);
   }
   return t;
 }();
@@ -77,6 +108,11 @@ struct TSzamGyors {
   // power of ten that varies from operation to operation.
   static uint64_t Oszt10(uint64_t n, int k) {
     return uint64_t((U128(n << 3) * Tablak.Szorzo[k]) >> 64) >> Tablak.Tolas[k];
+  }
+
+  // ⌊n / 10^k⌋ for any n and 1 ≤ k ≤ 18.
+  static uint64_t Oszt10Nagy(uint64_t n, int k) {
+    return uint64_t((U128(n >> k) * Tablak.Szorzo5[k]) >> 64) >> Tablak.Tolas5[k];
   }
 
   static bool Rovid(const TSzam& a) { return a.FCellakSzama <= 2; }
@@ -120,6 +156,9 @@ struct TSzamGyors {
     return nem ^ ((nem ^ igen) & (0 - uint64_t(c)));
 #endif
   }
+
+  // c ? v : 0 without a jump (a carry of a long sum is as likely as not).
+  static uint64_t Ha(bool c, uint64_t v) { return (0 - uint64_t(c)) & v; }
 
   // u (19 digits, the last one deciding) rounded half away to S digits and
   // scaled to 18; a carry into a 19th digit raises k.
@@ -243,7 +282,20 @@ struct TSzamGyors {
   // 18-digit halves, every step 64-bit arithmetic or a 128-bit product, and the
   // divisions by powers of ten are multiplications.
 
+  // A long number as it is stored, or one digit up as the running sums keep it.
+  template <bool Eltolva>
+  using THosszuForma = std::conditional_t<Eltolva, TEltoltSzam, THosszuSzam>;
+
   static bool HosszuSzoHossz(int s) { return unsigned(s - 19) <= unsigned(9 * BelsoCellak - 19); }
+  // f(std::integral_constant<int, s>{}) for a long word length s: the word length
+  // as a constant for a whole row of terms, so that the rounding position and its
+  // powers of ten are constants.
+  template <class F>
+  static void HosszanAllando(int s, F&& f) {
+    [&]<int... I>(std::integer_sequence<int, I...>) {
+      (void)((s == 19 + I ? (f(std::integral_constant<int, 19 + I>{}), true) : false) || ...);
+    }(std::make_integer_sequence<int, 9 * BelsoCellak - 18>{});
+  }
   // The cells live inside the value (at most four of them).
   static bool Belso(const TSzam& a) { return !a.FKupacon; }
 
@@ -278,16 +330,22 @@ struct TSzamGyors {
 
   // ±(h·10^18 + l) × 10^(k − 37), h of 19 digits, rounded half away from zero to
   // s (19..36) digits: the (s+1)-th digit decides, and 37 − s ≤ 18 digits of l go.
-  [[gnu::always_inline]] static THosszuSzam Kerekit37(uint64_t h, uint64_t l, int64_t k, bool elojel, int s) {
-    const int ejt = 37 - s;
-    l = Oszt10(l + 5 * Tablak.Tiz64[ejt - 1], ejt) * Tablak.Tiz64[ejt];
-    const bool atvitel = l >= E18;
-    l -= atvitel ? E18 : 0;
+  // Only the digits of l from the deciding one up reach the result. S non-zero: the
+  // word length as a constant (s is then S), 0: the word length s at run time; so
+  // also below.
+  template <int S = 0>
+  [[gnu::always_inline]] static THosszuSzam Kerekit37(uint64_t h, uint64_t l, int64_t k, bool elojel, int s = S) {
+    const int ejt = 37 - (S ? S : s);
+    // The kept digits of l as an integer of 18 − ejt digits (a carry beyond them
+    // goes to h), scaled back to their place one digit lower, as h loses one.
+    uint64_t m = Oszt10(l + 5 * Tablak.Tiz64[ejt - 1], ejt);
+    const bool atvitel = m >= Tablak.Tiz64[18 - ejt];
+    m -= Ha(atvitel, Tablak.Tiz64[18 - ejt]);
     h += atvitel;
     if (h >= 10 * E18) [[unlikely]]
       return Hosszut(E17, 0, k + 1, elojel);
     const uint64_t hq = h / 10;
-    return Hosszut(hq, (h - 10 * hq) * E17 + l / 10, k, elojel);
+    return Hosszut(hq, (h - 10 * hq) * E17 + m * Tablak.Tiz64[ejt - 1], k, elojel);
   }
 
   // ⌊n / 10^18⌋ and the remainder, for a quotient below 2^64: division by the
@@ -313,43 +371,73 @@ struct TSzamGyors {
     return q1;
   }
 
-  // x · y rounded to s (19..36) digits.
-  [[gnu::always_inline]] static THosszuSzam SzorozH(const THosszuSzam& x, const THosszuSzam& y, int s) {
-    if ((x.H == 0) | (y.H == 0)) [[unlikely]]
-      return {0, 0, 0, true};
+  // x · y rounded to s (19..36) digits, every partial product formed.
+  [[gnu::noinline]] static THosszuSzam SzorozPontosan(const THosszuSzam& x, const THosszuSzam& y, int s) {
     // The product of two 36-digit mantissas has 71 or 72 digits: p3 p2 p1 p0 in
     // 18-digit limbs, p3 of 17 or 18 digits; p0 only carries into p1. The three
     // partial products are split on their own (no split waits for another's
     // carry), and the carries follow as comparisons.
-    uint64_t p1 = 0, p2, p0, kozep0 = 0, kozep1 = 0, also1 = 0;
-    if ((x.L | y.L) != 0) {
-      also1 = Oszt18(U128(x.L) * y.L, p0);
-      kozep1 = Oszt18(U128(x.H) * y.L + U128(x.L) * y.H, kozep0);
-    }
-    uint64_t felso0;
+    uint64_t p0, kozep0, felso0;
+    const uint64_t also1 = Oszt18(U128(x.L) * y.L, p0);
+    const uint64_t kozep1 = Oszt18(U128(x.H) * y.L + U128(x.L) * y.H, kozep0);
     const uint64_t felso1 = Oszt18(U128(x.H) * y.H, felso0);
-    p1 = kozep0 + also1;  // below 2·10^18
+    uint64_t p1 = kozep0 + also1;  // below 2·10^18
     const bool c1 = p1 >= E18;
-    p1 -= c1 ? E18 : 0;
-    p2 = felso0 + kozep1 + c1;  // below 3·10^18 + 1
+    p1 -= Ha(c1, E18);
+    uint64_t p2 = felso0 + kozep1 + c1;  // below 3·10^18 + 1
     const uint64_t c2 = uint64_t(p2 >= E18) + uint64_t(p2 >= 2 * E18);
     p2 -= c2 * E18;
-    const uint64_t p3 = felso1 + c2;
-    // The leading 37 digits: with 72 digits p3, p2 and the top digit of p1, with
-    // 71 digits one digit more of each.
-    int64_t k = int64_t(x.K) + y.K;
-    uint64_t h, l;
-    if (p3 >= E17) {
-      const uint64_t q = Oszt10(p2, 17);
-      h = p3 * 10 + q;
-      l = (p2 - q * E17) * 10 + Oszt10(p1, 17);
-    } else {
-      const uint64_t q = Oszt10(p2, 16);
-      h = p3 * 100 + q;
-      l = (p2 - q * Tablak.Tiz64[16]) * 100 + Oszt10(p1, 16);
-      --k;
+    return SzorzatKerekit<>(felso1 + c2, p2, p1, int64_t(x.K) + y.K, x.Elojel == y.Elojel, s);
+  }
+
+  // The product p3 p2 p1 (18-digit limbs below p3) × 10^(k − 72), rounded to s
+  // digits: the leading 37 digits are, with 72 digits, p3, p2 and the top digit of
+  // p1, with 71 digits one digit more of each; the two cases share one path (which
+  // one it is is as likely as not).
+  template <int S = 0, bool Eltolva = false>
+  [[gnu::always_inline]] static THosszuForma<Eltolva> SzorzatKerekit(uint64_t p3, uint64_t p2, uint64_t p1, int64_t k,
+                                                                      bool elojel, int s = S) {
+    const bool hetvenketto = p3 >= E17;
+    const int t = 16 + hetvenketto;
+    const uint64_t szorzo = Valaszt(hetvenketto, 10, 100);
+    const uint64_t q = Oszt10(p2, t);
+    const uint64_t h = p3 * szorzo + q;
+    const uint64_t l = (p2 - q * Tablak.Tiz64[t]) * szorzo + Oszt10(p1, t);
+    if constexpr (Eltolva)
+      return Kerekit37Eltolva<S>(h, l, k - !hetvenketto, elojel, s);
+    else
+      return Kerekit37<S>(h, l, k - !hetvenketto, elojel, s);
+  }
+
+  // x · y rounded to s (19..36) digits; one digit up (TEltoltSzam) when Eltolva.
+  template <int S = 0, bool Eltolva = false>
+  [[gnu::always_inline]] static THosszuForma<Eltolva> SzorozH(const THosszuSzam& x, const THosszuSzam& y,
+                                                              int s = S) {
+    const int sz = S ? S : s;
+    if ((x.H == 0) | (y.H == 0)) [[unlikely]]
+      return {0, 0, 0, true};
+    // Up to 30 digits p1 (see SzorozPontosan) reaches the rounded result only
+    // through its carry c1 into p2: the digits of l that p1 gives lie below the
+    // deciding one. And c1 changes a digit of p2 that the result keeps (from the
+    // (34 − s)-th up) only when the 34 − s digits below are all nines; then the
+    // low e = 34 − s bits of p2 are all ones. So p1 and x.L·y.L are formed only
+    // when those bits say that they might matter, one time in 2^e.
+    uint64_t kozep0, felso0;
+    const uint64_t kozep1 = Oszt18(U128(x.H) * y.L + U128(x.L) * y.H, kozep0);
+    const uint64_t felso1 = Oszt18(U128(x.H) * y.H, felso0);
+    uint64_t p2 = felso0 + kozep1;  // below 2·10^18, without c1
+    const int e = 34 - sz;
+    const uint64_t alsoBitek = (uint64_t(1) << (e > 0 ? e : 0)) - 1;
+    if (sz > 30 || (p2 & alsoBitek) == alsoBitek) [[unlikely]] {
+      if constexpr (Eltolva)
+        return Eltol(SzorozPontosan(x, y, sz));
+      else
+        return SzorozPontosan(x, y, sz);
     }
-    return Kerekit37(h, l, k, x.Elojel == y.Elojel, s);
+    const uint64_t c2 = p2 >= E18;
+    p2 -= Ha(c2, E18);
+    // The digits of p1 left as zeros.
+    return SzorzatKerekit<S, Eltolva>(felso1 + c2, p2, 0, int64_t(x.K) + y.K, x.Elojel == y.Elojel, sz);
   }
 
   // Two 18-digit halves H·10^18 + L of an intermediate (H may have 19 digits).
@@ -360,14 +448,14 @@ struct TSzamGyors {
   static TKetTag Osszeg(TKetTag x, TKetTag y) {
     uint64_t l = x.L + y.L;
     const bool c = l >= E18;
-    l -= c ? E18 : 0;
+    l -= Ha(c, E18);
     return {x.H + y.H + c, l};
   }
   // x − y − b for x ≥ y + b (wrapping in H is exact where the true value fits).
   static TKetTag Kulonbseg(TKetTag x, TKetTag y, uint64_t b) {
     const uint64_t kivonando = y.L + b;
     const bool k = x.L < kivonando;
-    return {x.H - y.H - k, x.L + (k ? E18 : 0) - kivonando};
+    return {x.H - y.H - k, x.L + Ha(k, E18) - kivonando};
   }
   // x · 10^z for z < 18 (H wraps where the true value fits).
   static TKetTag Fel(TKetTag x, int z) {
@@ -457,21 +545,35 @@ struct TSzamGyors {
         }
       }
     }
-    return Kerekit37(u.H, u.L, k, xElojel, s);
+    return Kerekit37<>(u.H, u.L, k, xElojel, s);
+  }
+
+  // The operands of a long sum in order (THosszuSzam or TEltoltSzam, both in the
+  // same form): X the one with the larger exponent (with equal exponents the larger
+  // mantissa), so that X·10^D ≥ Y, D the distance. The selections on the
+  // unpredictable conditions of an elimination are jump-free.
+  struct TSorrend {
+    TKetTag X, Y;
+    int64_t KX, D;
+    bool XElojel, Kulonbseg;
+  };
+  template <class T>
+  [[gnu::always_inline]] static TSorrend Sorrend(const T& a, const T& b) {
+    const bool bElol = (b.K > a.K) | ((b.K == a.K) & ((b.H > a.H) | ((b.H == a.H) & (b.L > a.L))));
+    const int64_t kx = bElol ? b.K : a.K;
+    return {{Valaszt(bElol, b.H, a.H), Valaszt(bElol, b.L, a.L)},
+            {Valaszt(bElol, a.H, b.H), Valaszt(bElol, a.L, b.L)},
+            kx,
+            kx - (bElol ? a.K : b.K),
+            bElol ? b.Elojel : a.Elojel,
+            a.Elojel != b.Elojel};
   }
 
   // a + b rounded to s (19..36) digits; a and b non-zero.
-  [[gnu::always_inline]] static THosszuSzam OsszeadH(const THosszuSzam& a, const THosszuSzam& b, int s) {
-    // x: the operand with the larger exponent (with equal exponents the larger
-    // mantissa), so that x·10^d ≥ y; d the distance. As in the short case, the
-    // selections on the unpredictable conditions of an elimination are jump-free.
-    const bool bElol = (b.K > a.K) | ((b.K == a.K) & ((b.H > a.H) | ((b.H == a.H) & (b.L > a.L))));
-    const TKetTag x{Valaszt(bElol, b.H, a.H), Valaszt(bElol, b.L, a.L)};
-    const TKetTag y{Valaszt(bElol, a.H, b.H), Valaszt(bElol, a.L, b.L)};
-    const int64_t kx = bElol ? b.K : a.K;
-    const int64_t d = kx - (bElol ? a.K : b.K);
-    const bool xElojel = bElol ? b.Elojel : a.Elojel;
-    const bool kulonbseg = a.Elojel != b.Elojel;
+  template <int S = 0>
+  [[gnu::always_inline]] static THosszuSzam OsszeadH(const THosszuSzam& a, const THosszuSzam& b, int s = S) {
+    // x, y, d as in Sorrend.
+    const auto [x, y, kx, d, xElojel, kulonbseg] = Sorrend(a, b);
     if (d >= 18) [[unlikely]]
       return OsszeadTavol(a, b, s);
     // u: the leading 37 digits of v = x·10^d ± y (v has 36 + d + c digits), from
@@ -494,16 +596,100 @@ struct TSzamGyors {
       return OsszeadTavol(a, b, s);
     const uint64_t uh = Valaszt(kulonbseg, kul.H, Valaszt(atvitel, osszeg.H, osszeg10.H));
     const uint64_t ul = Valaszt(kulonbseg, kul.L, Valaszt(atvitel, osszeg.L, osszeg10.L));
-    return Kerekit37(uh, ul, kx + (atvitel & !kulonbseg), xElojel, s);
+    return Kerekit37<S>(uh, ul, kx + (atvitel & !kulonbseg), xElojel, s);
   }
 
   // a + b with the zero cases: adding zero changes nothing, 0 + b is b unrounded.
-  [[gnu::always_inline]] static THosszuSzam OsszeadNullavalH(const THosszuSzam& a, const THosszuSzam& b, int s) {
+  template <int S = 0>
+  [[gnu::always_inline]] static THosszuSzam OsszeadNullavalH(const THosszuSzam& a, const THosszuSzam& b, int s = S) {
     if (b.H == 0) [[unlikely]]
       return a;
     if (a.H == 0) [[unlikely]]
       return b;
-    return OsszeadH(a, b, s);
+    return OsszeadH<S>(a, b, s);
+  }
+
+  // ---- The running sums' long form, one digit up (TEltoltSzam).
+
+  static TEltoltSzam Eltol(const THosszuSzam& a) {
+    const uint64_t felul = Oszt10(a.L, 17);
+    return {a.H * 10 + felul, (a.L - felul * E17) * 10, a.K, a.Elojel};
+  }
+  static TEltoltSzam Eltol(TRovidSzam r) { return {r.M * 10, 0, r.K, r.Elojel}; }
+  // Exact: a shifted mantissa ends in a zero digit.
+  static THosszuSzam Visszatol(const TEltoltSzam& a) {
+    const uint64_t h = a.H / 10;
+    return {h, (a.H - h * 10) * E17 + a.L / 10, a.K, a.Elojel};
+  }
+
+  // ±(h·10^18 + l) × 10^(k − 37), h of 19 digits, rounded half away from zero to
+  // s (19..36) digits and kept one digit up: Kerekit37 without its last shift.
+  template <int S = 0>
+  [[gnu::always_inline]] static TEltoltSzam Kerekit37Eltolva(uint64_t h, uint64_t l, int64_t k, bool elojel,
+                                                             int s = S) {
+    const int ejt = 37 - (S ? S : s);
+    uint64_t m = Oszt10(l + 5 * Tablak.Tiz64[ejt - 1], ejt);
+    const bool atvitel = m >= Tablak.Tiz64[18 - ejt];
+    m -= Ha(atvitel, Tablak.Tiz64[18 - ejt]);
+    h += atvitel;
+    if (h >= 10 * E18) [[unlikely]] {
+      h = E18;
+      ++k;
+    }
+    if (k != int32_t(k)) [[unlikely]] {
+      if (k < INT32_MIN) return {0, 0, 0, true};
+      k = INT32_MAX;
+    }
+    return {h, m * Tablak.Tiz64[ejt], int32_t(k), elojel};
+  }
+
+  // a + b rounded to s (19..36) digits, one digit up; a and b non-zero.
+  template <int S = 0>
+  [[gnu::always_inline]] static TEltoltSzam OsszeadEltolva(const TEltoltSzam& a, const TEltoltSzam& b, int s = S) {
+    // x, y, d as in Sorrend.
+    const auto [x, y, kx, d, xElojel, kulonbseg] = Sorrend(a, b);
+    if (d >= 18) [[unlikely]]
+      return Eltol(OsszeadTavol(Visszatol(a), Visszatol(b), s));
+    // Both are 37-digit integers here, x one digit up: the leading 37 digits of
+    // x·10^d ± y are x ± y1 with y1 = ⌊y / 10^d⌋ (r1: a remainder was dropped, which
+    // a difference borrows), unless a sum reaches 38 digits: then they are
+    // ⌊(x + y1) / 10⌋ = x/10 + ⌊y1 / 10⌋, as x ends in a zero digit.
+    const bool egyforma = d == 0;
+    const int t = int(d) + egyforma;
+    const uint64_t qh = Oszt10Nagy(y.H, t), ql = Oszt10(y.L, t);
+    const TKetTag y1{Valaszt(egyforma, y.H, qh),
+                     Valaszt(egyforma, y.L, ql + (y.H - qh * Tablak.Tiz64[t]) * Tablak.Tiz64[18 - t])};
+    const uint64_t r1 = !egyforma & (ql * Tablak.Tiz64[t] != y.L);
+    uint64_t ul = x.L + y1.L;
+    const bool c = ul >= E18;
+    ul -= Ha(c, E18);
+    // Whether x + y1 reaches 10^37, without its high half wrapping.
+    const bool atvitel = !kulonbseg & (y1.H + c >= 10 * E18 - x.H);
+    uint64_t uh = x.H + y1.H + c;
+    const TKetTag kul = Kulonbseg(x, y1, r1);
+    if (kulonbseg & (kul.H < E18)) [[unlikely]]
+      return Eltol(OsszeadTavol(Visszatol(a), Visszatol(b), s));
+    uh = Valaszt(kulonbseg, kul.H, uh);
+    ul = Valaszt(kulonbseg, kul.L, ul);
+    if (atvitel) {
+      const TKetTag x10 = {x.H / 10, (x.H % 10) * E17 + x.L / 10};
+      const TKetTag y10 = {y1.H / 10, (y1.H % 10) * E17 + y1.L / 10};
+      const TKetTag u = Osszeg(x10, y10);
+      uh = u.H;
+      ul = u.L;
+    }
+    return Kerekit37Eltolva<S>(uh, ul, kx + atvitel, xElojel, s);
+  }
+
+  // a + b with the zero cases, one digit up.
+  template <int S = 0>
+  [[gnu::always_inline]] static TEltoltSzam OsszeadNullavalEltolva(const TEltoltSzam& a, const TEltoltSzam& b,
+                                                                   int s = S) {
+    if (b.H == 0) [[unlikely]]
+      return a;
+    if (a.H == 0) [[unlikely]]
+      return b;
+    return OsszeadEltolva<S>(a, b, s);
   }
 };
 
@@ -531,7 +717,7 @@ public:
       }
     }
     if (TSzamGyors::HosszuSzoHossz(SzoHossz) && !FAltalanos && TSzamGyors::Belso(a) && TSzamGyors::Belso(b)) {
-      HosszanLep(TSzamGyors::KicsomagolH(a), TSzamGyors::KicsomagolH(b), SzoHossz);
+      HosszuLepesek[SzoHossz - 19](*this, TSzamGyors::KicsomagolH(a), TSzamGyors::KicsomagolH(b));
       return;
     }
     LassanHozzaad(a, b);
@@ -549,7 +735,7 @@ public:
       }
     }
     if (TSzamGyors::HosszuSzoHossz(SzoHossz) && !FAltalanos && TSzamGyors::Belso(c)) {
-      THosszuSzam b = FHosszu ? G : TSzamGyors::Hosszabbra(F);
+      THosszuSzam b = FHosszu ? TSzamGyors::Visszatol(G) : TSzamGyors::Hosszabbra(F);
       b.Elojel = b.H == 0 || !b.Elojel;
       TSzamGyors::BecsomagolH(c, TSzamGyors::OsszeadNullavalH(TSzamGyors::KicsomagolH(c), b, SzoHossz));
       return;
@@ -571,16 +757,29 @@ public:
     }
     if (TSzamGyors::HosszuSzoHossz(SzoHossz) && TSzamGyors::Belso(a)) {
       const THosszuSzam x = TSzamGyors::KicsomagolH(a);
-      const int s = SzoHossz;
-      for (int i = 0; i < n; ++i) {
-        if (!o[i].FAltalanos && TSzamGyors::Belso(b[i])) [[likely]]
-          o[i].HosszanLep(x, TSzamGyors::KicsomagolH(b[i]), s);
-        else
-          o[i].LassanHozzaad(a, b[i]);
-      }
+      TSzamGyors::HosszanAllando(SzoHossz, [&](auto s) { SorraLepH<s()>(o, a, x, b, nullptr, n); });
       return;
     }
     for (int i = 0; i < n; ++i) o[i].Hozzaad(a, b[i]);
+  }
+  // Whether the rows of sums read their factors faster from an unpacked copy
+  // (Kicsomagol) than from the cells: at the long word lengths, where unpacking a
+  // cell costs multiplications; a copy read by many sums pays for itself.
+  static bool KicsomagolvaOlvas() { return TSzamGyors::HosszuSzoHossz(SzoHossz); }
+  // ki[i] := b[i] unpacked in the long form, for i < n; a number whose cells are
+  // not inside the value is marked (Jelolt) and summed by the general code.
+  static void Kicsomagol(const TSzam* b, int n, THosszuSzam* ki) {
+    for (int i = 0; i < n; ++i) ki[i] = TSzamGyors::Belso(b[i]) ? TSzamGyors::KicsomagolH(b[i]) : Jelolt;
+  }
+  // SorraHozzaad with bk, the unpacked copy of b made by Kicsomagol at the same
+  // word length.
+  static void SorraHozzaad(TSzorzatOsszeg* o, const TSzam& a, const TSzam* b, const THosszuSzam* bk, int n) {
+    if (TSzamGyors::HosszuSzoHossz(SzoHossz) && TSzamGyors::Belso(a)) {
+      const THosszuSzam x = TSzamGyors::KicsomagolH(a);
+      TSzamGyors::HosszanAllando(SzoHossz, [&](auto s) { SorraLepH<s()>(o, a, x, b, bk, n); });
+      return;
+    }
+    SorraHozzaad(o, a, b, n);
   }
   // o[i] := o[i] + *p[i]·b, and p[i] moves to the next cell, for i < n.
   static void MutatokkalHozzaad(TSzorzatOsszeg* o, const TSzam** p, const TSzam& b, int n) {
@@ -645,15 +844,48 @@ private:
       }
     }
   }
-  // s := s + a·b at word length s (19..36), the sum not in FSzam.
-  [[gnu::always_inline]] void HosszanLep(const THosszuSzam& a, const THosszuSzam& b, int s) {
+  // Marks a number that has no unpacked form (its cells are on the heap).
+  static constexpr THosszuSzam Jelolt{~uint64_t(0), 0, 0, true};
+
+  // o[i] := o[i] + a·b[i] at word length S, x being a unpacked; b[i] read from
+  // bk[i] when bk is given.
+  template <int S>
+  static void SorraLepH(TSzorzatOsszeg* o, const TSzam& a, const THosszuSzam& x, const TSzam* b,
+                        const THosszuSzam* bk, int n) {
+    if (bk) {
+      for (int i = 0; i < n; ++i) {
+        if (!o[i].FAltalanos && bk[i].H != Jelolt.H) [[likely]]
+          o[i].HosszanLep<S>(x, bk[i]);
+        else
+          o[i].LassanHozzaad(a, b[i]);
+      }
+      return;
+    }
+    for (int i = 0; i < n; ++i) {
+      if (!o[i].FAltalanos && TSzamGyors::Belso(b[i])) [[likely]]
+        o[i].HosszanLep<S>(x, TSzamGyors::KicsomagolH(b[i]));
+      else
+        o[i].LassanHozzaad(a, b[i]);
+    }
+  }
+  // One term at each long word length, for the sums that take their terms one by one.
+  using THosszuLepes = void (*)(TSzorzatOsszeg&, const THosszuSzam&, const THosszuSzam&);
+  template <int... I>
+  static constexpr std::array<THosszuLepes, sizeof...(I)> HosszuLepesTabla(std::integer_sequence<int, I...>) {
+    return {[](TSzorzatOsszeg& o, const THosszuSzam& a, const THosszuSzam& b) { o.HosszanLep<19 + I>(a, b); }...};
+  }
+  static const std::array<THosszuLepes, 9 * BelsoCellak - 18> HosszuLepesek;
+
+  // s := s + a·b at word length S (19..36), or s when S is 0; the sum not in FSzam.
+  template <int S = 0>
+  [[gnu::always_inline]] void HosszanLep(const THosszuSzam& a, const THosszuSzam& b, int s = S) {
     if (!FHosszu) {
-      G = TSzamGyors::Hosszabbra(F);
+      G = TSzamGyors::Eltol(F);
       FHosszu = true;
     }
     // Field by field: a copy of the whole record goes through the stack in pieces
     // of other sizes than it is read back, which stalls the next term.
-    const THosszuSzam r = TSzamGyors::OsszeadNullavalH(G, TSzamGyors::SzorozH(a, b, s), s);
+    const TEltoltSzam r = TSzamGyors::OsszeadNullavalEltolva<S>(G, TSzamGyors::SzorozH<S, true>(a, b, s), s);
     G.H = r.H;
     G.L = r.L;
     G.K = r.K;
@@ -665,9 +897,12 @@ private:
   TRovidSzam F{0, 0, true};  // the sum while FHosszu is false
   bool FHosszu = false;      // the sum is longer than two cells: in G, or in FSzam when FAltalanos
   bool FAltalanos = false;   // the sum lives in FSzam (a word length or an operand beyond G)
-  THosszuSzam G{0, 0, 0, true};
+  TEltoltSzam G{0, 0, 0, true};
   TSzam FSzam;
 };
+
+inline constexpr std::array<TSzorzatOsszeg::THosszuLepes, 9 * BelsoCellak - 18> TSzorzatOsszeg::HosszuLepesek =
+    TSzorzatOsszeg::HosszuLepesTabla(std::make_integer_sequence<int, 9 * BelsoCellak - 18>{});
 
 // The general code of the operations, for every word length and operand length,
 // without the fast paths above: the reference they are checked against.

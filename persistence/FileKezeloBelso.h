@@ -45,3 +45,21 @@ void BeallitasokTorlese();
 // False, with nothing changed, for any other pair; then only a full build will do.
 // EProgramHiba when the result is not the image Uj: the caller then builds it in full.
 bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Beallitasok);
+// The same for two images that differ only in a tail of elements that one of them has
+// past the other's (elements added at the end, perhaps with nodes of their own at the end
+// of the node list, in the global system), their headers only in the view: the tail is
+// made or freed, and the model is put into a build's orders (EpitesiRendHelyreallitasa).
+// The model in memory must be the build of Regi, or a model that actions made whose
+// image is Regi, with no display triangle (EpitesiRendbeAllithato) before and after.
+// False, with nothing changed, for any other pair; EProgramHiba when the result is not
+// the image Uj.
+bool VegiValtozasFelepitese(std::string_view Regi, std::string_view Uj);
+
+// A model that user actions made may differ from the build of its own image only in the
+// orders that the history of the actions set: each node's elements, the distinct-value
+// lists, the projection list (and the freedom numbers of a calculation long gone). EpitesiRendbeAllithato: whether those are
+// all (no element with a display triangle, every node at its place with no displacement
+// shown); EpitesiRendHelyreallitasa then puts them into the build's orders.
+bool EpitesiRendbeAllithato();
+void EpitesiRendHelyreallitasa();
+

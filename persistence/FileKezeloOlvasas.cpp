@@ -5,13 +5,14 @@
 // Every count is bounded by the bytes that remain before anything is allocated for it,
 // so a damaged count can never ask for more memory than the file itself has.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -56,46 +57,11 @@ std::string Hexa(std::uint32_t x) {
   return s;
 }
 
-// A read-only stream buffer over bytes that the caller keeps alive: reading a record
-// needs no copy of its bytes, and one stream serves every record (a stream's set-up
-// costs more than reading a small record).
-class TMemoriaPuffer : public std::streambuf {
- public:
-  void Beallitas(std::string_view Bajtok) {
-    char* p = const_cast<char*>(Bajtok.data());
-    setg(p, p, p + Bajtok.size());
-  }
-
- protected:
-  // Only the position that tellg asks for.
-  pos_type seekoff(off_type Eltolas, std::ios::seekdir Honnan, std::ios::openmode Mod) override {
-    if (Eltolas != 0 || Honnan != std::ios::cur || !(Mod & std::ios::in)) return pos_type(off_type(-1));
-    return pos_type(gptr() - eback());
-  }
-};
-
-// One memory stream over one record at a time.
-class TRekordFolyam {
- public:
-  TRekordFolyam() : Be(&Puffer) {}
-  std::istream& Megnyitas(std::string_view Bajtok) {
-    Puffer.Beallitas(Bajtok);
-    Be.clear();
-    return Be;
-  }
-
- private:
-  TMemoriaPuffer Puffer;
-  std::istream Be;
-};
-
 // The cursor over the file's bytes: every read first checks that the bytes are there;
 // the position, section and record in hand name the place of a fault.
 class TOlvaso {
  public:
-  explicit TOlvaso(std::string_view Bajtok) : Adat(Bajtok), Be(&Puffer), F(Be), Meret(Bajtok.size()) {
-    Puffer.Beallitas(Bajtok);
-  }
+  explicit TOlvaso(std::string_view Bajtok) : Adat(Bajtok), F(Bajtok), Meret(Bajtok.size()) {}
 
   std::uint64_t Hely() const { return Poz; }
   std::uint64_t Maradek() const { return Meret - Poz; }
@@ -211,8 +177,6 @@ class TOlvaso {
   }
 
   std::string_view Adat;
-  TMemoriaPuffer Puffer;
-  std::istream Be;
   TFolyam F;
   std::uint64_t Meret;
   std::uint64_t Poz = 0;
@@ -241,27 +205,21 @@ class TProbaOlvasas {
 
 // Reads an element's own record with its class's BeOlvas into E. False: the class
 // refused the values. The class must take exactly the bytes the layout gives it.
-bool VElemRekordBeolvasasa(TVElemTeljes& E, const std::string& Rekord, TRekordFolyam& Folyam) {
-  std::istream& Be = Folyam.Megnyitas(Rekord);
-  TFolyam F(Be);
+bool VElemRekordBeolvasasa(TVElemTeljes& E, std::string_view Rekord) {
+  TFolyam F(Rekord);
   if (!E.BeOlvas(F)) return false;
-  ELLENORIZ(!F.Hibas() && Be.tellg() == static_cast<std::streamoff>(Rekord.size()));
+  ELLENORIZ(!F.Hibas() && F.OlvasottBajtok() == Rekord.size());
   return true;
-}
-
-// The reals of an element's own record (after the tag), as (offset, count) runs.
-std::vector<TValosSzakasz> VElemValosai(std::uint8_t Helyem) {
-  std::vector<TValosSzakasz> v;
-  if (const TVElemLeiro* l = VElemLeiro(Helyem))
-    for (const TValosSzakasz& s : l->Valosak)
-      if (s.Darab > 0) v.push_back(s);
-  return v;
 }
 
 double ValosAt(const std::string& s, std::size_t Hely) {
   std::uint64_t b = 0;
-  for (std::size_t n = 0; n < 8; ++n)
-    b |= std::uint64_t{static_cast<unsigned char>(s[Hely + n])} << (8 * n);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&b, s.data() + Hely, 8);  // the file's order is the machine's
+  } else {
+    for (std::size_t n = 0; n < 8; ++n)
+      b |= std::uint64_t{static_cast<unsigned char>(s[Hely + n])} << (8 * n);
+  }
   return std::bit_cast<double>(b);
 }
 
@@ -477,7 +435,6 @@ void VElemekElemzese(TOlvaso& O, int CsomoPontokSzama, std::vector<TVElemRekord>
   Lista.reserve(static_cast<std::size_t>(n));
   std::optional<TProbaOlvasas> Vedelem;
   if (Proba) Vedelem.emplace();
-  TRekordFolyam Folyam;
   for (int h = 0; h < n; ++h) {
     O.Rekord = h + 1;
     TVElemRekord r;
@@ -494,16 +451,20 @@ void VElemekElemzese(TOlvaso& O, int CsomoPontokSzama, std::vector<TVElemRekord>
                 "element class " + Sz(int{r.Helyem}) + " is not available in this program");
     const std::size_t Pontok = CSPSzam(r.Helyem);
     ELLENORIZ(!Minta || Minta->CsomoPontokSzama() == Pontok);
+    r.CsomoPontIndexek.reserve(Pontok);
     O.Kell(Hossz - 1);
     const std::uint64_t SajatHely = O.Hely();
     r.SajatRekord = O.Bajtok(Hossz - 1 - 4 * Pontok);
-    for (const TValosSzakasz& v : VElemValosai(r.Helyem))
-      for (std::size_t m = 0; m < v.Darab; ++m) {
-        const std::size_t Hely = v.Kezdet + 8 * m;
-        if (!std::isfinite(ValosAt(r.SajatRekord, Hely)))
-          O.HibaItt(SajatHely + Hely, "egy adata nem véges szám", "a value is not a finite number");
-      }
-    if (Minta && !VElemRekordBeolvasasa(*Minta, r.SajatRekord, Folyam))
+    // The reals of the class's own record (after the tag), as (offset, count) runs.
+    const TVElemLeiro* Leiro = VElemLeiro(r.Helyem);
+    if (Leiro)
+      for (const TValosSzakasz& v : Leiro->Valosak)
+        for (std::size_t m = 0; m < v.Darab; ++m) {
+          const std::size_t Hely = v.Kezdet + 8 * m;
+          if (!std::isfinite(ValosAt(r.SajatRekord, Hely)))
+            O.HibaItt(SajatHely + Hely, "egy adata nem véges szám", "a value is not a finite number");
+        }
+    if (Minta && !VElemRekordBeolvasasa(*Minta, r.SajatRekord))
       O.HibaItt(SajatHely, "az elem adatai nem lehetnek egy modellben (az elem elutasította őket)",
                 "the element's data cannot belong to a model (the element refused them)");
     for (std::size_t k = 0; k < Pontok; ++k) {
@@ -718,28 +679,34 @@ void BeallitasokAlkalmazasa(const TModellFajlFejlec& H, TModellBeolvasasEredmeny
   SzovegFajlFormatum.Pontossag = H.SzovegFajlPontossag;
 }
 
-// Builds the elements and the nodes. The elements attach their ends through the one
-// node rule (CsomoPontHozzarendel), which makes the nodes in the order in which the
-// elements first refer to them; the stored nodes that no element refers to (nodes that
-// carry only loads or constraints) are then made at their stored places; finally the
-// list is put into the file's order, so every node keeps its stored serial number.
-// No two stored nodes lie within the node tolerance (the file was refused otherwise),
-// so each element end finds exactly the node of its own file index.
+// Builds the elements and the nodes. The elements attach their ends in list order, so
+// the nodes are made in the order in which the elements first refer to them (as the one
+// node rule, CsomoPontHozzarendel, would make them); the stored nodes that no element
+// refers to (nodes that carry only loads or constraints) are then made at their stored
+// places; finally the list is put into the file's order, so every node keeps its stored
+// serial number. No two stored nodes lie within the node tolerance (the file was refused
+// otherwise), so the node rule would find for each end exactly the node of its own file
+// index: the end is attached to that node without a search.
 void VElemekEsCsomoPontok(const TModellFajl& M) {
   const auto& P = M.CsomoPontok;
   const int n = static_cast<int>(P.size());
   std::vector<int> R(static_cast<std::size_t>(n), -1);  // file index → list position
+  std::vector<TCsomoPont*> Csomopontok(static_cast<std::size_t>(n), nullptr);  // by file index
+  std::vector<TVElemTeljes*> Elemek;  // in list order; owned by VElemLista
+  Elemek.reserve(M.VElemek.size());
   int Talalt = 0;
-  TRekordFolyam Folyam;
   for (const TVElemRekord& r : M.VElemek) {
     std::unique_ptr<TVElemTeljes> e(VElemLetrehozasa(r.Helyem));
-    ELLENORIZ(e && VElemRekordBeolvasasa(*e, r.SajatRekord, Folyam));
+    ELLENORIZ(e && VElemRekordBeolvasasa(*e, r.SajatRekord));
     for (std::size_t k = 0; k < r.CsomoPontIndexek.size(); ++k) {
       const auto i = static_cast<std::size_t>(r.CsomoPontIndexek[k]);
-      CsomoPontHozzarendel(e.get(), static_cast<int>(k) + 1, P[i]);
-      if (R[i] == -1) R[i] = Talalt++;
-      ELLENORIZ(e->CsomoPontok[k] && e->CsomoPontok[k]->ModellListaHelye() == R[i]);
+      if (!Csomopontok[i]) {
+        Csomopontok[i] = CsomoPontLetrehozasa(P[i]);
+        R[i] = Talalt++;
+      }
+      CsomoPontraKapcsolas(e.get(), static_cast<int>(k) + 1, Csomopontok[i]);
     }
+    Elemek.push_back(e.get());
     VElemLista.Hozzaad(e.release());
   }
   for (std::size_t i = 0; i < P.size(); ++i)
@@ -763,8 +730,7 @@ void VElemekEsCsomoPontok(const TModellFajl& M) {
     Hol[static_cast<std::size_t>(O[up])] = p;
   }
   // The display triangles take their corners from the nodes, now in place.
-  for (int h = 0; h < VElemLista.Darab(); ++h)
-    TeljesVElem(VElemLista[h])->GeometriaFrissitt();
+  for (TVElemTeljes* e : Elemek) e->GeometriaFrissitt();
 }
 
 void TetelekFelepitese(const std::vector<TTetelRekord>& Lista, bool Kenyszer,
@@ -803,12 +769,14 @@ TModellBeolvasasEredmenye ModellFelepites(const TModellFajl& M) {
   TModellBeolvasasEredmenye Er;
   TUjrarajzolasSzunet Szunet;
   TErtesitesSzunet Csend;
+  // With no results and no copies the model's components go first: the session's reset
+  // would otherwise visit every element once more to release results it does not have.
+  if (!VanSzamitasiEredm && !SzamitasFolyik() && MasoltOsszetevok.empty() && MasolasFazis == 0) ModellTorlese();
   MunkamenetTorlese();
 
   BeallitasokAlkalmazasa(M.Fejlec, Er);
-  TRekordFolyam Folyam;
   for (const TRajzElemRekord& r : M.RajzElemek) {
-    TFolyam F(Folyam.Megnyitas(r.Mezok));
+    TFolyam F(r.Mezok);
     ELLENORIZ(RajzElemKezelo::RajzElemOlvasas(r.Tipus, F) != nullptr && !F.Hibas());
   }
   VElemekEsCsomoPontok(M);
@@ -859,6 +827,7 @@ std::int32_t EgeszAt(std::string_view s, std::size_t Hely) {
 // Where the constraint section (its count) and the load section start in an image, and
 // where the loads end. False for bytes that do not hold these sections.
 struct TTetelSzakaszok {
+  std::size_t CsomopontokEleje = 0;  // the node count
   std::size_t ElemekEleje = 0;  // the first element record
   std::vector<std::size_t> Elemek;  // each element record's offset
   std::size_t KenyszerEleje = 0, TeherEleje = 0, TeherVege = 0;
@@ -877,6 +846,7 @@ bool TetelSzakaszok(std::string_view K, TTetelSzakaszok& T) {
     if (K.size() <= Hely || RajzElemRekordHossz(static_cast<std::uint8_t>(K[Hely])) == 0) return false;
     Hely += RajzElemRekordHossz(static_cast<std::uint8_t>(K[Hely]));
   }
+  T.CsomopontokEleje = Hely;
   if (!Darab(n)) return false;
   Hely += 24 * static_cast<std::size_t>(n);
   if (!Darab(n)) return false;
@@ -896,6 +866,65 @@ bool TetelSzakaszok(std::string_view K, TTetelSzakaszok& T) {
   Hely += TetelRekordHossz * static_cast<std::size_t>(n);
   T.TeherVege = Hely;
   return Hely <= K.size();
+}
+
+// The full element view of an element, with one dynamic_cast per class: a cast that
+// held for one object holds for every object of exactly that type. With each class goes
+// what the caller keeps for it (Adat).
+template <class TAdat>
+class TOsztalyonkent {
+ public:
+  // Null for an element that is not a full one.
+  std::pair<const TVElemTeljes*, TAdat*> operator()(const TVElem* e) {
+    const std::type_info* t = &typeid(*e);
+    auto o = std::find_if(Ismert.begin(), Ismert.end(), [t](const TIsmert& i) { return i.Tipus == t; });
+    if (o == Ismert.end()) o = Ismert.insert(Ismert.end(), {t, dynamic_cast<const TVElemTeljes*>(e) != nullptr, {}});
+    if (!o->Teljes) return {nullptr, nullptr};
+    return {static_cast<const TVElemTeljes*>(e), &o->Adat};
+  }
+
+ private:
+  struct TIsmert {
+    const std::type_info* Tipus;
+    bool Teljes;
+    TAdat Adat;
+  };
+  std::vector<TIsmert> Ismert;
+};
+
+// The distinct-value lists as a build makes them: in the order in which the elements, in
+// list order, first use each value.
+void ErtekListakEpitese() {
+  ListakTorlese();
+  // The parameters with a list, and their lists, are the same for every element of a
+  // class.
+  struct TListas {
+    int Index;
+    TErtekLista* Lista;
+  };
+  TOsztalyonkent<std::optional<std::vector<TListas>>> Osztalyok;
+  for (int h = 0; h < VElemLista.Darab(); ++h) {
+    const auto [e, o] = Osztalyok(VElemLista[h]);
+    if (!e) continue;
+    if (!*o) {
+      o->emplace();
+      for (int Index = 1; Index <= 255; ++Index)
+        if (TErtekLista* l = e->GetParameterLista(Index)) (*o)->push_back({Index, l});
+    }
+    for (const TListas& p : **o)
+      if (e->GetParamTipus(p.Index) == itValos) ErtekFelvetele(p.Lista, e->GetParam(p.Index).ValosSzam);
+  }
+}
+
+// What a new model resets besides its lists, which stay as the build of the step before
+// made them.
+void UjModellAllapota() {
+  SzamitasiEredmenyekElengedese();
+  MasolasElottiCsomopontok = MasolasElsoCsomopontja = MasolasElottiPontok = 0;
+  MasolatEredetiPontjai.clear();
+  SzfLista.clear();
+  MegjVezAllapot = TMegjVezAllapot{};
+  MozgatottCsomoPont = nullptr;
 }
 
 // A changed record: the item, its record in both images.
@@ -965,13 +994,7 @@ bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Be
 
   TUjrarajzolasSzunet Szunet;
   TErtesitesSzunet Csend;
-  // What a new model resets besides its lists, which stay as the build of Regi made them.
-  SzamitasiEredmenyekElengedese();
-  MasolasElottiCsomopontok = MasolasElsoCsomopontja = MasolasElottiPontok = 0;
-  MasolatEredetiPontjai.clear();
-  SzfLista.clear();
-  MegjVezAllapot = TMegjVezAllapot{};
-  MozgatottCsomoPont = nullptr;
+  UjModellAllapota();
   // Setting the symbol scale alone redraws every element's diagrams: only when they differ.
   if (Beallitasok) {
     BeallitasokTorlese();
@@ -982,7 +1005,6 @@ bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Be
   // A changed element is made anew from its record, on its nodes, at its place, as a
   // build makes it; then each of its nodes lists its elements in list order again, and
   // the distinct values come in the order in which the elements first use them.
-  TRekordFolyam Folyam;
   for (const int h : ValtozottElemek) {
     const std::size_t Eleje = T.Elemek[static_cast<std::size_t>(h)];
     const auto Helyem = static_cast<std::uint8_t>(Uj[Eleje]);
@@ -990,8 +1012,7 @@ bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Be
     TVElem* RegiElem = VElemLista[h];
     std::unique_ptr<TVElemTeljes> e(VElemLetrehozasa(Helyem));
     ELLENORIZ(e && e->CsomoPontokSzama() == Pontok && RegiElem->CsomoPontok.size() == Pontok);
-    ELLENORIZ(VElemRekordBeolvasasa(
-        *e, std::string(Uj.substr(Eleje + 1, VElemRekordHossz(Helyem) - 1 - 4 * Pontok)), Folyam));
+    ELLENORIZ(VElemRekordBeolvasasa(*e, Uj.substr(Eleje + 1, VElemRekordHossz(Helyem) - 1 - 4 * Pontok)));
     for (std::size_t k = 0; k < Pontok; ++k) {
       ELLENORIZ(RegiElem->CsomoPontok[k] != nullptr);
       CsomoPontHozzarendel(e.get(), static_cast<int>(k) + 1, RegiElem->CsomoPontok[k]->GetEredetiHelyVek());
@@ -1009,25 +1030,7 @@ bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Be
                 [](const TVElem* a, const TVElem* b) { return a->ModellListaHelye() < b->ModellListaHelye(); });
     UjElem->GeometriaFrissitt();
   }
-  if (!ValtozottElemek.empty()) {
-    ListakTorlese();
-    // The parameters with a list are the same for every element of a class.
-    std::vector<std::pair<std::type_index, std::vector<int>>> Listasak;
-    for (int h = 0; h < VElemLista.Darab(); ++h) {
-      const auto* e = dynamic_cast<const TVElemTeljes*>(VElemLista[h]);
-      if (!e) continue;
-      auto o = std::find_if(Listasak.begin(), Listasak.end(),
-                            [&](const auto& p) { return p.first == std::type_index(typeid(*e)); });
-      if (o == Listasak.end()) {
-        std::vector<int> Indexek;
-        for (int Index = 1; Index <= 255; ++Index)
-          if (e->GetParameterLista(Index)) Indexek.push_back(Index);
-        o = Listasak.emplace(Listasak.end(), std::type_index(typeid(*e)), std::move(Indexek));
-      }
-      for (const int Index : o->second)
-        if (e->GetParamTipus(Index) == itValos) ErtekFelvetele(e->GetParameterLista(Index), e->GetParam(Index).ValosSzam);
-    }
-  }
+  if (!ValtozottElemek.empty()) ErtekListakEpitese();
 
   for (const TValtozottTetel& v : Valtozottak)
     for (std::size_t m = 1; m < 4; ++m) {
@@ -1046,6 +1049,158 @@ bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Be
     ELLENORIZ(Ki.str() == v.UjBajtok);
   }
   return true;
+}
+
+bool VegiValtozasFelepitese(std::string_view Regi, std::string_view Uj) {
+  TTetelSzakaszok R, U;
+  if (Regi.size() < FejlecHossz || Uj.size() < FejlecHossz || !TetelSzakaszok(Regi, R) || !TetelSzakaszok(Uj, U))
+    return false;
+  const std::size_t mR = R.Elemek.size(), mU = U.Elemek.size();
+  const auto nR = static_cast<std::size_t>(EgeszAt(Regi, R.CsomopontokEleje));
+  const auto nU = static_cast<std::size_t>(EgeszAt(Uj, U.CsomopontokEleje));
+  // H: the image with the tail, K: the one without it.
+  const bool Hozzaadas = mU > mR;
+  if (mU == mR || (Hozzaadas ? nU < nR : nU > nR)) return false;
+  const std::string_view H = Hozzaadas ? Uj : Regi, K = Hozzaadas ? Regi : Uj;
+  const TTetelSzakaszok& TH = Hozzaadas ? U : R;
+  const TTetelSzakaszok& TK = Hozzaadas ? R : U;
+  const std::size_t mK = std::min(mR, mU), nK = std::min(nR, nU), nH = std::max(nR, nU);
+  auto Egyezik = [](std::string_view a, std::size_t Ta, std::string_view b, std::size_t Tb, std::size_t Hossz) {
+    return a.size() >= Ta + Hossz && b.size() >= Tb + Hossz && a.substr(Ta, Hossz) == b.substr(Tb, Hossz);
+  };
+  // The header (the caller saw that only the view may differ), the drawing elements, the
+  // nodes and the elements up to the tail.
+  if (TH.CsomopontokEleje != TK.CsomopontokEleje || !Egyezik(H, FejlecHossz, K, FejlecHossz, TK.CsomopontokEleje - FejlecHossz) ||
+      !Egyezik(H, TH.CsomopontokEleje + 4, K, TK.CsomopontokEleje + 4, 24 * nK))
+    return false;
+  const std::size_t ElemekHossza = TK.KenyszerEleje - 12 - TK.ElemekEleje;
+  if (!Egyezik(H, TH.ElemekEleje, K, TK.ElemekEleje, ElemekHossza)) return false;
+  // The reserved block, the constraints and the loads; the systems; the node systems of
+  // the nodes both have, the nodes of the tail in the global system.
+  const std::size_t TetelekHossza = TK.TeherVege - (TK.KenyszerEleje - 12);
+  if (TH.TeherVege - (TH.KenyszerEleje - 12) != TetelekHossza ||
+      !Egyezik(H, TH.KenyszerEleje - 12, K, TK.KenyszerEleje - 12, TetelekHossza))
+    return false;
+  if (H.size() < TH.TeherVege + 4 + 4 * nH || K.size() < TK.TeherVege + 4 + 4 * nK) return false;
+  const std::size_t RendszerekHossza = K.size() - 4 - 4 * nK - TK.TeherVege;
+  if (H.size() - 4 - 4 * nH - TH.TeherVege != RendszerekHossza ||
+      !Egyezik(H, TH.TeherVege, K, TK.TeherVege, RendszerekHossza))
+    return false;
+  const std::size_t RendszerSzamok = TH.TeherVege + RendszerekHossza + 4;
+  if (static_cast<std::size_t>(EgeszAt(H, RendszerSzamok - 4)) != nH ||
+      !Egyezik(H, RendszerSzamok, K, TK.TeherVege + RendszerekHossza + 4, 4 * nK))
+    return false;
+  for (std::size_t h = nK; h < nH; ++h)
+    if (EgeszAt(H, RendszerSzamok + 4 * h) != 0) return false;
+
+  if (static_cast<std::size_t>(VElemLista.Darab()) != mR || static_cast<std::size_t>(CsomoPontLista.Darab()) != nR ||
+      KenyszerLista.Darab() != EgeszAt(K, TK.KenyszerEleje) || TeherLista.Darab() != EgeszAt(K, TK.TeherEleje) ||
+      !ReakcioLista.Ures() || !MasoltOsszetevok.empty() || MasolasFazis != 0 || VanSzamitasiEredm ||
+      SzamitasFolyik() || SkalazasiMod == smAutomatikus)
+    return false;
+  // Undoing an addition frees the nodes that only the tail's elements hold: a node both
+  // images have must keep an element before the tail.
+  if (!Hozzaadas)
+    for (std::size_t h = mK; h < mR; ++h)
+      for (const TCsomoPont* c : VElemLista[static_cast<int>(h)]->CsomoPontok)
+        if (c && static_cast<std::size_t>(c->ModellListaHelye()) < nK &&
+            std::none_of(c->KapcsolodoVElemek.begin(), c->KapcsolodoVElemek.end(),
+                         [&](const TVElem* e) { return static_cast<std::size_t>(e->ModellListaHelye()) < mK; }))
+          return false;
+  // The tail's records as a build reads them.
+  TModellFajl M;
+  if (Hozzaadas) {
+    try {
+      M = SajatModellKepElemzese(Uj);
+    } catch (const EModellFajlHiba&) {
+      return false;
+    }
+  }
+
+  TUjrarajzolasSzunet Szunet;
+  TErtesitesSzunet Csend;
+  UjModellAllapota();
+  if (Hozzaadas) {
+    // The tail's nodes at the end of the list in file order, then its elements on their
+    // nodes, as a build attaches them.
+    for (std::size_t h = nK; h < nH; ++h) CsomoPontLetrehozasa(M.CsomoPontok[h]);
+    for (std::size_t h = mK; h < mU; ++h) {
+      const TVElemRekord& r = M.VElemek[h];
+      std::unique_ptr<TVElemTeljes> e(VElemLetrehozasa(r.Helyem));
+      ELLENORIZ(e && VElemRekordBeolvasasa(*e, r.SajatRekord));
+      for (std::size_t k = 0; k < r.CsomoPontIndexek.size(); ++k)
+        CsomoPontraKapcsolas(e.get(), static_cast<int>(k) + 1, CsomoPontLista[r.CsomoPontIndexek[k]]);
+      TVElemTeljes* Uj = e.release();
+      VElemLista.Hozzaad(Uj);
+      Uj->GeometriaFrissitt();
+    }
+  } else {
+    // The distinct-value lists are made afresh below: the freed elements need not keep them.
+    const bool Elozo = ModellTorlesAlatt;
+    ModellTorlesAlatt = true;
+    while (static_cast<std::size_t>(VElemLista.Darab()) > mK) delete VElemLista.Utolso();
+    ModellTorlesAlatt = Elozo;
+  }
+  ELLENORIZ(static_cast<std::size_t>(VElemLista.Darab()) == mU && static_cast<std::size_t>(CsomoPontLista.Darab()) == nU);
+  ELLENORIZ(EpitesiRendbeAllithato());
+  EpitesiRendHelyreallitasa();
+  KijeloltOsszetevok.clear();
+  ModellValtozott = false;
+  return true;
+}
+
+// ---- The orders of a build on a model that user actions made ----
+
+bool EpitesiRendbeAllithato() {
+  // Only the nodes' pairs in the projection list: no element lays out a display triangle
+  // (whose pairs and triangle lists follow the history of the actions).
+  if (VektorParLista.size() != static_cast<std::size_t>(CsomoPontLista.Darab())) return false;
+  TOsztalyonkent<char> Osztalyok;
+  for (int h = 0; h < VElemLista.Darab(); ++h) {
+    const TVElemTeljes* e = Osztalyok(VElemLista[h]).first;
+    if (!e || e->GetGeometria()) return false;
+  }
+  // Every node where a build puts it: at its place, with no displacement shown.
+  for (int h = 0; h < CsomoPontLista.Darab(); ++h) {
+    const TCsomoPont* n = CsomoPontLista[h];
+    const T3DVektor& P = n->GetEredetiHelyVek();
+    const T3DVektor M = n->GetMegjHelyVek();
+    if (!(n->HelyVek.A == P.A && n->HelyVek.B == P.B && n->HelyVek.C == P.C && M.A == P.A && M.B == P.B &&
+          M.C == P.C))
+      return false;
+  }
+  return true;
+}
+
+void EpitesiRendHelyreallitasa() {
+  const int n = CsomoPontLista.Darab();
+  for (int h = 0; h < n; ++h) {
+    TCsomoPont* c = CsomoPontLista[h];
+    // A build attaches the ends in element order.
+    std::stable_sort(c->KapcsolodoVElemek.begin(), c->KapcsolodoVElemek.end(),
+                     [](const TVElem* a, const TVElem* b) { return a->ModellListaHelye() < b->ModellListaHelye(); });
+    // The items need nothing: a node keeps them by kind and list position whatever the
+    // order they came in, and no action reorders the constraint or load list.
+    c->SzfKSsz = 0;  // a new node has no freedoms numbered
+  }
+  ErtekListakEpitese();
+  // The nodes' pairs in the order in which a build makes the nodes: as the elements in
+  // list order first refer to them, then the nodes that no element refers to.
+  std::vector<char> Megvan(static_cast<std::size_t>(n), 0);
+  std::vector<TVektorParMutato> Parok;
+  Parok.reserve(static_cast<std::size_t>(n));
+  auto Felvesz = [&](const TCsomoPont* c) {
+    char& m = Megvan[static_cast<std::size_t>(c->ModellListaHelye())];
+    if (m) return;
+    m = 1;
+    Parok.push_back(c->GetMegjHelyMutato());
+  };
+  for (int h = 0; h < VElemLista.Darab(); ++h)
+    for (const TCsomoPont* c : VElemLista[h]->CsomoPontok)
+      if (c) Felvesz(c);
+  for (int h = 0; h < n; ++h) Felvesz(CsomoPontLista[h]);
+  ELLENORIZ(Parok.size() == VektorParLista.size());
+  VektorParLista.swap(Parok);
 }
 
 TModellBeolvasasEredmenye ModellBeolvasas(const std::string& FajlNev) {

@@ -38,15 +38,20 @@ std::size_t Memoria = 0;
 // The model in memory is what building the current step's image gives, and nothing has
 // changed it since: only then may a restore change just what differs between two steps.
 // A model that user actions made is not: the order of the distinct-value lists, of a
-// node's elements and items follow the history of the actions, not the file.
+// node's elements and of the projection list follow the history of the actions.
 bool EpitettAllapot = false;
+// The model in memory is the one the current step's image was written from (or built
+// from), and nothing has told of a change since. A model that actions made then differs
+// from the build of that image at most in the orders that the actions set, which can be
+// put right (EpitesiRendHelyreallitasa).
+bool RogzitettAllapot = false;
 std::size_t Reszlegesek = 0;
 
 // Whatever tells of a change of the model or of results since (a calculation, an edit
-// outside a user action) ends that state. Joined once, for the program's life.
+// outside a user action) ends both states. Joined once, for the program's life.
 void ValtozasFigyelese() {
   static const TFigyeloAzonosito Azonosito = Csatlakozas(
-      [](const TErtesites&) { EpitettAllapot = false; },
+      [](const TErtesites&) { EpitettAllapot = RogzitettAllapot = false; },
       (1u << vaModell) | (1u << vaOsszetevo) | (1u << vaEredmenyekTorolve) | (1u << vaEredmenyekLetrejottek));
   (void)Azonosito;
 }
@@ -102,11 +107,24 @@ bool Visszaallitas(std::size_t Index) {
   }
   const TMegjVezAllapot Megjelenites = MegjVezAllapot;
   bool Kesz = false;
-  if (EpitettAllapot) {
+  // A model that actions made: the differences go onto it as onto a built one, then its
+  // orders are put into the build's. Images of the same length may differ in values,
+  // others in a tail of elements.
+  const std::string& Jelenlegi = Lepesek[Aktualis];
+  if (EpitettAllapot || RogzitettAllapot) {
     try {
-      Kesz = ErtekValtozasFelepitese(Lepesek[Aktualis], Kep, !UgyanazABeallitas(Lepesek[Aktualis], Kep));
+      if (Jelenlegi.size() == Kep.size()) {
+        const bool Rendezendo = !EpitettAllapot && EpitesiRendbeAllithato();
+        if (EpitettAllapot || Rendezendo) {
+          Kesz = ErtekValtozasFelepitese(Jelenlegi, Kep, !UgyanazABeallitas(Jelenlegi, Kep));
+          if (Kesz && Rendezendo) EpitesiRendHelyreallitasa();
+        }
+      } else if (UgyanazABeallitas(Jelenlegi, Kep) && EpitesiRendbeAllithato()) {
+        Kesz = VegiValtozasFelepitese(Jelenlegi, Kep);
+      }
     } catch (const EProgramHiba&) {
       // Not the step's image after all: the full build below makes it.
+      Kesz = false;
     }
   }
   if (Kesz) ++Reszlegesek;
@@ -129,18 +147,20 @@ bool Visszaallitas(std::size_t Index) {
   Ertesit(vaKijeloles);
   Ujrarajzolas();
   ValtozasFigyelese();
-  EpitettAllapot = true;
+  EpitettAllapot = RogzitettAllapot = true;
   return true;
 }
 
 }  // namespace
 
 void VisszavonasAlaphelyzet() {
+  ValtozasFigyelese();
   EpitettAllapot = false;
   Lepesek.clear();
   Lepesek.push_back(ModellFajlTartalma());
   Aktualis = 0;
   Memoria = Lepesek.front().size();
+  RogzitettAllapot = true;
 }
 
 bool VisszavonasiLepes() {
@@ -150,6 +170,7 @@ bool VisszavonasiLepes() {
     return false;
   }
   std::string Kep = ModellFajlTartalma();
+  RogzitettAllapot = true;  // the model is what its image says, now the current step's
   if (UgyanazALepes(Kep, Lepesek[Aktualis])) return false;
   while (Lepesek.size() > Aktualis + 1) {
     Memoria -= Lepesek.back().size();

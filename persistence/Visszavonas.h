@@ -23,7 +23,9 @@ bool VisszavonasiLepes();
 // Rebuilds the model of the step before (Visszavonas) or after (Ujra) the current one;
 // False when there is none. A step that differs from the current one only in settings,
 // in the data of elements (not their nodes) and in the values of constraints and loads
-// changes just those, when the model in memory is still the one a restore built. The selection, the copies and the current component are
+// changes just those, when the model in memory is still the one a restore built, or the
+// one the current step was recorded from (a model that actions made: its orders are then
+// put into those of a build). The selection, the copies and the current component are
 // dropped, ModellValtozott is set, and the windows are told through the notifications
 // (vaModell, vaBeallitasok, vaKijeloles) and VisszaallitasUtan.
 bool Visszavonas();

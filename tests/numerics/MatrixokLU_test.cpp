@@ -491,7 +491,7 @@ TEST_P(SzamEgyezes, EnvelopeLUEqualsDenseLU) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mintak, SzamEgyezes,
-                         ::testing::Combine(::testing::Range(0, MintakSzama), ::testing::Values(16, 18, 30),
+                         ::testing::Combine(::testing::Range(0, MintakSzama), ::testing::Values(16, 18, 26, 30, 36),
                                             Futasok),
                          [](const auto& i) {
                            return MintaLista()[size_t(std::get<0>(i.param))].nev + "_" +

@@ -92,6 +92,81 @@ TEST_F(SzamokGyors, EdgeOperandsGiveTheGeneralResultsAtEveryLongWordLength) {
   }
 }
 
+// The edge operands as the terms of running sums: a·1 + b·1 (the sum's own steps on
+// the edge values), a·b + b·a and a·a − b·b, at every long word length.
+TEST_F(SzamokGyors, EdgeOperandsInSumsGiveTheGeneralResultsAtEveryLongWordLength) {
+  std::vector<TSzam> t;
+  for (const char* s : Szelsok) t.push_back(SzamSzovegbol(s));
+  const TSzam egy = SzamEgy, minuszEgy = SzamSzovegbol("-1");
+  for (int s = 19; s <= 36; ++s) {
+    SzoHossz = s;
+    for (const TSzam& a : t)
+      for (const TSzam& b : t) {
+        const std::pair<const TSzam*, const TSzam*> tagok[3][2] = {
+            {{&a, &egy}, {&b, &egy}}, {{&a, &b}, {&b, &a}}, {{&a, &a}, {&b, &minuszEgy}}};
+        for (const auto& sor : tagok) {
+          TSzorzatOsszeg o;
+          o.Nullaz();
+          TSzam vart;
+          for (const auto& [x, y] : sor) {
+            o.Hozzaad(*x, *y);
+            TSzam p = *x;
+            SzamokAltalanos::Szoroz(p, *y);
+            SzamokAltalanos::Hozzaad(vart, p);
+            ASSERT_TRUE(Azonos(o.Ertek(), vart))
+                << "SzoHossz " << s << ": " << TSzamSzovegge(a) << ", " << TSzamSzovegge(b);
+          }
+        }
+      }
+  }
+}
+
+// Pairs whose lowest partial product carries into digits that the rounded product
+// keeps, one pair per word length up to 30: there the product forms that partial
+// product only when its carry might matter, and these are cases where it does.
+struct TAtvivoSzorzat {
+  int SzoHossz;
+  const char *A, *B;
+};
+const TAtvivoSzorzat AtvivoSzorzatok[] = {
+    {19, "0.1482590745560585439", "0.1077719018499494499"},
+    {20, "0.52634292609885869331", "0.10219620649461690179"},
+    {21, "0.486132223477605795451", "0.109271535044551364855"},
+    {22, "0.5041018592739823431689", "0.1083125487049071388580"},
+    {23, "0.55588208202865516086327", "0.10390922865453602965395"},
+    {24, "0.273946405527035212871331", "0.105815492129377333941584"},
+    {25, "0.9822214003435897066057121", "0.1015614015298796281232401"},
+    {26, "0.50168791517640122492780197", "0.10563158411634191758462067"},
+    {27, "0.802994368298936658443971879", "0.101829734478228876954962603"},
+    {28, "0.4502040212188522781380399067", "0.1092163322081752642264526576"},
+    {29, "0.37938275475287017030000506107", "0.10794440720962992747724997987"},
+    {30, "0.337960787475409136676502063483", "0.104610021738428877638831512336"},
+};
+
+TEST_F(SzamokGyors, ProductsWhoseLowestPartCarriesIntoTheKeptDigits) {
+  for (const TAtvivoSzorzat& p : AtvivoSzorzatok) {
+    SzoHossz = p.SzoHossz;
+    for (const char* ea : {"", "-"})
+      for (int kb : {-7, 0, 12}) {
+        const TSzam a = SzamSzovegbol(std::string(ea) + p.A), b = SzamSzovegbol(std::string(p.B) + "E" + std::to_string(kb));
+        ASSERT_TRUE(Egyforman(Muveletek[2], a, b));
+        ASSERT_TRUE(Egyforman(Muveletek[2], b, a));
+        // The same product as a term of a sum, one by one and from an unpacked row.
+        TSzam vart = a;
+        SzamokAltalanos::Szoroz(vart, b);
+        TSzorzatOsszeg egy, sor;
+        egy.Nullaz();
+        sor.Nullaz();
+        egy.Hozzaad(a, b);
+        THosszuSzam bk;
+        TSzorzatOsszeg::Kicsomagol(&b, 1, &bk);
+        TSzorzatOsszeg::SorraHozzaad(&sor, a, &b, &bk, 1);
+        ASSERT_TRUE(Azonos(egy.Ertek(), vart)) << "SzoHossz " << p.SzoHossz;
+        ASSERT_TRUE(Azonos(sor.Ertek(), vart)) << "SzoHossz " << p.SzoHossz;
+      }
+  }
+}
+
 // Digit patterns that matter (runs of 9 and 0, a closing 5), lengths up to four cells
 // (longer than the word length too), exponents near each other or far apart.
 class TOperandusok {
@@ -140,8 +215,9 @@ TEST_F(SzamokGyors, RandomOperandsGiveTheGeneralResultsAtEveryLongWordLength) {
   }
 }
 
-// The running sums of the eliminations, term by term, a row at a time and along
-// pointers, against the chain of general products and sums; then c − Σ.
+// The running sums of the eliminations, term by term, a row at a time (from the cells
+// and from an unpacked copy of the row) and along pointers, against the chain of
+// general products and sums; then c − Σ.
 TEST_F(SzamokGyors, SumsOfProductsAreTheChainOfGeneralOperations) {
   TOperandusok g(0x5a5a19);
   for (int s = 19; s <= 36; ++s) {
@@ -157,24 +233,29 @@ TEST_F(SzamokGyors, SumsOfProductsAreTheChainOfGeneralOperations) {
       std::vector<const TSzam*> mutatok;
       for (int i = 0; i < n; ++i) mutatok.push_back(&transzponalt[size_t(i * tagok)]);
       const size_t sorDb = size_t(n);
-      std::vector<TSzorzatOsszeg> egyenkent(sorDb), soronkent(sorDb), mutatokkal(sorDb);
+      std::vector<TSzorzatOsszeg> egyenkent(sorDb), soronkent(sorDb), mutatokkal(sorDb), kicsomagolva(sorDb);
+      std::vector<THosszuSzam> kicsomagolt(sorok.size());
+      TSzorzatOsszeg::Kicsomagol(sorok.data(), int(sorok.size()), kicsomagolt.data());
       std::vector<TSzam> vart(sorDb);
       for (int i = 0; i < n; ++i) {
         egyenkent[size_t(i)].Nullaz();
         soronkent[size_t(i)].Nullaz();
         mutatokkal[size_t(i)].Nullaz();
+        kicsomagolva[size_t(i)].Nullaz();
       }
       for (int k = 0; k < tagok; ++k) {
         const TSzam& a = kozos[size_t(k)];
         const TSzam* b = &sorok[size_t(k * n)];
         TSzorzatOsszeg::SorraHozzaad(soronkent.data(), a, b, n);
         TSzorzatOsszeg::MutatokkalHozzaad(mutatokkal.data(), mutatok.data(), a, n);
+        TSzorzatOsszeg::SorraHozzaad(kicsomagolva.data(), a, b, &kicsomagolt[size_t(k * n)], n);
         for (int i = 0; i < n; ++i) {
           egyenkent[size_t(i)].Hozzaad(a, b[i]);
           TSzam p = a;
           SzamokAltalanos::Szoroz(p, b[i]);
           SzamokAltalanos::Hozzaad(vart[size_t(i)], p);
-          for (const TSzorzatOsszeg* o : {&egyenkent[size_t(i)], &soronkent[size_t(i)], &mutatokkal[size_t(i)]})
+          for (const TSzorzatOsszeg* o :
+               {&egyenkent[size_t(i)], &soronkent[size_t(i)], &mutatokkal[size_t(i)], &kicsomagolva[size_t(i)]})
             ASSERT_TRUE(Azonos(o->Ertek(), vart[size_t(i)])) << "SzoHossz " << s << " term " << k << " row " << i;
         }
       }
@@ -184,6 +265,9 @@ TEST_F(SzamokGyors, SumsOfProductsAreTheChainOfGeneralOperations) {
         soronkent[size_t(i)].KivonvaBeir(gyors);
         SzamokAltalanos::Kivon(altalanos, vart[size_t(i)]);
         ASSERT_TRUE(Azonos(gyors, altalanos)) << "c − Σ, SzoHossz " << s;
+        gyors = c;
+        kicsomagolva[size_t(i)].KivonvaBeir(gyors);
+        ASSERT_TRUE(Azonos(gyors, altalanos)) << "c − Σ unpacked, SzoHossz " << s;
       }
     }
   }
@@ -200,16 +284,22 @@ TEST_F(SzamokGyors, SumsMoveBetweenTheirFormsUnchanged) {
   };
   const TLepes lepesek[] = {{18, &b, &b}, {26, &a, &b}, {26, &hosszu, &a}, {30, &a, &a},
                             {18, &b, &b}, {36, &a, &hosszu}, {26, &b, &b}, {40, &a, &b}};
-  TSzorzatOsszeg o;
+  // o term by term, sor as a row of one sum reading its factor from an unpacked copy.
+  TSzorzatOsszeg o, sor;
   o.Nullaz();
+  sor.Nullaz();
   TSzam vart;
   for (const TLepes& l : lepesek) {
     SzoHossz = l.SzoHossz;
     o.Hozzaad(*l.X, *l.Y);
+    THosszuSzam yk;
+    TSzorzatOsszeg::Kicsomagol(l.Y, 1, &yk);
+    TSzorzatOsszeg::SorraHozzaad(&sor, *l.X, l.Y, &yk, 1);
     TSzam p = *l.X;
     SzamokAltalanos::Szoroz(p, *l.Y);
     SzamokAltalanos::Hozzaad(vart, p);
     ASSERT_TRUE(Azonos(o.Ertek(), vart)) << "SzoHossz " << l.SzoHossz;
+    ASSERT_TRUE(Azonos(sor.Ertek(), vart)) << "unpacked, SzoHossz " << l.SzoHossz;
   }
 }
 

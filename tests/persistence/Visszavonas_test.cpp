@@ -11,6 +11,7 @@
 #include "display/KepernyoInterfesz.h"
 #include "display/Kotes.h"
 #include "display/MemoriaVaszon.h"
+#include "display/ParancsErtelmezo.h"
 #include "display/RajzKezelo.h"
 #include "model/Ertesitesek.h"
 #include "model/Osszetevok.h"
@@ -260,7 +261,7 @@ void VeletlenLepes(std::mt19937& g) {
   };
   const double Ertekek[3] = {100.0, 200.0, 300.0};
   TTeherEsKenyszer* t = nullptr;
-  switch (Szam(10)) {
+  switch (Szam(12)) {
     case 0:
     case 1: {  // a new truss bar, perhaps on nodes that are there
       auto* e = new TD1C2S2;
@@ -306,6 +307,31 @@ void VeletlenLepes(std::mt19937& g) {
       Szam(2) == 0 ? void(DrotvazSzin = 0x101010u * static_cast<unsigned>(Szam(8)))
                    : void(SkalarFormatum.Pontossag = 3 + Szam(3));
       break;
+    case 10: {  // a new beam, its sections from the same few values
+      auto* e = new TD1C2S12;
+      VElemLista.Hozzaad(e);
+      bool Jo = e->SetParam(TD1C2::SorKezdopont, InformacioVektor(Pont())) &&
+                e->SetParam(TD1C2::SorVegpont, InformacioVektor(Pont())) &&
+                e->SetParam(TD1C2::SorYIrany, InformacioVektor({0.3, 0.4, 1}));
+      for (int Sor = TD1C2::SorA; Jo && Sor <= TD1C2::SorIzz; ++Sor) Jo = e->SetParam(Sor, InformacioValos(Ertekek[Szam(3)]));
+      if (!Jo) delete e;
+      break;
+    }
+    case 11:  // a copy of an element and perhaps a load, placed by a relative move
+      if (!VElemLista.Ures()) {
+        MasolasParancs();
+        std::string Lista = "V" + std::to_string(1 + Szam(VElemLista.Darab()));
+        if (!TeherLista.Ures() && Szam(2) == 0) Lista += ",T" + std::to_string(1 + Szam(TeherLista.Darab()));
+        CellaBeirasa(0, 1, Lista);
+        ParancsSorBillentyuFel();
+        ParancsSorBillentyu(pbEnter);
+        CellaBeirasa(2, 1, std::to_string(Szam(3) - 1));
+        CellaBeirasa(2, 2, std::to_string(Szam(3) - 1));
+        CellaBeirasa(2, 3, "0");
+        if (CellaValasztasa(2, 2)) ParancsSorBillentyu(pbEnter);
+        ParancsAlaphelyzet();
+      }
+      break;
   }
 }
 
@@ -313,30 +339,139 @@ void VeletlenLepes(std::mt19937& g) {
 // restore, whichever way it went, gives what the full build of its image gives.
 TEST_F(ReszlegesVisszaallitasTeszt, EndsInTheStateOfTheFullBuildOnRandomHistories) {
   const std::size_t Elotte = ReszlegesVisszaallitasok();
+  std::size_t ElsoVisszavonasok = 0, ReszlegesElsok = 0;
   for (unsigned Mag = 1; Mag <= 6; ++Mag) {
     MunkamenetAlaphelyzet();
     std::mt19937 g(Mag);
     RajzKezeloUjrarajzolas();
     std::vector<std::string> Kepek{ModellFajlTartalma()};
+    // The model restored from step Hol, whichever way, against the full build of its image.
+    auto Ellenorzes = [&](std::size_t Hol, int n) {
+      ASSERT_EQ(ModellFajlTartalma(), Kepek[Hol]) << "seed " << Mag << ", move " << n;
+      const std::string Most = Allapot(Vaszon);
+      ModellFelepites(SajatModellKepElemzese(ModellFajlTartalma()));
+      ASSERT_EQ(Most, Allapot(Vaszon)) << "seed " << Mag << ", move " << n;
+    };
     for (int n = 0; n < 40; ++n) {
       VeletlenLepes(g);
       KijeloltOsszetevok.clear();
       RajzKezeloUjrarajzolas();  // as the window shows every action (a redraw sets a colour)
-      if (VisszavonasiLepes()) Kepek.push_back(ModellFajlTartalma());
+      if (!VisszavonasiLepes()) continue;
+      Kepek.push_back(ModellFajlTartalma());
+      // Now and then the first undo after an action, on the model the actions made (the
+      // others go on, so that several actions shape the model before its next undo).
+      if (g() % 3 != 0) continue;
+      const std::size_t Elotte = ReszlegesVisszaallitasok();
+      ASSERT_TRUE(Visszavonas());
+      ElsoVisszavonasok += 1;
+      ReszlegesElsok += ReszlegesVisszaallitasok() - Elotte;
+      Ellenorzes(Kepek.size() - 2, -n);
+      ASSERT_TRUE(Ujra());
+      Ellenorzes(Kepek.size() - 1, -n);
     }
     std::size_t Hol = Kepek.size() - 1;
     for (int n = 0; n < 60; ++n) {
       const bool Vissza = Hol > 0 && (Hol + 1 == Kepek.size() || g() % 3 != 0);
       ASSERT_TRUE(Vissza ? Visszavonas() : Ujra());
       Hol = Vissza ? Hol - 1 : Hol + 1;
-      ASSERT_EQ(ModellFajlTartalma(), Kepek[Hol]) << "seed " << Mag << ", move " << n;
-      const std::string Most = Allapot(Vaszon);
-      ModellFelepites(SajatModellKepElemzese(ModellFajlTartalma()));
-      ASSERT_EQ(Most, Allapot(Vaszon)) << "seed " << Mag << ", move " << n;
+      Ellenorzes(Hol, n);
     }
   }
-  // The walks went the short way often enough to have been tried.
+  // The walks went the short way often enough to have been tried, the first undos after
+  // actions too.
   EXPECT_GT(ReszlegesVisszaallitasok() - Elotte, 20u);
+  EXPECT_GT(ReszlegesElsok, ElsoVisszavonasok / 4);
+}
+
+// Actions that leave the model in orders of their own (an end moved onto a node of a later
+// element, a material changed so that the distinct values stand in another order than the
+// elements first use them), then a value edit: its undo goes onto that model and ends in
+// the full build's orders.
+TEST_F(ReszlegesVisszaallitasTeszt, TheFirstUndoAfterActionsEndsInTheBuildsOrders) {
+  TD1C2S2* A = Racsrud({0, 0, 0}, {5, 0, 0}, 1.0, 100.0);
+  TD1C2S2* B = Racsrud({1, 0, 0}, {2, 0, 0}, 1.0, 200.0);
+  ASSERT_TRUE(A->SetParam(TD1C2::SorVegpont, InformacioVektor({1, 0, 0})));
+  ASSERT_TRUE(A->SetParam(TD1C2::SorE, InformacioValos(300.0)));
+  TTeherEsKenyszer* t = Tetel(false, 1, sfElmozdulas, {0, 0, -1}, 5.0);
+  Tetel(true, 2, sfElmozdulas, {1, 0, 0}, 0.0);
+  ASSERT_EQ(CsomoPontLista.Darab(), 3);
+  // The shared node lists B before A; the moduli stand 200, 300, a build makes 300, 200.
+  const TCsomoPont* Kozos = A->CsomoPontok[1];
+  ASSERT_EQ(Kozos, B->CsomoPontok[0]);
+  ASSERT_EQ(Kozos->KapcsolodoVElemek.front(), B);
+  ASSERT_EQ(*TulajdonsagLista(tlRugalmassagiModulus), (TErtekLista{200.0, 300.0}));
+  ASSERT_TRUE(VisszavonasiLepes());
+  const std::string Elotte = ModellFajlTartalma();
+  ASSERT_TRUE(t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(7.0)));
+  ASSERT_TRUE(VisszavonasiLepes());
+  const std::string Utana = ModellFajlTartalma();
+
+  const std::size_t Reszlegesek = ReszlegesVisszaallitasok();
+  ASSERT_TRUE(Visszavonas());
+  EXPECT_EQ(ReszlegesVisszaallitasok(), Reszlegesek + 1);
+  EXPECT_EQ(TeherLista[0], t);  // on the objects the actions made
+  EXPECT_EQ(ModellFajlTartalma(), Elotte);
+  EXPECT_EQ(*TulajdonsagLista(tlRugalmassagiModulus), (TErtekLista{300.0, 200.0}));
+  EXPECT_EQ(Kozos->KapcsolodoVElemek.front(), A);
+  std::string Most = Allapot(Vaszon);
+  ModellFelepites(SajatModellKepElemzese(ModellFajlTartalma()));
+  EXPECT_EQ(Most, Allapot(Vaszon));
+
+  ASSERT_TRUE(Ujra());
+  EXPECT_EQ(ModellFajlTartalma(), Utana);
+  Most = Allapot(Vaszon);
+  ModellFelepites(SajatModellKepElemzese(ModellFajlTartalma()));
+  EXPECT_EQ(Most, Allapot(Vaszon));
+}
+
+// Undoing and redoing an added element makes or frees just that element and its new node,
+// ending in the full build's state; an element added onto a node that held only a load
+// is undone by a full build, which keeps the node and its load.
+TEST_F(ReszlegesVisszaallitasTeszt, AnAddedElementIsFreedOrMadeAloneUnlessANodeWouldGo) {
+  Racsrud({0, 0, 0}, {1, 0, 0});
+  Racsrud({1, 0, 0}, {2, 0, 0}, 1.0, 200.0);
+  Tetel(false, 3, sfElmozdulas, {0, 0, -1}, 5.0);
+  CsomoPontLetrehozasa({5, 5, 0});
+  Tetel(false, 4, sfElmozdulas, {0, 0, -1}, 6.0);
+  ASSERT_TRUE(VisszavonasiLepes());
+  const std::string Elotte = ModellFajlTartalma();
+  Racsrud({2, 0, 0}, {3, 1, 0}, 1.0, 300.0);  // one node of the model, one new
+  ASSERT_TRUE(VisszavonasiLepes());
+  const std::string Utana = ModellFajlTartalma();
+  const TVElem* Elso = VElemLista[0];
+  for (const std::string* Kep : {&Elotte, &Utana}) {
+    const std::size_t Reszlegesek = ReszlegesVisszaallitasok();
+    ASSERT_TRUE(Kep == &Elotte ? Visszavonas() : Ujra());
+    EXPECT_EQ(ReszlegesVisszaallitasok(), Reszlegesek + 1);
+    EXPECT_EQ(VElemLista[0], Elso);
+    EXPECT_EQ(ModellFajlTartalma(), *Kep);
+    const std::string Most = Allapot(Vaszon);
+    ModellFelepites(SajatModellKepElemzese(ModellFajlTartalma()));
+    EXPECT_EQ(Most, Allapot(Vaszon));
+    Elso = VElemLista[0];
+  }
+
+  Racsrud({5, 5, 0}, {6, 5, 0});  // onto the node that has only its load
+  ASSERT_TRUE(VisszavonasiLepes());
+  const std::size_t Reszlegesek = ReszlegesVisszaallitasok();
+  ASSERT_TRUE(Visszavonas());
+  EXPECT_EQ(ReszlegesVisszaallitasok(), Reszlegesek);
+  EXPECT_EQ(ModellFajlTartalma(), Utana);
+  EXPECT_EQ(TeherLista.Darab(), 2);
+}
+
+// A model whose plate triangle lays out display pairs of its own is built in full.
+TEST_F(ReszlegesVisszaallitasTeszt, AModelWithADisplayTriangleIsBuiltInFullAfterActions) {
+  Haromszog({0, 0, 0}, {2, 0, 0}, {0, 2, 0});
+  TTeherEsKenyszer* t = Tetel(false, 1, sfElmozdulas, {0, 0, -1}, 5.0);
+  ASSERT_TRUE(VisszavonasiLepes());
+  const std::string Elotte = ModellFajlTartalma();
+  ASSERT_TRUE(t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(7.0)));
+  ASSERT_TRUE(VisszavonasiLepes());
+  const std::size_t Reszlegesek = ReszlegesVisszaallitasok();
+  ASSERT_TRUE(Visszavonas());
+  EXPECT_EQ(ReszlegesVisszaallitasok(), Reszlegesek);
+  EXPECT_EQ(ModellFajlTartalma(), Elotte);
 }
 
 // A step that changed only a load's value is restored on the same objects.
@@ -348,7 +483,7 @@ TEST_F(ReszlegesVisszaallitasTeszt, AValueStepKeepsTheItemsAndRefusesAStaleModel
   ASSERT_TRUE(t->SetParam(TTeherEsKenyszer::SorErtek, InformacioValos(7.0)));
   ASSERT_TRUE(VisszavonasiLepes());
   const std::string Het = ModellFajlTartalma();
-  ASSERT_TRUE(Visszavonas());  // a full build: the model was made by actions
+  ASSERT_TRUE(Visszavonas());
   TTeherEsKenyszer* Epitett = TeherLista[0];
   const TVElem* Elem = VElemLista[0];
   const std::size_t Elotte = ReszlegesVisszaallitasok();
