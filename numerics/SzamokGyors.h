@@ -394,19 +394,16 @@ struct TSzamGyors {
   // digits: the leading 37 digits are, with 72 digits, p3, p2 and the top digit of
   // p1, with 71 digits one digit more of each; the two cases share one path (which
   // one it is is as likely as not).
-  template <int S = 0, bool Eltolva = false>
-  [[gnu::always_inline]] static THosszuForma<Eltolva> SzorzatKerekit(uint64_t p3, uint64_t p2, uint64_t p1, int64_t k,
-                                                                      bool elojel, int s = S) {
+  template <int S = 0>
+  [[gnu::always_inline]] static THosszuSzam SzorzatKerekit(uint64_t p3, uint64_t p2, uint64_t p1, int64_t k,
+                                                           bool elojel, int s = S) {
     const bool hetvenketto = p3 >= E17;
     const int t = 16 + hetvenketto;
     const uint64_t szorzo = Valaszt(hetvenketto, 10, 100);
     const uint64_t q = Oszt10(p2, t);
     const uint64_t h = p3 * szorzo + q;
     const uint64_t l = (p2 - q * Tablak.Tiz64[t]) * szorzo + Oszt10(p1, t);
-    if constexpr (Eltolva)
-      return Kerekit37Eltolva<S>(h, l, k - !hetvenketto, elojel, s);
-    else
-      return Kerekit37<S>(h, l, k - !hetvenketto, elojel, s);
+    return Kerekit37<S>(h, l, k - !hetvenketto, elojel, s);
   }
 
   // x · y rounded to s (19..36) digits; one digit up (TEltoltSzam) when Eltolva.
@@ -436,8 +433,29 @@ struct TSzamGyors {
     }
     const uint64_t c2 = p2 >= E18;
     p2 -= Ha(c2, E18);
-    // The digits of p1 left as zeros.
-    return SzorzatKerekit<S, Eltolva>(felso1 + c2, p2, 0, int64_t(x.K) + y.K, x.Elojel == y.Elojel, sz);
+    const uint64_t p3 = felso1 + c2;
+    if constexpr (Eltolva) {
+      // Rounded straight from p3 p2 (the digits of p1 lie below the deciding one):
+      // p3·10^18 + p2 has 36 digits (w = 1) or 35 (w = 2), of which the last
+      // ejt = 37 − s − w go, all from p2; the r kept digits of p2 (r = s − 18 or
+      // s − 17) then stand one digit up as p3·10^w + ⌊r / 10^(s−19)⌋ and the rest
+      // of r times 10^(37−s).
+      const bool hetvenketto = p3 >= E17;
+      const int ejt = 36 - sz - !hetvenketto;
+      const uint64_t r = Oszt10(p2 + 5 * Tablak.Tiz64[ejt - 1], ejt);
+      const uint64_t felul = r / Tablak.Tiz64[sz - 19];
+      uint64_t h = p3 * Valaszt(hetvenketto, 10, 100) + felul;
+      int64_t k = int64_t(x.K) + y.K - !hetvenketto;
+      const uint64_t l = (r - felul * Tablak.Tiz64[sz - 19]) * Tablak.Tiz64[37 - sz];
+      if (h >= 10 * E18) [[unlikely]] {
+        h = E18;
+        ++k;
+      }
+      return Eltoltat(h, l, k, x.Elojel == y.Elojel);
+    } else {
+      // The digits of p1 left as zeros.
+      return SzorzatKerekit<S>(p3, p2, 0, int64_t(x.K) + y.K, x.Elojel == y.Elojel, sz);
+    }
   }
 
   // Two 18-digit halves H·10^18 + L of an intermediate (H may have 19 digits).
@@ -636,11 +654,15 @@ struct TSzamGyors {
       h = E18;
       ++k;
     }
+    return Eltoltat(h, m * Tablak.Tiz64[ejt], k, elojel);
+  }
+  // The exponent kept 32-bit, as in the general code (see Rovidet).
+  static TEltoltSzam Eltoltat(uint64_t h, uint64_t l, int64_t k, bool elojel) {
     if (k != int32_t(k)) [[unlikely]] {
       if (k < INT32_MIN) return {0, 0, 0, true};
       k = INT32_MAX;
     }
-    return {h, m * Tablak.Tiz64[ejt], int32_t(k), elojel};
+    return {h, l, int32_t(k), elojel};
   }
 
   // a + b rounded to s (19..36) digits, one digit up; a and b non-zero.
