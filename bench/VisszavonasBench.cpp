@@ -1,8 +1,7 @@
 // One undo step on a model of n elements: recording the model's image after an action,
 // restoring a step (undo and redo in turn, so that after the first every restore starts
 // from the model the last one built), and the first undo after an action, on the model
-// the action made: a changed value, an added element, a deleted first element (the step
-// is built in full). The model is a frame of beams on a square grid with supports at its
+// the action made: a changed value, an added element, deleted elements. The model is a frame of beams on a square grid with supports at its
 // feet and a load on every node of its top.
 #include <benchmark/benchmark.h>
 
@@ -72,11 +71,13 @@ void BM_Visszavonas(benchmark::State& State) {
 }
 BENCHMARK(BM_Visszavonas)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-void BM_VisszavonasVisszaallitas(benchmark::State& State) {
+// Undo and redo in turn of one action on a frame of n elements.
+template <class TMuvelet>
+void VisszaEsUjra(benchmark::State& State, TMuvelet Muvelet) {
   MunkamenetAlaphelyzet();
   Keret(static_cast<int>(State.range(0)));
   VisszavonasAlaphelyzet();
-  TeherLista[0]->SetParam(8, InformacioValos(5.0));
+  Muvelet();
   VisszavonasiLepes();
   bool Vissza = true;
   for (auto _ : State) {
@@ -86,6 +87,10 @@ void BM_VisszavonasVisszaallitas(benchmark::State& State) {
   State.counters["elemek"] = VElemLista.Darab();
   MunkamenetAlaphelyzet();
   VisszavonasAlaphelyzet();
+}
+
+void BM_VisszavonasVisszaallitas(benchmark::State& State) {
+  VisszaEsUjra(State, [] { TeherLista[0]->SetParam(8, InformacioValos(5.0)); });
 }
 BENCHMARK(BM_VisszavonasVisszaallitas)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -120,11 +125,38 @@ void BM_VisszavonasLetrehozasUtan(benchmark::State& State) {
 }
 BENCHMARK(BM_VisszavonasLetrehozasUtan)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The first element deleted: the step differs in more than a tail, so it is built in full
-// from its image.
+// The first element deleted (with its foot node and the node's three constraints): the
+// element, the node and the constraints are made again at their places.
 void BM_VisszavonasTorlesUtan(benchmark::State& State) {
   ElsoVisszavonas(State, [] { delete VElemLista[0]; });
 }
 BENCHMARK(BM_VisszavonasTorlesUtan)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Ten elements from the middle deleted at once.
+void BM_VisszavonasTobbTorlesUtan(benchmark::State& State) {
+  ElsoVisszavonas(State, [] {
+    for (int h = 0; h < 10; ++h) delete VElemLista[VElemLista.Darab() / 2 + 50 * h];
+  });
+}
+BENCHMARK(BM_VisszavonasTobbTorlesUtan)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// An element's end in the middle moved onto the node beside it (the end joins that node,
+// its old node stays with the elements it holds), then back.
+void BM_VisszavonasVegMozgatasUtan(benchmark::State& State) {
+  bool Oda = true;
+  ElsoVisszavonas(State, [&] {
+    TVElem* e = VElemLista[VElemLista.Darab() / 2];
+    const T3DVektor P = e->CsomoPontok[1]->GetEredetiHelyVek();
+    e->SetParam(4, InformacioVektor({P.A, P.B + (Oda ? 1.0 : -1.0), P.C}));
+    Oda = !Oda;
+  });
+}
+BENCHMARK(BM_VisszavonasVegMozgatasUtan)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Undo and redo in turn of a deletion in the middle.
+void BM_VisszavonasTorlesUjra(benchmark::State& State) {
+  VisszaEsUjra(State, [] { delete VElemLista[VElemLista.Darab() / 2]; });
+}
+BENCHMARK(BM_VisszavonasTorlesUjra)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -218,6 +218,10 @@ void KesleltetettRajzVege();
 // right after its fill (on, the default) or all of them after all the fills; the two
 // give the same faces and cells.
 extern bool RajzolvaFesules;
+// Whether the fill of a plate first clips its grid lines that lie inside the window from
+// its grid points, each projected point taken once (on, the default), or leaves every
+// grid line to its own clipping; the two give the same clipped lines and cells.
+extern bool RacsPontokbolVagas;
 
 // Live edge counts, for tests.
 std::size_t SikElekSzama();

@@ -36,6 +36,7 @@ const std::uint32_t* SzinTabla = FolytonosSzinTabla.data();
 std::array<float, 11> SkalaErtekek{};
 TMemoriaVaszon SzinskalaKepe;
 unsigned ElKor = 1;
+bool RacsPontokbolVagas = true;
 bool RajzolvaFesules = true;
 
 namespace {
@@ -971,6 +972,69 @@ void SavKitoltese(const TKitoltes& K, TInterfeszFuggveny Muv, int Eleje, int Veg
   }
 }
 
+// ---- A plate's grid lines clipped from its grid points ----
+// Most grid lines lie inside the window: their clipping is only the image points of
+// their ends in single precision and rounded, which each grid point gives once for the
+// up to six grid lines that meet there. A line with an end outside the window, or not
+// at its grid point, is left to its own clipping.
+// Left uninitialised: every grid point's V and Bent are written before use, the rest
+// only where Bent is set.
+struct TRacsPontKepe {
+  TVektorParMutato V;
+  bool Bent;  // inside the drawing window, edges included
+  float A, B, C;
+  int AInt, CInt;
+};
+
+void RacsElekVagasa(TOsztottHaromSzog& O, TBelsoElBlokk& B) {
+  const TRajzAblak& A = RajzAblak;
+  if (A.Ures()) return;
+  const double Bal = A.Bal, Jobb = A.Jobb, Felso = A.Felso, Also = A.Also;
+  TRacsPontKepe P[N + 1][N + 1];
+  for (int a = 0; a <= N; ++a)
+    for (int b = 0; a + b <= N; ++b) {
+      TRacsPontKepe& p = P[a][b];
+      p.V = O.AlapRacs.ElemOlv(a, b);
+      p.Bent = false;
+      if (!p.V) continue;
+      const T3DVektor& K = p.V->Kep;
+      p.Bent = (K.A >= Bal) & (K.A <= Jobb) & (K.C >= Felso) & (K.C <= Also);
+      if (!p.Bent) continue;
+      p.A = static_cast<float>(K.A);
+      p.B = static_cast<float>(K.B);
+      p.C = static_cast<float>(K.C);
+      p.AInt = KerekitKozeli(K.A);
+      p.CInt = KerekitKozeli(K.C);
+    }
+  for (TElBelso& e : B) {
+    if (e.Kor == ElKor) continue;
+    const auto [a1, b1] = BelsoElVege(e);
+    const TRacsPontKepe& p = P[e.Sor][e.Osz];
+    const TRacsPontKepe& q = P[a1][b1];
+    if (!p.Bent || !q.Bent || p.V != e.Kezd || q.V != e.Vege) continue;
+    // As ElElsoVagasa with both ends inside.
+    e.Kor = ElKor;
+    ArcTorles(e);
+    e.Ervenyes = true;
+    e.KezdSzorzo = 0.0f;
+    e.VegSzorzo = 1.0f;
+    e.Vagott = false;
+    e.VagottKezd = {p.A, p.B, p.C};
+    e.VagottVege = {q.A, q.B, q.C};
+    e.KezdAInt = p.AInt;
+    e.KezdCInt = p.CInt;
+    e.VegeAInt = q.AInt;
+    e.VegeCInt = q.CInt;
+    e.KepbeVagasEredmenye = true;
+  }
+}
+
+// O's grid lines clipped from its grid points, when that is on.
+void RacsElekElotteVagasa(TOsztottHaromSzog& O) {
+  if (!RacsPontokbolVagas) return;
+  if (TBelsoElBlokk* B = Blokkja(O)) RacsElekVagasa(O, *B);
+}
+
 // The fill of a flat or small triangle at once. The caller has checked Muv, the window
 // and the row arrays.
 template <TIras I>
@@ -1191,7 +1255,10 @@ bool EgyszerJegyzett() {
 }
 
 void FeladatBeallitasa(TFeladat& f) {
-  if (f.Durva) DurvaRacsFrissitese(*f.O, *f.Durva);
+  if (f.Durva)
+    DurvaRacsFrissitese(*f.O, *f.Durva);
+  else if (f.O)
+    RacsElekElotteVagasa(*f.O);
   f.Sorok = {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
   f.Suly = 0;
   for (std::size_t j = 0; j < f.Db; ++j) {
@@ -1437,6 +1504,7 @@ class TArnyalo : public THaromszogKijelzo {
     O.DurvaKor = 0;
     if (Kesleltetes.Aktiv && I != irAltalanos) return KitoltesKesleltetese(&O, nullptr, I);
     KesleltetesUritese();
+    if (I != irAltalanos) RacsElekElotteVagasa(O);
     auto Mind = [&O, Muv](auto Kitoltes) {
       for (auto& K : O.HaromSzogekk) Kitoltes(*K, Muv);
     };
@@ -1453,13 +1521,17 @@ class TArnyalo : public THaromszogKijelzo {
   // clipped edges, which the fill and the offer clip alike.
   void OsztottRajzolFesul(TOsztottHaromSzog& O, TInterfeszFuggveny Muv) override {
     const TIras I = KitolthetoE(Muv) ? KitoltesIrasa(Muv) : irAltalanos;
-    if (I == irAltalanos || !RajzolvaFesules || Kesleltetes.Aktiv || DurvanRajzolando(O)) {
+    // On the coarse grid the triangles are offered with their fills.
+    if (I != irAltalanos && DurvanRajzolando(O))
+      if (TBelsoElBlokk* B = Blokkja(O)) return DurvaRajzolas(O, *B, Muv, I);
+    if (I == irAltalanos || !RajzolvaFesules || Kesleltetes.Aktiv) {
       OsztottRajzol(O, Muv);
       OsztottFesul(O);
       return;
     }
     O.DurvaKor = 0;
     KesleltetesUritese();
+    RacsElekElotteVagasa(O);
     const bool Drotvaz = MegjVezAllapot.CBDrotVazz;
     auto Mind = [&O, Muv, Drotvaz](auto Kitoltes) {
       for (auto& K : O.HaromSzogekk) {

@@ -55,6 +55,15 @@ bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Be
 // the image Uj.
 bool VegiValtozasFelepitese(std::string_view Regi, std::string_view Uj);
 
+// The same for two images whose element lists differ by records left out of one of them
+// or, as long, at some places (up to about a quarter of the elements); whose node lists
+// differ between a common head and tail (the element and item records compared with
+// their node numbers mapped, each new node in the global system); whose constraint and
+// load lists differ in the same ways; their headers only in the view. The elements and
+// items that go are freed (with the nodes that only they held), the new ones made at their
+// places, and the model put into a build's orders. Same conditions and results as above.
+bool AblakValtozasFelepitese(std::string_view Regi, std::string_view Uj);
+
 // A model that user actions made may differ from the build of its own image only in the
 // orders that the history of the actions set: each node's elements, the distinct-value
 // lists, the projection list (and the freedom numbers of a calculation long gone). EpitesiRendbeAllithato: whether those are

@@ -733,29 +733,35 @@ void VElemekEsCsomoPontok(const TModellFajl& M) {
   for (TVElemTeljes* e : Elemek) e->GeometriaFrissitt();
 }
 
+// Makes the item of record r (the h-th of its list, 0-based) at the end of its list, as a
+// build makes it.
+TTeherEsKenyszer* TetelFelepitese(const TTetelRekord& r, std::size_t h, bool Kenyszer, TModellBeolvasasEredmenye& Er) {
+  TTeherEsKenyszer* t = Kenyszer ? static_cast<TTeherEsKenyszer*>(new TKenyszer)
+                                 : static_cast<TTeherEsKenyszer*>(new TTeher);
+  t->SetSzabadsagfokTipus(static_cast<TSzabadsagfokTipus>(r.Tipus));
+  for (std::size_t m = 0; m < 4; ++m) {
+    TInformacio I;
+    ELLENORIZ(InformacioFajlKepbol(r.Kepek[m], I));
+    const bool Elutasitva = !t->SetParam(TetelSorai[m], I);
+    // The group of a displacement or a force is not stored: its refusal is expected.
+    if (Elutasitva && !(TetelSorai[m] == TTeherEsKenyszer::SorCsoport && r.Tipus == sfElmozdulas)) {
+      const std::string Sorszam = Sz(static_cast<int>(h) + 1);
+      const std::string Param = Sz(TetelSorai[m]);
+      if (Kenyszer)
+        Figyelmeztetes(Er, "A(z) " + Sorszam + ". kényszer " + Param + ". paraméterét a kényszer elutasította.",
+                       "Constraint " + Sorszam + " refused its parameter " + Param + ".");
+      else
+        Figyelmeztetes(Er, "A(z) " + Sorszam + ". teher " + Param + ". paraméterét a teher elutasította.",
+                       "Load " + Sorszam + " refused its parameter " + Param + ".");
+    }
+  }
+  return t;
+}
+
 void TetelekFelepitese(const std::vector<TTetelRekord>& Lista, bool Kenyszer,
                        TModellBeolvasasEredmenye& Er) {
   for (std::size_t h = 0; h < Lista.size(); ++h) {
-    const TTetelRekord& r = Lista[h];
-    TTeherEsKenyszer* t = Kenyszer ? static_cast<TTeherEsKenyszer*>(new TKenyszer)
-                                   : static_cast<TTeherEsKenyszer*>(new TTeher);
-    t->SetSzabadsagfokTipus(static_cast<TSzabadsagfokTipus>(r.Tipus));
-    for (std::size_t m = 0; m < 4; ++m) {
-      TInformacio I;
-      ELLENORIZ(InformacioFajlKepbol(r.Kepek[m], I));
-      const bool Elutasitva = !t->SetParam(TetelSorai[m], I);
-      // The group of a displacement or a force is not stored: its refusal is expected.
-      if (Elutasitva && !(TetelSorai[m] == TTeherEsKenyszer::SorCsoport && r.Tipus == sfElmozdulas)) {
-        const std::string Sorszam = Sz(static_cast<int>(h) + 1);
-        const std::string Param = Sz(TetelSorai[m]);
-        if (Kenyszer)
-          Figyelmeztetes(Er, "A(z) " + Sorszam + ". kényszer " + Param + ". paraméterét a kényszer elutasította.",
-                         "Constraint " + Sorszam + " refused its parameter " + Param + ".");
-        else
-          Figyelmeztetes(Er, "A(z) " + Sorszam + ". teher " + Param + ". paraméterét a teher elutasította.",
-                         "Load " + Sorszam + " refused its parameter " + Param + ".");
-      }
-    }
+    TetelFelepitese(Lista[h], h, Kenyszer, Er);
     // The item selected itself while it was set, as an edit does; the reader leaves
     // nothing selected, and a selection that grew with every item would make each
     // membership test (a search of the selection) cost as much as all items before it.
@@ -1142,6 +1148,275 @@ bool VegiValtozasFelepitese(std::string_view Regi, std::string_view Uj) {
     ModellTorlesAlatt = Elozo;
   }
   ELLENORIZ(static_cast<std::size_t>(VElemLista.Darab()) == mU && static_cast<std::size_t>(CsomoPontLista.Darab()) == nU);
+  ELLENORIZ(EpitesiRendbeAllithato());
+  EpitesiRendHelyreallitasa();
+  KijeloltOsszetevok.clear();
+  ModellValtozott = false;
+  return true;
+}
+
+namespace {
+
+// How one list of records becomes another: keep, free the old record's object, make the
+// new one, or both at one place. -1 for the side that has none.
+struct TLepes {
+  int Regi, Uj;
+};
+
+// The steps that turn a list of nR records into one of nU when one is the other with
+// records left out (nR ≠ nU), or when both are as long and differ at some places;
+// Egyezik(i, j): old record i is new record j. False when neither holds.
+template <class TEgyezik>
+bool ListaLepesei(int nR, int nU, TEgyezik Egyezik, std::vector<TLepes>& Lepesek, int& Valtozas) {
+  Lepesek.clear();
+  Valtozas = 0;
+  int i = 0, j = 0;
+  while (i < nR || j < nU) {
+    if (i < nR && j < nU && Egyezik(i, j)) {
+      Lepesek.push_back({i++, j++});
+      continue;
+    }
+    ++Valtozas;
+    if (nR > nU) {
+      if (i >= nR) return false;
+      Lepesek.push_back({i++, -1});
+    } else if (nR < nU) {
+      if (j >= nU) return false;
+      Lepesek.push_back({-1, j++});
+    } else {
+      Lepesek.push_back({-(i++) - 2, j++});  // -2 - i: old record i replaced
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool AblakValtozasFelepitese(std::string_view Regi, std::string_view Uj) {
+  TTetelSzakaszok R, U;
+  if (!TetelSzakaszok(Regi, R) || !TetelSzakaszok(Uj, U)) return false;
+  const int mR = static_cast<int>(R.Elemek.size()), mU = static_cast<int>(U.Elemek.size());
+  const int nR = EgeszAt(Regi, R.CsomopontokEleje), nU = EgeszAt(Uj, U.CsomopontokEleje);
+  // The header (the caller saw that only the view may differ) and the drawing elements.
+  if (R.CsomopontokEleje != U.CsomopontokEleje ||
+      Regi.substr(FejlecHossz, R.CsomopontokEleje - FejlecHossz) != Uj.substr(FejlecHossz, U.CsomopontokEleje - FejlecHossz))
+    return false;
+  if (VElemLista.Darab() != mR || CsomoPontLista.Darab() != nR || KenyszerLista.Darab() != EgeszAt(Regi, R.KenyszerEleje) ||
+      TeherLista.Darab() != EgeszAt(Regi, R.TeherEleje) || !ReakcioLista.Ures() || !MasoltOsszetevok.empty() ||
+      MasolasFazis != 0 || VanSzamitasiEredm || SzamitasFolyik() || SkalazasiMod == smAutomatikus)
+    return false;
+
+  // The nodes: a common head and tail; those between are freed or made. Terkep: old file
+  // index → new, -1 for a node freed.
+  auto Csomopont = [](std::string_view K, const TTetelSzakaszok& T, int h) {
+    return K.substr(T.CsomopontokEleje + 4 + 24 * static_cast<std::size_t>(h), 24);
+  };
+  int q = 0, t = 0;
+  while (q < nR && q < nU && Csomopont(Regi, R, q) == Csomopont(Uj, U, q)) ++q;
+  while (t < nR - q && t < nU - q && Csomopont(Regi, R, nR - 1 - t) == Csomopont(Uj, U, nU - 1 - t)) ++t;
+  std::vector<int> Terkep(static_cast<std::size_t>(nR), -1);
+  for (int h = 0; h < q; ++h) Terkep[static_cast<std::size_t>(h)] = h;
+  for (int h = nR - t; h < nR; ++h) Terkep[static_cast<std::size_t>(h)] = h - nR + nU;
+
+  // The elements, compared with their node indices mapped.
+  const std::size_t VegeR = R.KenyszerEleje - 12, VegeU = U.KenyszerEleje - 12;
+  auto ElemRekord = [](std::string_view K, const TTetelSzakaszok& T, std::size_t Vege, int h) {
+    const auto u = static_cast<std::size_t>(h);
+    const std::size_t Eleje = T.Elemek[u];
+    return K.substr(Eleje, (u + 1 < T.Elemek.size() ? T.Elemek[u + 1] : Vege) - Eleje);
+  };
+  auto ElemEgyezik = [&](int i, int j) {
+    const std::string_view a = ElemRekord(Regi, R, VegeR, i), b = ElemRekord(Uj, U, VegeU, j);
+    if (a.size() != b.size() || a[0] != b[0]) return false;
+    const std::size_t Pontok = CSPSzam(static_cast<std::uint8_t>(a[0]));
+    const std::size_t Sajat = a.size() - 4 * Pontok;
+    if (a.substr(0, Sajat) != b.substr(0, Sajat)) return false;
+    for (std::size_t k = 0; k < Pontok; ++k) {
+      const std::int32_t x = EgeszAt(a, Sajat + 4 * k);
+      if (x < 0 || x >= nR || Terkep[static_cast<std::size_t>(x)] != EgeszAt(b, Sajat + 4 * k)) return false;
+    }
+    return true;
+  };
+  std::vector<TLepes> ElemLepesek;
+  int ElemValtozas = 0;
+  if (!ListaLepesei(mR, mU, ElemEgyezik, ElemLepesek, ElemValtozas) ||
+      4 * ElemValtozas > std::max(mR, mU) + 4)
+    return false;
+  // The reserved block.
+  if (Regi.substr(VegeR, 12) != Uj.substr(VegeU, 12)) return false;
+
+  // The constraints and the loads, compared with their node numbers mapped; an item that
+  // differs is freed and made anew.
+  constexpr std::size_t CspHely = 1 + 12;  // the node number's integer in the record
+  auto TetelEgyezik = [&](std::size_t ElejeR, std::size_t ElejeU) {
+    return [&, ElejeR, ElejeU](int i, int j) {
+      const std::string_view a = Regi.substr(ElejeR + TetelRekordHossz * static_cast<std::size_t>(i), TetelRekordHossz);
+      const std::string_view b = Uj.substr(ElejeU + TetelRekordHossz * static_cast<std::size_t>(j), TetelRekordHossz);
+      if (a.substr(0, CspHely) != b.substr(0, CspHely) || a.substr(CspHely + 4) != b.substr(CspHely + 4)) return false;
+      const std::int32_t x = EgeszAt(a, CspHely);
+      return x >= 1 && x <= nR && Terkep[static_cast<std::size_t>(x - 1)] + 1 == EgeszAt(b, CspHely);
+    };
+  };
+  std::vector<TLepes> TetelLepesek[2];
+  const std::size_t TetelEleje[2][2] = {{R.KenyszerEleje, U.KenyszerEleje}, {R.TeherEleje, U.TeherEleje}};
+  for (int k = 0; k < 2; ++k) {
+    int Valtozas = 0;
+    if (!ListaLepesei(EgeszAt(Regi, TetelEleje[k][0]), EgeszAt(Uj, TetelEleje[k][1]),
+                      TetelEgyezik(TetelEleje[k][0] + 4, TetelEleje[k][1] + 4), TetelLepesek[k], Valtozas))
+      return false;
+  }
+  // The systems the same; each kept node in the same system, each new one in the global.
+  if (Regi.size() < R.TeherVege + 4 + 4 * static_cast<std::size_t>(nR) ||
+      Uj.size() < U.TeherVege + 4 + 4 * static_cast<std::size_t>(nU))
+    return false;
+  const std::size_t RendszerekR = Regi.size() - 4 * static_cast<std::size_t>(nR);
+  const std::size_t RendszerekU = Uj.size() - 4 * static_cast<std::size_t>(nU);
+  if (RendszerekR < R.TeherVege + 4 || RendszerekU < U.TeherVege + 4 || EgeszAt(Regi, RendszerekR - 4) != nR ||
+      EgeszAt(Uj, RendszerekU - 4) != nU ||
+      Regi.substr(R.TeherVege, RendszerekR - 4 - R.TeherVege) != Uj.substr(U.TeherVege, RendszerekU - 4 - U.TeherVege))
+    return false;
+  for (int h = 0; h < nR; ++h) {
+    const int j = Terkep[static_cast<std::size_t>(h)];
+    if (j >= 0 && EgeszAt(Regi, RendszerekR + 4 * static_cast<std::size_t>(h)) !=
+                      EgeszAt(Uj, RendszerekU + 4 * static_cast<std::size_t>(j)))
+      return false;
+  }
+  for (int j = q; j < nU - t; ++j)
+    if (EgeszAt(Uj, RendszerekU + 4 * static_cast<std::size_t>(j)) != 0) return false;
+
+  // The new records as a build reads them.
+  std::vector<T3DVektor> UjPontok;
+  std::vector<TVElemRekord> UjElemek;
+  std::vector<TTetelRekord> UjTetelek[2];
+  try {
+    for (int j = q; j < nU - t; ++j) {
+      TOlvaso O(Csomopont(Uj, U, j));
+      UjPontok.push_back(O.VegesVektor("a hely", "the position"));
+    }
+    for (const TLepes& l : ElemLepesek)
+      if (l.Regi < 0 && l.Uj >= 0) {
+        const std::string_view b = ElemRekord(Uj, U, VegeU, l.Uj);
+        TVElemRekord r;
+        r.Helyem = static_cast<std::uint8_t>(b[0]);
+        const std::size_t Pontok = CSPSzam(r.Helyem);
+        r.SajatRekord = b.substr(1, b.size() - 1 - 4 * Pontok);
+        for (std::size_t k = 0; k < Pontok; ++k) {
+          const std::int32_t x = EgeszAt(b, b.size() - 4 * Pontok + 4 * k);
+          if (x < 0 || x >= nU) return false;
+          r.CsomoPontIndexek.push_back(x);
+        }
+        UjElemek.push_back(std::move(r));
+      }
+    for (int k = 0; k < 2; ++k)
+      for (const TLepes& l : TetelLepesek[k])
+        if (l.Regi < 0) {
+          TOlvaso E(Uj.substr(TetelEleje[k][1] + 4 + TetelRekordHossz * static_cast<std::size_t>(l.Uj), TetelRekordHossz));
+          UjTetelek[k].push_back(TetelRekordElemzese(E, nU));
+        }
+  } catch (const EModellFajlHiba&) {
+    return false;
+  }
+
+  // A node both lists have must keep an element that stays or gain a new one: one that
+  // only the freed elements hold would go with them.
+  {
+    std::vector<char> Marad(static_cast<std::size_t>(mR), 1), Kap(static_cast<std::size_t>(nU), 0);
+    for (const TLepes& l : ElemLepesek)
+      if (l.Regi != -1 && (l.Uj < 0 || l.Regi <= -2)) Marad[static_cast<std::size_t>(l.Regi >= 0 ? l.Regi : -2 - l.Regi)] = 0;
+    for (const TVElemRekord& r : UjElemek)
+      for (const std::int32_t x : r.CsomoPontIndexek) Kap[static_cast<std::size_t>(x)] = 1;
+    for (int h = 0; h < mR; ++h) {
+      if (Marad[static_cast<std::size_t>(h)]) continue;
+      for (const TCsomoPont* c : VElemLista[h]->CsomoPontok) {
+        if (!c) return false;
+        const int j = Terkep[static_cast<std::size_t>(c->ModellListaHelye())];
+        if (j < 0 || Kap[static_cast<std::size_t>(j)]) continue;
+        if (std::none_of(c->KapcsolodoVElemek.begin(), c->KapcsolodoVElemek.end(), [&](const TVElem* e) {
+              return Marad[static_cast<std::size_t>(e->ModellListaHelye())] != 0;
+            }))
+          return false;
+      }
+    }
+  }
+
+  TUjrarajzolasSzunet Szunet;
+  TErtesitesSzunet Csend;
+  UjModellAllapota();
+  // The new nodes behind the old ones that go, so that the list is the new one once those
+  // are freed.
+  std::vector<TCsomoPont*> Csomopontok(static_cast<std::size_t>(nU), nullptr);  // by new file index
+  for (int h = 0; h < nR; ++h)
+    if (Terkep[static_cast<std::size_t>(h)] >= 0)
+      Csomopontok[static_cast<std::size_t>(Terkep[static_cast<std::size_t>(h)])] = CsomoPontLista[h];
+  for (int j = q; j < nU - t; ++j) {
+    TCsomoPont* c = CsomoPontLetrehozasa(UjPontok[static_cast<std::size_t>(j - q)]);
+    CsomoPontLista.Eltavolit(c);
+    CsomoPontLista.Beszur(nR - t + (j - q), c);
+    Csomopontok[static_cast<std::size_t>(j)] = c;
+  }
+  const std::vector<TCsomoPont*> RegiCsomopontok = [&] {
+    std::vector<TCsomoPont*> v;
+    for (int h = q; h < nR - t; ++h) v.push_back(CsomoPontLista[h]);
+    return v;
+  }();
+  // The new elements at their places, each before the old one it replaces; the old ones
+  // then go (and with them the nodes that only they held).
+  std::vector<TVElem*> Regiek;
+  std::vector<TVElem*> Eredeti(static_cast<std::size_t>(mR));
+  for (int h = 0; h < mR; ++h) Eredeti[static_cast<std::size_t>(h)] = VElemLista[h];
+  int Hely = 0;
+  std::size_t Kovetkezo = 0;
+  for (const TLepes& l : ElemLepesek) {
+    if (l.Uj >= 0 && l.Regi < 0) {
+      const TVElemRekord& r = UjElemek[Kovetkezo++];
+      std::unique_ptr<TVElemTeljes> e(VElemLetrehozasa(r.Helyem));
+      ELLENORIZ(e && VElemRekordBeolvasasa(*e, r.SajatRekord));
+      for (std::size_t k = 0; k < r.CsomoPontIndexek.size(); ++k)
+        CsomoPontraKapcsolas(e.get(), static_cast<int>(k) + 1, Csomopontok[static_cast<std::size_t>(r.CsomoPontIndexek[k])]);
+      TVElemTeljes* Elem = e.release();
+      VElemLista.Beszur(Hely++, Elem);
+      Elem->GeometriaFrissitt();
+    }
+    const int Regie = l.Regi >= 0 ? l.Regi : -2 - l.Regi;
+    if (l.Regi != -1) {
+      if (l.Uj < 0 || l.Regi <= -2) Regiek.push_back(Eredeti[static_cast<std::size_t>(Regie)]);
+      ++Hely;
+    }
+  }
+  const bool Elozo = ModellTorlesAlatt;
+  ModellTorlesAlatt = true;
+  for (int k = 0; k < 2; ++k) {
+    auto& Lista = k == 0 ? static_cast<TOsszetevoLista&>(KenyszerLista) : static_cast<TOsszetevoLista&>(TeherLista);
+    std::vector<TOsszetevo*> Torlendok;
+    for (const TLepes& l : TetelLepesek[k])
+      if (l.Uj < 0 || l.Regi <= -2) Torlendok.push_back(Lista.Osszetevo(l.Regi >= 0 ? l.Regi : -2 - l.Regi));
+    for (TOsszetevo* o : Torlendok) delete o;
+  }
+  for (TVElem* e : Regiek) delete e;
+  ModellTorlesAlatt = Elozo;
+  // Old nodes that no element held, or that an element of the new list holds no more.
+  while (CsomoPontLista.Darab() > nU) {
+    TCsomoPont* c = CsomoPontLista[q];
+    ELLENORIZ(std::find(RegiCsomopontok.begin(), RegiCsomopontok.end(), c) != RegiCsomopontok.end() &&
+              c->KapcsolodoVElemek.empty());
+    delete c;
+  }
+  ELLENORIZ(VElemLista.Darab() == mU && CsomoPontLista.Darab() == nU);
+  for (int j = 0; j < nU; ++j) ELLENORIZ(CsomoPontLista[j] == Csomopontok[static_cast<std::size_t>(j)]);
+  // The new items at their places.
+  TModellBeolvasasEredmenye Er;
+  for (int k = 0; k < 2; ++k) {
+    auto& Lista = k == 0 ? static_cast<TOsszetevoLista&>(KenyszerLista) : static_cast<TOsszetevoLista&>(TeherLista);
+    std::size_t n = 0;
+    for (const TLepes& l : TetelLepesek[k])
+      if (l.Regi < 0) {
+        TTeherEsKenyszer* Tetel = TetelFelepitese(UjTetelek[k][n++], static_cast<std::size_t>(l.Uj), k == 0, Er);
+        Lista.Eltavolit(Tetel);
+        Lista.Beszur(l.Uj, Tetel);
+      }
+  }
+  ELLENORIZ(Er.Figyelmeztetesek.empty());
+  ELLENORIZ(KenyszerLista.Darab() == EgeszAt(Uj, U.KenyszerEleje) && TeherLista.Darab() == EgeszAt(Uj, U.TeherEleje));
   ELLENORIZ(EpitesiRendbeAllithato());
   EpitesiRendHelyreallitasa();
   KijeloltOsszetevok.clear();

@@ -108,8 +108,8 @@ bool Visszaallitas(std::size_t Index) {
   const TMegjVezAllapot Megjelenites = MegjVezAllapot;
   bool Kesz = false;
   // A model that actions made: the differences go onto it as onto a built one, then its
-  // orders are put into the build's. Images of the same length may differ in values,
-  // others in a tail of elements.
+  // orders are put into the build's. Images of the same length may differ in values;
+  // any may differ in elements, nodes and items freed or made.
   const std::string& Jelenlegi = Lepesek[Aktualis];
   if (EpitettAllapot || RogzitettAllapot) {
     try {
@@ -119,9 +119,10 @@ bool Visszaallitas(std::size_t Index) {
           Kesz = ErtekValtozasFelepitese(Jelenlegi, Kep, !UgyanazABeallitas(Jelenlegi, Kep));
           if (Kesz && Rendezendo) EpitesiRendHelyreallitasa();
         }
-      } else if (UgyanazABeallitas(Jelenlegi, Kep) && EpitesiRendbeAllithato()) {
-        Kesz = VegiValtozasFelepitese(Jelenlegi, Kep);
       }
+      // Elements (and nodes, items) freed or made in a tail, or anywhere in the lists.
+      if (!Kesz && UgyanazABeallitas(Jelenlegi, Kep) && EpitesiRendbeAllithato())
+        Kesz = VegiValtozasFelepitese(Jelenlegi, Kep) || AblakValtozasFelepitese(Jelenlegi, Kep);
     } catch (const EProgramHiba&) {
       // Not the step's image after all: the full build below makes it.
       Kesz = false;

@@ -25,6 +25,7 @@ class SzalakRajzTeszt : public MegjelenitesTeszt, public ::testing::WithParamInt
     SavosSzinTablaValasztas(false);
     NezetHuzasKozben = false;
     RajzolvaFesules = true;
+    RacsPontokbolVagas = true;
     MegjelenitesTeszt::TearDown();
   }
   // The random scene of the parameters, in its view.
@@ -98,6 +99,27 @@ TEST_P(SzalakRajzTeszt, OfferingEachSmallTriangleAsItIsFilledGivesTheSamePicture
   const TPufferKep Kulon = Kep(false, 1);
   KepekEgyeznek(Kulon, Kep(true, 1));
   KepekEgyeznek(Kulon, Kep(true, 0));
+}
+
+// A plate's grid lines clipped from its grid points at the start of its fill are the
+// lines each one's own clipping gives: the same picture on one thread and on several,
+// after a picture of another view (whose clipping a stale line would keep).
+TEST_P(SzalakRajzTeszt, GridLinesClippedFromTheGridPointsGiveTheSamePicture) {
+  VeletlenJelenet(GetParam());
+  for (int Szalak : {1, 3}) {
+    SCOPED_TRACE(std::to_string(Szalak) + " threads");
+    auto Kep = [Szalak](bool Racsbol) {
+      NezetBeallitas({-1.5, 0.7, -0.4}, {0.0, 1.0, 0.0});
+      TeljesKepLetrehozas();
+      NezetBeallitas({1.0, -2.0, 1.3}, {0.0, 0.0, 1.0});
+      TeljesKepLetrehozas();
+      RacsPontokbolVagas = Racsbol;
+      TPufferKep k = RajzoltPufferKep(Szalak);
+      RacsPontokbolVagas = true;
+      return k;
+    };
+    KepekEgyeznek(Kep(false), Kep(true));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

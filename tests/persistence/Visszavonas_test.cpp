@@ -261,7 +261,7 @@ void VeletlenLepes(std::mt19937& g) {
   };
   const double Ertekek[3] = {100.0, 200.0, 300.0};
   TTeherEsKenyszer* t = nullptr;
-  switch (Szam(12)) {
+  switch (Szam(15)) {
     case 0:
     case 1: {  // a new truss bar, perhaps on nodes that are there
       auto* e = new TD1C2S2;
@@ -317,6 +317,18 @@ void VeletlenLepes(std::mt19937& g) {
       if (!Jo) delete e;
       break;
     }
+    case 12:  // a deletion in the middle, with the nodes that only the element held
+    case 13:  // several selected elements deleted at once
+      if (VElemLista.Darab() >= 3) {
+        std::vector<TVElem*> Torlendok{VElemLista[1 + Szam(VElemLista.Darab() - 2)]};
+        if (Szam(2) == 0) Torlendok.push_back(VElemLista[Szam(VElemLista.Darab())]);
+        for (TVElem* e : Torlendok)
+          if (VElemLista.TagjaE(e)) delete e;
+      }
+      break;
+    case 14:  // a node moved onto the place of another, merging with it
+      if (CsomoPontLista.Darab() >= 2) CsomoPontLista[Szam(CsomoPontLista.Darab())]->SetParam(TCsomoPont::SorHely, InformacioVektor(Pont()));
+      break;
     case 11:  // a copy of an element and perhaps a load, placed by a relative move
       if (!VElemLista.Ures()) {
         MasolasParancs();
@@ -360,7 +372,7 @@ TEST_F(ReszlegesVisszaallitasTeszt, EndsInTheStateOfTheFullBuildOnRandomHistorie
       Kepek.push_back(ModellFajlTartalma());
       // Now and then the first undo after an action, on the model the actions made (the
       // others go on, so that several actions shape the model before its next undo).
-      if (g() % 3 != 0) continue;
+      if (g() % 2 != 0) continue;
       const std::size_t Elotte = ReszlegesVisszaallitasok();
       ASSERT_TRUE(Visszavonas());
       ElsoVisszavonasok += 1;
@@ -503,5 +515,66 @@ TEST_F(ReszlegesVisszaallitasTeszt, AValueStepKeepsTheItemsAndRefusesAStaleModel
   EXPECT_EQ(ReszlegesVisszaallitasok(), Elotte + 1);
   EXPECT_EQ(TeherLista[0]->GetParam(TTeherEsKenyszer::SorErtek).ValosSzam, 5.0);
 }
+
+
+// Three bars in a row, the middle one apart on nodes of its own that carry a load and a
+// constraint, each bar's far node a load; then an action in the middle of the lists. Its
+// undo and its redo free or make just what differs (the elements before and after stay
+// the same objects) and end in the full build's state.
+struct TKozepsoMuvelet {
+  const char* Nev;
+  void (*Muvelet)();
+};
+class KozepsoValtozasTeszt : public ReszlegesVisszaallitasTeszt,
+                             public ::testing::WithParamInterface<TKozepsoMuvelet> {};
+
+TEST_P(KozepsoValtozasTeszt, IsUndoneAndRedoneOnTheObjectsAroundIt) {
+  Racsrud({0, 0, 0}, {1, 0, 0});
+  Racsrud({5, 5, 0}, {6, 5, 0}, 1.0, 200.0);
+  Racsrud({2, 0, 0}, {3, 0, 0}, 1.0, 300.0);
+  Racsrud({3, 0, 0}, {4, 0, 0});
+  for (int n = 2; n <= CsomoPontLista.Darab(); ++n) Tetel(false, n, sfElmozdulas, {0, 0, -1}, 1.0 + n);
+  Tetel(true, 3, sfElmozdulas, {1, 0, 0}, 0.0);
+  Tetel(true, 6, sfElmozdulas, {0, 1, 0}, 0.0);
+  ASSERT_TRUE(VisszavonasiLepes());
+  const std::string Elotte = ModellFajlTartalma();
+  GetParam().Muvelet();
+  ASSERT_TRUE(VisszavonasiLepes());
+  const std::string Utana = ModellFajlTartalma();
+  for (const std::string* Kep : {&Elotte, &Utana, &Elotte}) {
+    const TVElem* Elso = VElemLista[0];
+    const TVElem* Utolso = VElemLista.Utolso();
+    const TTeherEsKenyszer* ElsoTeher = TeherLista[0];
+    const std::size_t Reszlegesek = ReszlegesVisszaallitasok();
+    ASSERT_TRUE(Kep == &Utana ? Ujra() : Visszavonas());
+    if (Kep != &Elotte) ASSERT_TRUE(Visszavonas() && Ujra());  // from the restored model too
+    EXPECT_EQ(ReszlegesVisszaallitasok(), Reszlegesek + (Kep != &Elotte ? 3 : 1));
+    EXPECT_EQ(VElemLista[0], Elso);
+    EXPECT_EQ(VElemLista.Utolso(), Utolso);
+    EXPECT_EQ(TeherLista[0], ElsoTeher);
+    ASSERT_EQ(ModellFajlTartalma(), *Kep);
+    const std::string Most = Allapot(Vaszon);
+    ModellFelepites(SajatModellKepElemzese(ModellFajlTartalma()));
+    EXPECT_EQ(Most, Allapot(Vaszon));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Muveletek, KozepsoValtozasTeszt,
+    ::testing::Values(
+        // its nodes go with it, and their load and constraint
+        TKozepsoMuvelet{"MiddleDeletedWithItsNodes", [] { delete VElemLista[1]; }},
+        TKozepsoMuvelet{"TwoDeleted", [] {
+                          TVElem* e = VElemLista[2];
+                          delete VElemLista[1];
+                          delete e;
+                        }},
+        // the end leaves its node, which goes, for a new one
+        TKozepsoMuvelet{"EndMovedToANewPlace",
+                        [] { ASSERT_TRUE(VElemLista[1]->SetParam(TD1C2::SorVegpont, InformacioVektor({7, 7, 0}))); }},
+        // the end joins the node of another bar; its own node goes
+        TKozepsoMuvelet{"EndMovedOntoANode",
+                        [] { ASSERT_TRUE(VElemLista[2]->SetParam(TD1C2::SorKezdopont, InformacioVektor({1, 0, 0}))); }}),
+    [](const ::testing::TestParamInfo<TKozepsoMuvelet>& i) { return std::string(i.param.Nev); });
 
 }  // namespace
