@@ -44,7 +44,9 @@ void BeallitasokTorlese();
 // view that the model in memory has, so the settings are set as a build sets them.
 // False, with nothing changed, for any other pair; then only a full build will do.
 // EProgramHiba when the result is not the image Uj: the caller then builds it in full.
-bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Beallitasok);
+// EpitesiRend: the model is one that actions made whose image is Regi, and it is put
+// into a build's orders as well (EpitesiRendHelyreallitasa).
+bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Beallitasok, bool EpitesiRend = false);
 // The same for two images that differ only in a tail of elements that one of them has
 // past the other's (elements added at the end, perhaps with nodes of their own at the end
 // of the node list, in the global system), their headers only in the view: the tail is

@@ -942,7 +942,7 @@ struct TValtozottTetel {
 
 }  // namespace
 
-bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Beallitasok) {
+bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Beallitasok, bool EpitesiRend) {
   TTetelSzakaszok T;
   if (Regi.size() != Uj.size() || !TetelSzakaszok(Regi, T)) return false;
   // Drawing elements, nodes, the element count; the reserved block and both counts; the
@@ -1036,7 +1036,11 @@ bool ErtekValtozasFelepitese(std::string_view Regi, std::string_view Uj, bool Be
                 [](const TVElem* a, const TVElem* b) { return a->ModellListaHelye() < b->ModellListaHelye(); });
     UjElem->GeometriaFrissitt();
   }
-  if (!ValtozottElemek.empty()) ErtekListakEpitese();
+  // The build's orders include the distinct-value lists: made once, either way.
+  if (EpitesiRend)
+    EpitesiRendHelyreallitasa();
+  else if (!ValtozottElemek.empty())
+    ErtekListakEpitese();
 
   for (const TValtozottTetel& v : Valtozottak)
     for (std::size_t m = 1; m < 4; ++m) {

@@ -116,8 +116,7 @@ bool Visszaallitas(std::size_t Index) {
       if (Jelenlegi.size() == Kep.size()) {
         const bool Rendezendo = !EpitettAllapot && EpitesiRendbeAllithato();
         if (EpitettAllapot || Rendezendo) {
-          Kesz = ErtekValtozasFelepitese(Jelenlegi, Kep, !UgyanazABeallitas(Jelenlegi, Kep));
-          if (Kesz && Rendezendo) EpitesiRendHelyreallitasa();
+          Kesz = ErtekValtozasFelepitese(Jelenlegi, Kep, !UgyanazABeallitas(Jelenlegi, Kep), Rendezendo);
         }
       }
       // Elements (and nodes, items) freed or made in a tail, or anywhere in the lists.
