@@ -120,24 +120,41 @@ inline void Elore(const void* p, bool Iras) {
 #endif
 }
 
+// The buffers held in locals while a loop writes them: to the compiler a colour written
+// through a pointer could be the width or a buffer's address, reloaded after each write.
+struct TPufferek {
+  std::size_t W;
+  float* Z;
+  std::uint32_t* S;
+  TAlapOsszetevo** G;
+  void** E;
+  std::uint64_t* J;
+  T3DVektor* P;
+  static TPufferek Most() {
+    return {static_cast<std::size_t>(PufferSzelesseg), MelysegPuffer.data(), SzinPuffer.data(), GazdaPuffer.data(),
+            ElPuffer.data(), ElJelzok.data(), PontPuffer.data()};
+  }
+  std::size_t Index(int V, int F) const { return static_cast<std::size_t>(F) * W + static_cast<std::size_t>(V); }
+};
+
 // Cell i of a pixel that is nearer than the stored one, written as I says (not the
 // general kind): the inner-edge test, then depth, colour and what else the kind stores.
 template <TIras I>
-inline void CellaIrasa(std::size_t i, TAlapOsszetevo* Gazda, TEll* El, float M, const T3DVektor& Vek,
-                       std::uint32_t Szin) {
+inline void CellaIrasa(const TPufferek& B, std::size_t i, TAlapOsszetevo* Gazda, TEll* El, float M,
+                       const T3DVektor& Vek, std::uint32_t Szin) {
   if constexpr (I == irBelsoEl) {
-    if (ElJelolt(i)) {
-      void* Tarolt = ElPuffer[i];
-      if (Tarolt && BelsoElLathato && !BelsoElLathato(Tarolt, PontPuffer[i], El)) return;
+    if ((B.J[i >> 6] >> (i & 63)) & 1u) {
+      void* Tarolt = B.E[i];
+      if (Tarolt && BelsoElLathato && !BelsoElLathato(Tarolt, B.P[i], El)) return;
     }
   }
-  MelysegPuffer[i] = M;
-  SzinPuffer[i] = Szin;
-  if constexpr (I == irSzinMelysegGazda || I == irElSzinMelysegGazda) GazdaPuffer[i] = Gazda;
+  B.Z[i] = M;
+  B.S[i] = Szin;
+  if constexpr (I == irSzinMelysegGazda || I == irElSzinMelysegGazda) B.G[i] = Gazda;
   if constexpr (I == irElSzinMelyseg || I == irElSzinMelysegGazda) {
-    ElPuffer[i] = El;
-    ElJeloles(i);
-    PontPuffer[i] = Vek;
+    B.E[i] = El;
+    std::atomic_ref<std::uint64_t>(B.J[i >> 6]).fetch_or(std::uint64_t{1} << (i & 63), std::memory_order_relaxed);
+    B.P[i] = Vek;
   }
 }
 
@@ -148,8 +165,9 @@ inline void Pixel(TInterfeszFuggveny Muv, TAlapOsszetevo* Gazda, TEll* El, int V
   if constexpr (I == irAltalanos) {
     Muv(Gazda, El, V, M, F, Vek, Szin);
   } else {
-    const std::size_t i = PufferIndex(V, F);
-    if (M > MelysegPuffer[i]) CellaIrasa<I>(i, Gazda, El, M, Vek, Szin);
+    const TPufferek B = TPufferek::Most();
+    const std::size_t i = B.Index(V, F);
+    if (M > B.Z[i]) CellaIrasa<I>(B, i, Gazda, El, M, Vek, Szin);
   }
 }
 
@@ -442,18 +460,37 @@ inline void ElPixelei(const TEll& e, F f) {
 // each row's limit rises to the edge's rightmost pixel in it (left boundary) or falls to
 // its leftmost (right boundary). Rows outside Elso … Utolso are left alone.
 inline void ElHatarai(const TEll& e, std::int32_t* Hatar, int Elojel, int Elso, int Utolso) {
-  auto Tesz = [Hatar, Elojel](int, int, int x, int y) {
+  auto Tesz = [Hatar, Elojel](int x, int y) {
     const std::int32_t h = Hatar[y], v = Elojel * x;
     Hatar[y] = v > h ? v : h;
   };
-  // The rounded ends bound the rows of every pixel between them.
-  if (std::min(e.KezdCInt, e.VegeCInt) >= Elso && std::max(e.KezdCInt, e.VegeCInt) <= Utolso) {
-    ElPixelei(e, Tesz);
+  // The walk of ElPixelei, over the pixels of rows Elso … Utolso only.
+  const int x0 = e.KezdAInt, y0 = e.KezdCInt, x1 = e.VegeAInt, y1 = e.VegeCInt;
+  const int ax = std::abs(x1 - x0), ay = std::abs(y1 - y0);
+  const int n = std::max(ax, ay);
+  if (n == 0) {
+    if (y0 >= Elso && y0 <= Utolso) Tesz(x0, y0);
     return;
   }
-  ElPixelei(e, [&](int i, int n, int x, int y) {
-    if (y >= Elso && y <= Utolso) Tesz(i, n, x, y);
-  });
+  if (ay >= ax) {
+    // A pixel per row, step i in row y0 ± i: the steps of the rows asked for.
+    const float dx = static_cast<float>(x1 - x0) / static_cast<float>(n);
+    const int sy = y1 > y0 ? 1 : -1;
+    const int Eleje = std::max(0, sy > 0 ? Elso - y0 : y0 - Utolso);
+    const int Vege = std::min(n, sy > 0 ? Utolso - y0 : y0 - Elso);
+    for (int i = Eleje; i <= Vege; ++i) Tesz(KerekitF(static_cast<float>(x0) + static_cast<float>(i) * dx), y0 + i * sy);
+  } else {
+    // The row round(y0 + i·dy) moves one way along the walk (each product and sum
+    // rounded alike), so the walk ends once it has passed the rows asked for.
+    const float dy = static_cast<float>(y1 - y0) / static_cast<float>(n);
+    const int sx = x1 > x0 ? 1 : -1;
+    const bool Lefele = y1 > y0;
+    for (int i = 0, x = x0; i <= n; ++i, x += sx) {
+      const int y = KerekitF(static_cast<float>(y0) + static_cast<float>(i) * dy);
+      if (Lefele ? y > Utolso : y < Elso) break;
+      if (y >= Elso && y <= Utolso) Tesz(x, y);
+    }
+  }
 }
 
 inline int ParameterSor(float c, float Also, float Felso) {
@@ -464,11 +501,10 @@ inline int ParameterSor(float c, float Also, float Felso) {
 // tenth of a step inward in depth, the image point of the end pixels the clipped end.
 // The end pixels are drawn apart from the loop over the ones between (the walk of
 // ElPixelei, its longer axis counted in integers). Only the pixels of rows
-// SorEleje … SorVege are drawn (a band of rows; all of them by default).
-template <TIras I>
-void ElRajzolasa(TEll& e, TInterfeszFuggveny Muv, int SorEleje = std::numeric_limits<int>::min(),
-                 int SorVege = std::numeric_limits<int>::max()) {
-  if (!ElVagas(e)) return;
+// SorEleje … SorVege are drawn (a band of rows; all of them by default); SorNezes: some
+// pixel may lie outside them.
+template <TIras I, bool SorNezes>
+void VagottElRajzolasa(TEll& e, TInterfeszFuggveny Muv, int SorEleje, int SorVege) {
   const int x0 = e.KezdAInt, y0 = e.KezdCInt, x1 = e.VegeAInt, y1 = e.VegeCInt;
   const int ax = std::abs(x1 - x0), ay = std::abs(y1 - y0);
   const int n = std::max(ax, ay);
@@ -486,31 +522,31 @@ void ElRajzolasa(TEll& e, TInterfeszFuggveny Muv, int SorEleje = std::numeric_li
   const std::uint32_t Egyszin = Szine(c0);
   TEll* El = &e;
   TAlapOsszetevo* Gazda = e.Elemmm;
+  const TPufferek B = TPufferek::Most();
   // Where the buffers are written here, a pixel behind the stored one needs no colour.
-  auto Takart = [](int x, float M, int y) {
-    if constexpr (I == irAltalanos)
-      return false;
-    else
-      return !(M > MelysegPuffer[PufferIndex(x, y)]);
+  auto Irj = [&](int i, int x, float M, int y, const T3DVektor& Vek) {
+    if constexpr (I == irAltalanos) {
+      Muv(Gazda, El, x, M, y, Vek, Egyszinu ? Egyszin : Szine(c0 + static_cast<float>(i) * dc));
+    } else {
+      const std::size_t c = B.Index(x, y);
+      if (!(M > B.Z[c])) return;
+      CellaIrasa<I>(B, c, Gazda, El, M, Vek, Egyszinu ? Egyszin : Szine(c0 + static_cast<float>(i) * dc));
+    }
   };
   auto Veg = [&](int i, int x, int y) {
-    if (y < SorEleje || y > SorVege) return;
+    if (SorNezes && (y < SorEleje || y > SorVege)) return;
     // The end pixels lie a tenth of a step inside the edge, at the clipped ends.
     const float M = static_cast<float>(i == 0 ? d0 + 0.1 * dd : d1 - 0.1 * dd);
-    if (Takart(x, M, y)) return;
-    const std::uint32_t Szin = Egyszinu ? Egyszin : Szine(c0 + static_cast<float>(i) * dc);
     const TKepPontF& v = i == 0 ? e.VagottKezd : e.VagottVege;
-    Pixel<I>(Muv, Gazda, El, x, M, y, T3DVektor{v.A, v.B, v.C}, Szin);
+    Irj(i, x, M, y, T3DVektor{v.A, v.B, v.C});
   };
   auto Kozbulso = [&](int i, int x, int y) {
-    if (y < SorEleje || y > SorVege) return;
+    if (SorNezes && (y < SorEleje || y > SorVege)) return;
     const float M = static_cast<float>(d0 + i * dd);
-    if (Takart(x, M, y)) return;
-    const std::uint32_t Szin = Egyszinu ? Egyszin : Szine(c0 + static_cast<float>(i) * dc);
     if constexpr (I == irSzinMelyseg || I == irSzinMelysegGazda || I == irBelsoEl)
-      Pixel<I>(Muv, Gazda, El, x, M, y, NullVektor, Szin);
+      Irj(i, x, M, y, NullVektor);
     else
-      Pixel<I>(Muv, Gazda, El, x, M, y, T3DVektor{double(x), double(M), double(y)}, Szin);
+      Irj(i, x, M, y, T3DVektor{double(x), double(M), double(y)});
   };
   Veg(0, x0, y0);
   if (n == 0) return;
@@ -527,6 +563,16 @@ void ElRajzolasa(TEll& e, TInterfeszFuggveny Muv, int SorEleje = std::numeric_li
       Kozbulso(i, x, KerekitF(static_cast<float>(y0) + static_cast<float>(i) * dy));
     Veg(n, x1, KerekitF(static_cast<float>(y0) + static_cast<float>(n) * dy));
   }
+}
+
+template <TIras I>
+void ElRajzolasa(TEll& e, TInterfeszFuggveny Muv, int SorEleje = std::numeric_limits<int>::min(),
+                 int SorVege = std::numeric_limits<int>::max()) {
+  if (!ElVagas(e)) return;
+  if (std::min(e.KezdCInt, e.VegeCInt) >= SorEleje && std::max(e.KezdCInt, e.VegeCInt) <= SorVege)
+    VagottElRajzolasa<I, false>(e, Muv, SorEleje, SorVege);
+  else
+    VagottElRajzolasa<I, true>(e, Muv, SorEleje, SorVege);
 }
 
 void ElRajzol(TEll& e, TInterfeszFuggveny Muv, TIras I, int SorEleje = std::numeric_limits<int>::min(),
