@@ -288,6 +288,9 @@ struct TBelsoElBlokk {
   TElBelso* end() { return Elek.get() + BelsoElekSzamaEgyben; }
   // Small triangles that hold an edge of the block; the block goes with the last one.
   int Hasznalok = 0;
+  // The KijelzoValtozas at which every small triangle was found with the grid's points as
+  // corners, fitting edges and the block's edges on its inner sides (0: not so).
+  unsigned long long RacsRendben = 0;
   std::size_t ListaHely = 0;
 };
 std::vector<TBelsoElBlokk*> BelsoBlokkok;
@@ -717,6 +720,7 @@ TBelsoElBlokk* Blokkja(const TOsztottHaromSzog& O) {
 // The inner edges of O, laid out once, every small triangle holding its inner sides.
 TBelsoElBlokk& BlokkLetrehozasa(TOsztottHaromSzog& O) {
   if (TBelsoElBlokk* b = Blokkja(O)) return *b;
+  ++KijelzoValtozas;
   auto* B = new TBelsoElBlokk;
   B->Gazda = &O;
   for (int t = 0; t < 3; ++t)
@@ -763,6 +767,7 @@ void BlokkTorlese(TBelsoElBlokk* B) {
 
 // The inner edges point at the grid points the small triangles have now.
 void BelsoElekBekotese(TOsztottHaromSzog& O, TBelsoElBlokk& B) {
+  ++KijelzoValtozas;
   for (auto& K : O.HaromSzogekk)
     for (int k = 0; k < 3; ++k) {
       const int k1 = (k + 1) % 3;
@@ -1211,11 +1216,39 @@ const TRacsElrendezes& Elrendezes(const TOsztottHaromSzog& O) {
   return L;
 }
 
+// Whether the small triangle at list place j has the grid points of R as its corners and
+// edges that join them.
+inline bool RacsHaromszogRendben(const TOsztatlanHaromszog& H, std::size_t j, const TRacsElrendezes& L,
+                                 const TRacsKep& R) {
+  const auto& Pj = L.Pontok[j];
+  const TVektorParMutato V0 = R.P[Pj[0].first][Pj[0].second].V, V1 = R.P[Pj[1].first][Pj[1].second].V,
+                         V2 = R.P[Pj[2].first][Pj[2].second].V;
+  TEll* const E[3] = {H.Elekk[0], H.Elekk[1], H.Elekk[2]};
+  return !((H.CsucsPontok[0] != V0) | (H.CsucsPontok[1] != V1) | (H.CsucsPontok[2] != V2) |
+           (H.CsucsPontok[3] != V0) | !E[0] | !E[1] | !E[2] || !V0 || !V1 || !V2) &&
+         ElIlleszkedik(*E[0], V0, V1) & ElIlleszkedik(*E[1], V1, V2) & ElIlleszkedik(*E[2], V2, V0);
+}
+
+// Every small triangle of O as RacsHaromszogRendben says, and every inner side holding
+// the block's edge of its grid position: what the grid path may take for granted while
+// KijelzoValtozas stands.
+bool RacsRendbenE(const TOsztottHaromSzog& O, const TBelsoElBlokk& B, const TRacsKep& R) {
+  if (O.HaromSzogekk.size() != static_cast<std::size_t>(N * N)) return false;
+  const TRacsElrendezes& L = Elrendezes(O);
+  for (std::size_t j = 0; j < O.HaromSzogekk.size(); ++j)
+    if (!RacsHaromszogRendben(*O.HaromSzogekk[j], j, L, R)) return false;
+  for (std::size_t h = 0; h < BelsoElekSzamaEgyben; ++h)
+    for (std::size_t t = 0; t < 2; ++t)
+      if (O.HaromSzogekk[B.Elek[h].SzomszedHelyek[t]]->Elekk[L.SzomszedOldalak[h][t]] != &B.Elek[h]) return false;
+  return true;
+}
+
 // A plate's fills set up on the grid path, small triangle by small triangle.
 struct TRacsBeallitas {
   TOsztottHaromSzog* O = nullptr;  // null: the plate is not on the grid path
   TBelsoElBlokk* B = nullptr;
   TRacsKep R;
+  bool Rendben = false;  // RacsRendbenE holds
 
   // KitoltesBeallitasa of the small triangle at list place j, from the image of the grid.
   bool operator()(std::size_t j, TKitoltes& K) const {
@@ -1226,10 +1259,7 @@ struct TRacsBeallitas {
     const TRacsPontKepe& p2 = R.P[Pj[2].first][Pj[2].second];
     TEll* const E[3] = {H.Elekk[0], H.Elekk[1], H.Elekk[2]};
     // A small triangle whose corners or sides are not the grid's now takes the general set-up.
-    if ((H.CsucsPontok[0] != p0.V) | (H.CsucsPontok[1] != p1.V) | (H.CsucsPontok[2] != p2.V) |
-        (H.CsucsPontok[3] != p0.V) | !E[0] | !E[1] | !E[2] ||
-        !(ElIlleszkedik(*E[0], p0.V, p1.V) & ElIlleszkedik(*E[1], p1.V, p2.V) & ElIlleszkedik(*E[2], p2.V, p0.V)))
-      return KitoltesBeallitasa(H, K);
+    if (!Rendben && !RacsHaromszogRendben(H, j, Elrendezes(*O), R)) return KitoltesBeallitasa(H, K);
     const T3DVektor &P0 = p0.V->Kep, &P1 = p1.V->Kep, &P2 = p2.V->Kep;
     double m;
     int c[3];
@@ -1265,6 +1295,8 @@ void RacsBeallitasKezdes(TOsztottHaromSzog& O, TRacsBeallitas& B) {
   if (RacsPontokbolVagas) RacsElekVagasa(B.R, *B.B);
   if (RacsUtvonal && B.R.MindBeljebb && O.HaromSzogekk.size() == static_cast<std::size_t>(N * N)) {
     B.O = &O;
+    if (B.B->RacsRendben != KijelzoValtozas) B.B->RacsRendben = RacsRendbenE(O, *B.B, B.R) ? KijelzoValtozas : 0;
+    B.Rendben = B.B->RacsRendben == KijelzoValtozas;
     RacsonRajzolt.fetch_add(1, std::memory_order_relaxed);
   }
 }
@@ -1278,6 +1310,9 @@ bool RacsFesulese(TOsztottHaromSzog& O, bool Drotvaz, TElFajta Melyik) {
   TBelsoElBlokk* B = Blokkja(O);
   if (!B) return false;
   const TRacsElrendezes& L = Elrendezes(O);
+  // Found in order at the last look: every small triangle beside a grid line holds it and
+  // has its corners.
+  const bool Rendben = B->RacsRendben == KijelzoValtozas;
   if (Melyik != efKulso)
     for (std::size_t h = 0; h < BelsoElekSzamaEgyben; ++h) {
       TElBelso& e = B->Elek[h];
@@ -1286,7 +1321,7 @@ bool RacsFesulese(TOsztottHaromSzog& O, bool Drotvaz, TElFajta Melyik) {
       for (std::size_t t = 0; t < 2; ++t) {
         TOsztatlanHaromszog& H = *O.HaromSzogekk[e.SzomszedHelyek[t]];
         const int k = L.SzomszedOldalak[h][t];
-        if (H.Elekk[static_cast<std::size_t>(k)] != &e || !H.CsucsokMegvannak()) continue;
+        if (!Rendben && (H.Elekk[static_cast<std::size_t>(k)] != &e || !H.CsucsokMegvannak())) continue;
         if (!ElVagas(e)) break;
         const TVektorParMutato Q = H.CsucsPontok[static_cast<std::size_t>((k + 2) % 3)];
         if (!Q || !ArcotElfogad(e, Q)) continue;
@@ -1836,6 +1871,7 @@ class TArnyalo : public THaromszogKijelzo {
   }
 
   void EllekBonttt(TOsztatlanHaromszog& H) override {
+    ++KijelzoValtozas;
     bool VoltBelso = false;
     for (int k = 0; k < 3; ++k) {
       TEll* e = H.Elekk[static_cast<std::size_t>(k)];
@@ -1863,6 +1899,7 @@ class TArnyalo : public THaromszogKijelzo {
   }
 
   void OsztottEllekBonttt(TOsztottHaromSzog& O) override {
+    ++KijelzoValtozas;
     for (auto& K : O.HaromSzogekk)
       for (int k = 0; k < 3; ++k) {
         TEll* e = K->Elekk[static_cast<std::size_t>(k)];
