@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,13 @@ bool BelsoElLathatoE(void* TaroltEl, const T3DVektor& TaroltPont, void* El);
 // the triangles draws what waits first.
 void KesleltetettRajzKezdes();
 void KesleltetettRajzVege();
+// The redraw's walk over its Db triangle elements, Munka(eleje, vege) for the elements
+// eleje … vege − 1 with Muvelet. While deferral is on and the triangles' drawing with
+// Muvelet only notes what waits (an in-place colour and depth operation), the walk runs
+// in parts side by side on the threads, each part noting into its own list, and the
+// lists are joined in the order of the parts: the same notes as one walk in order.
+// Otherwise Munka(0, Db) on the calling thread.
+void HaromszogBejaras(int Db, TInterfeszFuggveny Muvelet, const std::function<void(int, int)>& Munka);
 
 // Whether a plate drawn at once (on one thread) offers each small triangle to its edges
 // right after its fill (on, the default) or all of them after all the fills; the two

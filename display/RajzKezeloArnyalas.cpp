@@ -19,6 +19,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include "display/KepernyoInterfesz.h"
@@ -274,8 +275,11 @@ struct TDurvaRacs {
   TDurvaRacs& operator=(const TDurvaRacs&) = delete;
 };
 
-// The round in which some plate was drawn on its coarse grid.
-unsigned DurvaRajzKor = 0;
+// The round in which some plate was drawn on its coarse grid (atomic: the parts of the
+// triangle walk may set it side by side).
+std::atomic<unsigned> DurvaRajzKor = 0;
+// Coarse grids are made one at a time: a triangle joins the list of all triangles.
+std::mutex DurvaRacsKeszites;
 
 // The inner edges of one subdivided triangle, by grid position.
 constexpr int BelsoElekSzamaEgyben = 3 * N * (N - 1) / 2;
@@ -1484,8 +1488,13 @@ struct TKesleltetes {
   std::unordered_map<const void*, std::size_t> AjanlatHelye;  // plate or triangle → its offer's place
   std::vector<long long> Munka;  // per row: the estimated work of the row, for the band limits
   std::vector<int> Hatarok;
+  // The notes of each part of a triangle walk side by side (HaromszogBejaras), kept
+  // from walk to walk.
+  std::vector<std::vector<TFeladat>> Reszek;
 };
 TKesleltetes Kesleltetes;
+// The list a part of the triangle walk notes into on this thread; null: Kesleltetes.
+thread_local std::vector<TFeladat>* ReszJegyzetei = nullptr;
 
 // Munka(eleje, vege) over the items 0 … Db − 1 in parts side by side.
 void ReszenkentFuttat(std::size_t Db, const std::function<void(std::size_t, std::size_t)>& Munka) {
@@ -1743,15 +1752,18 @@ inline void KesleltetesUritese() {
 // Notes the fill of a plate (O) or a flat triangle (H); I writes the buffers directly.
 void KitoltesKesleltetese(TOsztottHaromSzog* O, TOsztatlanHaromszog* H, TIras I, TDurvaRacs* Durva = nullptr) {
   TKesleltetes& D = Kesleltetes;
+  const std::size_t Db = Durva ? Durva->Haromszogek.size() : O ? O->HaromSzogekk.size() : 1;
+  // A part of the walk: its places are given when the parts are joined (no edge waits).
+  if (ReszJegyzetei) return ReszJegyzetei->push_back({true, I, O, H, 0, Db, UresSorok, Durva});
   // A fill after the edges waits for them.
   if (!D.Elek.empty()) KesleltetettRajzolas();
   const std::size_t Hely = D.Feladatok.empty() ? 0 : D.Feladatok.back().Hely + D.Feladatok.back().Db;
-  const std::size_t Db = Durva ? Durva->Haromszogek.size() : O ? O->HaromSzogekk.size() : 1;
   D.Feladatok.push_back({true, I, O, H, Hely, Db, UresSorok, Durva});
 }
 
 void FesulesKesleltetese(TOsztottHaromSzog* O, TOsztatlanHaromszog* H, TDurvaRacs* Durva = nullptr) {
   TKesleltetes& D = Kesleltetes;
+  if (ReszJegyzetei) return ReszJegyzetei->push_back({false, irAltalanos, O, H, 0, 0, UresSorok, Durva});
   const std::size_t Hely = D.Feladatok.empty() ? 0 : D.Feladatok.back().Hely + D.Feladatok.back().Db;
   D.Feladatok.push_back({false, irAltalanos, O, H, Hely, 0, UresSorok, Durva});
 }
@@ -1760,8 +1772,14 @@ void FesulesKesleltetese(TOsztottHaromSzog* O, TOsztatlanHaromszog* H, TDurvaRac
 // the plate's fill and offer noted, the grid's refresh left to the fill's set-up, while
 // deferral is on); OsszesElRajzolasa draws the edges.
 void DurvaRajzolas(TOsztottHaromSzog& O, TBelsoElBlokk& B, TInterfeszFuggveny Muv, TIras I) {
-  if (!B.Durva) B.Durva = std::make_unique<TDurvaRacs>(O);
-  O.DurvaKor = DurvaRajzKor = ElKor;
+  if (ReszJegyzetei) {
+    const std::lock_guard<std::mutex> Zar(DurvaRacsKeszites);
+    if (!B.Durva) B.Durva = std::make_unique<TDurvaRacs>(O);
+  } else if (!B.Durva) {
+    B.Durva = std::make_unique<TDurvaRacs>(O);
+  }
+  O.DurvaKor = ElKor;
+  if (DurvaRajzKor.load(std::memory_order_relaxed) != ElKor) DurvaRajzKor.store(ElKor, std::memory_order_relaxed);
   if (Kesleltetes.Aktiv) {
     KitoltesKesleltetese(&O, nullptr, I, B.Durva.get());
     FesulesKesleltetese(&O, nullptr, B.Durva.get());
@@ -1968,9 +1986,15 @@ void OsszesElRajzolasa(TInterfeszFuggveny Muvelet) {
     // Every edge once: edges noted before are drawn first.
     std::vector<TElRajz>& L = Kesleltetes.Elek;
     if (!L.empty()) KesleltetettRajzolas();
-    for (TEll* e : SikElek.Lista) L.push_back({e, Muvelet, I});
+    // Written side by side, each part its own entries.
     // (The outlines of coarse plates alone are left out when they are clipped.)
-    for (TEll* e : KulsoElek.Lista) L.push_back({e, Kulso, IK});
+    const std::vector<TMegosztottEl*>& Sik = SikElek.Lista;
+    const std::vector<TMegosztottEl*>& Kulsok = KulsoElek.Lista;
+    L.resize(Sik.size() + Kulsok.size());
+    ReszenkentFuttat(L.size(), [&](std::size_t a, std::size_t b) {
+      for (std::size_t k = a; k < b; ++k)
+        L[k] = k < Sik.size() ? TElRajz{Sik[k], Muvelet, I} : TElRajz{Kulsok[k - Sik.size()], Kulso, IK};
+    });
     Kesleltetes.MegosztottElek = L.size();
     // Each plate's grid lines, or the edges of its coarse grid.
     if (Belsok || Durvan)
@@ -2070,6 +2094,37 @@ void KesleltetettRajzKezdes() {
 void KesleltetettRajzVege() {
   Kesleltetes.Aktiv = false;
   KesleltetettRajzolas();
+}
+
+void HaromszogBejaras(int Db, TInterfeszFuggveny Muvelet, const std::function<void(int, int)>& Munka) {
+  TKesleltetes& D = Kesleltetes;
+  const int Szalak = RajzSzalakSzama();
+  // Side by side only when each triangle's drawing notes and draws nothing (an offer
+  // noted after waiting edges would change their order: then in order too).
+  const bool Reszekben = D.Aktiv && Szalak > 1 && Db >= 256 && D.Elek.empty() && ReszJegyzetei == nullptr &&
+                         (Muvelet == MuvSzinMelyseg || Muvelet == MuvSzinMelysegGazda) && KitolthetoE(Muvelet) &&
+                         KitoltesIrasa(Muvelet) != irAltalanos;
+  if (!Reszekben) return Munka(0, Db);
+  const int Reszek = 4 * Szalak;
+  if (D.Reszek.size() < static_cast<std::size_t>(Reszek)) D.Reszek.resize(static_cast<std::size_t>(Reszek));
+  SavokbanFuttat(Reszek, [&D, &Munka, Db, Reszek](int r) {
+    std::vector<TFeladat>& L = D.Reszek[static_cast<std::size_t>(r)];
+    L.clear();
+    struct TJegyzes {
+      explicit TJegyzes(std::vector<TFeladat>& L) { ReszJegyzetei = &L; }
+      ~TJegyzes() { ReszJegyzetei = nullptr; }
+    } Jegyzes(L);
+    Munka(static_cast<int>(static_cast<long long>(Db) * r / Reszek),
+          static_cast<int>(static_cast<long long>(Db) * (r + 1) / Reszek));
+  });
+  // Joined in the order of the parts, each note placed after the one before it.
+  std::size_t Hely = D.Feladatok.empty() ? 0 : D.Feladatok.back().Hely + D.Feladatok.back().Db;
+  for (int r = 0; r < Reszek; ++r)
+    for (TFeladat& f : D.Reszek[static_cast<std::size_t>(r)]) {
+      f.Hely = Hely;
+      Hely += f.Db;
+      D.Feladatok.push_back(f);
+    }
 }
 
 std::size_t SikElekSzama() { return SikElek.Lista.size(); }
@@ -2264,6 +2319,7 @@ void ArnyalasKotese() {
   RajzKiegeszitok.OsszesElRajzolasa = OsszesElRajzolasa;
   RajzKiegeszitok.KesleltetettRajzKezdes = KesleltetettRajzKezdes;
   RajzKiegeszitok.KesleltetettRajzVege = KesleltetettRajzVege;
+  RajzKiegeszitok.HaromszogBejaras = HaromszogBejaras;
   RajzKiegeszitok.SzinskalaJelmagyarazat = SzinskalaJelmagyarazatRajzolasa;
   DeformaltNezetValtasa = [] {
     for (TOsztottHaromSzog* O : OsztottHaromszogLista) O->EllekToltt();
