@@ -230,11 +230,18 @@ extern bool RajzolvaFesules;
 // its grid points, each projected point taken once (on, the default), or leaves every
 // grid line to its own clipping; the two give the same clipped lines and cells.
 extern bool RacsPontokbolVagas;
+// Whether a plate that lies wholly inside the window is drawn on its grid as a whole (on,
+// the default): its grid points rounded once for every small triangle's set-up, and each
+// grid line's front face chosen once from the two small triangles beside it; or small
+// triangle by small triangle. The two give the same cells and edge records.
+extern bool RacsUtvonal;
 
 // Live edge counts, for tests.
 std::size_t SikElekSzama();
 std::size_t KulsoElekSzama();
 std::size_t BelsoElekSzama();
+// The plates whose fill has taken the grid path so far, for tests.
+std::size_t RacsUtvonalLemezei();
 
 // The shading display of the triangles; ArnyalasKotese installs it as HaromszogKijelzo.
 THaromszogKijelzo& ArnyaltKijelzo();

@@ -434,6 +434,48 @@ struct TSzamGyors {
     const uint64_t c2 = p2 >= E18;
     p2 -= Ha(c2, E18);
     const uint64_t p3 = felso1 + c2;
+    // The digits of p1 left as zeros.
+    return SzorzatKerekitve<S, Eltolva>(p3, p2, 0, int64_t(x.K) + y.K, x.Elojel == y.Elojel, sz);
+  }
+
+  // The three most significant cells of a number, read straight from the value, and
+  // whether they are all of it and it is not zero: so it is for every number of up
+  // to 27 digits but zero.
+  struct THaromCella {
+    uint64_t C1, C0, C2;
+    bool Van;
+  };
+  static THaromCella HaromCella(const TSzam& a) {
+    return {a.FBelso[0], a.FBelso[1], a.FBelso[2], !a.FKupacon & (a.FBelso[3] == 0) & (a.FBelso[0] != 0)};
+  }
+
+  // The product of two mantissas of three cells each (HaromCella), formed exactly in
+  // nine cell products of at most 18 digits: the columns of the cell products, each
+  // below 3·10^18, carry into the next by ⌊t / 10^9⌋, all in 64 bits, with neither a
+  // 128-bit product nor its reduction by 10^18, and no shortcut that needs a check of
+  // the dropped part's carry. k: the sum of the exponents. Rounded as SzorozH.
+  template <int S, bool Eltolva>
+  [[gnu::always_inline]] static THosszuForma<Eltolva> SzorozHaromCella(const THaromCella& x, const THaromCella& y,
+                                                                       int64_t k, bool elojel, int sz) {
+    const uint64_t x1 = x.C1, x0 = x.C0, xc = x.C2, y1 = y.C1, y0 = y.C0, yc = y.C2;
+    // Cells x1 x0 xc times y1 y0 yc; column t0 has the weight 1, t4 the weight 10^36.
+    const uint64_t t0 = xc * yc;
+    const uint64_t t1 = x0 * yc + xc * y0 + t0 / Alap;
+    const uint64_t t2 = x1 * yc + x0 * y0 + xc * y1 + t1 / Alap;
+    const uint64_t t3 = x1 * y0 + x0 * y1 + t2 / Alap;
+    const uint64_t p3 = x1 * y1 + t3 / Alap;
+    // The mantissas are these integers times 10^9 each: the product's limbs of 18
+    // digits are p3, then cells 3 and 2, then cells 1 and 0.
+    const uint64_t p2 = (t3 % Alap) * Alap + t2 % Alap;
+    const uint64_t p1 = (t1 % Alap) * Alap + t0 % Alap;
+    return SzorzatKerekitve<S, Eltolva>(p3, p2, p1, k, elojel, sz);
+  }
+
+  // The product p3 p2 p1 (as in SzorzatKerekit) rounded to s digits, one digit up
+  // when Eltolva.
+  template <int S, bool Eltolva>
+  [[gnu::always_inline]] static THosszuForma<Eltolva> SzorzatKerekitve(uint64_t p3, uint64_t p2, uint64_t p1,
+                                                                       int64_t k0, bool elojel, int sz) {
     if constexpr (Eltolva) {
       // Rounded straight from p3 p2 (the digits of p1 lie below the deciding one):
       // p3·10^18 + p2 has 36 digits (w = 1) or 35 (w = 2), of which the last
@@ -445,16 +487,15 @@ struct TSzamGyors {
       const uint64_t r = Oszt10(p2 + 5 * Tablak.Tiz64[ejt - 1], ejt);
       const uint64_t felul = r / Tablak.Tiz64[sz - 19];
       uint64_t h = p3 * Valaszt(hetvenketto, 10, 100) + felul;
-      int64_t k = int64_t(x.K) + y.K - !hetvenketto;
+      int64_t k = k0 - !hetvenketto;
       const uint64_t l = (r - felul * Tablak.Tiz64[sz - 19]) * Tablak.Tiz64[37 - sz];
       if (h >= 10 * E18) [[unlikely]] {
         h = E18;
         ++k;
       }
-      return Eltoltat(h, l, k, x.Elojel == y.Elojel);
+      return Eltoltat(h, l, k, elojel);
     } else {
-      // The digits of p1 left as zeros.
-      return SzorzatKerekit<S>(p3, p2, 0, int64_t(x.K) + y.K, x.Elojel == y.Elojel, sz);
+      return SzorzatKerekit<S>(p3, p2, p1, k0, elojel, sz);
     }
   }
 
@@ -886,6 +927,22 @@ private:
   template <int S>
   static void SorraLepH(TSzorzatOsszeg* o, const TSzam& a, const THosszuSzam& x, const TSzam* b,
                         const THosszuSzam* bk, int n) {
+    if constexpr (S <= 27) {
+      // Numbers of three cells multiply from their cells (the unpacked copy is not
+      // read), the common factor's read once for the whole row.
+      const TSzamGyors::THaromCella xc = TSzamGyors::HaromCella(a);
+      if (xc.Van) {
+        for (int i = 0; i < n; ++i) {
+          const TSzamGyors::THaromCella yc = TSzamGyors::HaromCella(b[i]);
+          if (!o[i].FAltalanos & yc.Van) [[likely]]
+            o[i].SzorzattalLep<S>(TSzamGyors::SzorozHaromCella<S, true>(
+                xc, yc, int64_t(x.K) + b[i].Kitevo(), x.Elojel == b[i].Elojel(), S));
+          else
+            o[i].CellabolLep<S>(a, x, b[i], bk ? &bk[i] : nullptr);
+        }
+        return;
+      }
+    }
     if (bk) {
       for (int i = 0; i < n; ++i) {
         if (!o[i].FAltalanos && bk[i].H != Jelolt.H) [[likely]]
@@ -906,11 +963,29 @@ private:
   void SorbanLepH(const TSzam* a, const TSzam* const* b, const THosszuSzam* bk, const TSzam* kihagy, int n) {
     for (int k = 0; k < n; ++k) {
       if (b[k] == kihagy) continue;
+      if constexpr (S <= 27) {
+        // Numbers of three cells multiply from their cells.
+        const TSzamGyors::THaromCella xc = TSzamGyors::HaromCella(a[k]), yc = TSzamGyors::HaromCella(*b[k]);
+        if (!FAltalanos & xc.Van & yc.Van) [[likely]] {
+          SzorzattalLep<S>(TSzamGyors::SzorozHaromCella<S, true>(xc, yc, int64_t(a[k].Kitevo()) + b[k]->Kitevo(),
+                                                                 a[k].Elojel() == b[k]->Elojel(), S));
+          continue;
+        }
+      }
       if (!FAltalanos && bk[k].H != Jelolt.H && TSzamGyors::Belso(a[k])) [[likely]]
         HosszanLep<S>(TSzamGyors::KicsomagolH(a[k]), bk[k]);
       else
         LassanHozzaad(a[k], *b[k]);
     }
+  }
+  // s := s + a·b for a term that the three-cell product does not take, x being a
+  // unpacked and bk b's unpacked copy or null.
+  template <int S>
+  void CellabolLep(const TSzam& a, const THosszuSzam& x, const TSzam& b, const THosszuSzam* bk) {
+    if (!FAltalanos && (bk ? bk->H != Jelolt.H : TSzamGyors::Belso(b)))
+      HosszanLep<S>(x, bk ? *bk : TSzamGyors::KicsomagolH(b));
+    else
+      LassanHozzaad(a, b);
   }
   // One term at each long word length, for the sums that take their terms one by one.
   using THosszuLepes = void (*)(TSzorzatOsszeg&, const THosszuSzam&, const THosszuSzam&);
@@ -923,13 +998,18 @@ private:
   // s := s + a·b at word length S (19..36), or s when S is 0; the sum not in FSzam.
   template <int S = 0>
   [[gnu::always_inline]] void HosszanLep(const THosszuSzam& a, const THosszuSzam& b, int s = S) {
+    SzorzattalLep<S>(TSzamGyors::SzorozH<S, true>(a, b, s), s);
+  }
+  // s := s + p, p a product rounded to S (or s) digits one digit up.
+  template <int S = 0>
+  [[gnu::always_inline]] void SzorzattalLep(const TEltoltSzam& p, int s = S) {
     if (!FHosszu) {
       G = TSzamGyors::Eltol(F);
       FHosszu = true;
     }
     // Field by field: a copy of the whole record goes through the stack in pieces
     // of other sizes than it is read back, which stalls the next term.
-    const TEltoltSzam r = TSzamGyors::OsszeadNullavalEltolva<S>(G, TSzamGyors::SzorozH<S, true>(a, b, s), s);
+    const TEltoltSzam r = TSzamGyors::OsszeadNullavalEltolva<S>(G, p, s);
     G.H = r.H;
     G.L = r.L;
     G.K = r.K;

@@ -93,7 +93,9 @@ TEST_F(SzamokGyors, EdgeOperandsGiveTheGeneralResultsAtEveryLongWordLength) {
 }
 
 // The edge operands as the terms of running sums: a·1 + b·1 (the sum's own steps on
-// the edge values), a·b + b·a and a·a − b·b, at every long word length.
+// the edge values), a·b + b·a and a·a − b·b, at every long word length; each sum
+// term by term, as a row of one sum (from the cells and from an unpacked copy) and
+// as a sum along a row of pointers.
 TEST_F(SzamokGyors, EdgeOperandsInSumsGiveTheGeneralResultsAtEveryLongWordLength) {
   std::vector<TSzam> t;
   for (const char* s : Szelsok) t.push_back(SzamSzovegbol(s));
@@ -105,19 +107,75 @@ TEST_F(SzamokGyors, EdgeOperandsInSumsGiveTheGeneralResultsAtEveryLongWordLength
         const std::pair<const TSzam*, const TSzam*> tagok[3][2] = {
             {{&a, &egy}, {&b, &egy}}, {{&a, &b}, {&b, &a}}, {{&a, &a}, {&b, &minuszEgy}}};
         for (const auto& sor : tagok) {
-          TSzorzatOsszeg o;
-          o.Nullaz();
+          TSzorzatOsszeg o, sorra, kicsomagolva, sorban;
+          for (TSzorzatOsszeg* e : {&o, &sorra, &kicsomagolva, &sorban}) e->Nullaz();
           TSzam vart;
           for (const auto& [x, y] : sor) {
             o.Hozzaad(*x, *y);
+            THosszuSzam yk;
+            TSzorzatOsszeg::Kicsomagol(y, 1, &yk);
+            TSzorzatOsszeg::SorraHozzaad(&sorra, *x, y, 1);
+            TSzorzatOsszeg::SorraHozzaad(&kicsomagolva, *x, y, &yk, 1);
+            sorban.SorbanHozzaad(x, &y, &yk, nullptr, 1);
             TSzam p = *x;
             SzamokAltalanos::Szoroz(p, *y);
             SzamokAltalanos::Hozzaad(vart, p);
-            ASSERT_TRUE(Azonos(o.Ertek(), vart))
-                << "SzoHossz " << s << ": " << TSzamSzovegge(a) << ", " << TSzamSzovegge(b);
+            for (const TSzorzatOsszeg* e : {&o, &sorra, &kicsomagolva, &sorban})
+              ASSERT_TRUE(Azonos(e->Ertek(), vart))
+                  << "SzoHossz " << s << ": " << TSzamSzovegge(a) << ", " << TSzamSzovegge(b);
           }
         }
       }
+  }
+}
+
+// Products of three-cell numbers (up to 27 digits) whose cell products carry across
+// every cell boundary, from the lowest column up, into the rounding digit and into a
+// new leading digit; as terms of sums at every word length where they have three
+// cells.
+TEST_F(SzamokGyors, ThreeCellProductsCarryAcrossEveryCell) {
+  const char* const tenyezok[] = {
+      "0.999999999999999999999999999",  "0.999999999999999999999999999E5",
+      "0.999999999000000000999999999",  "0.100000000999999999999999999",
+      "0.999999999999999999000000001",  "0.316227766016837933199889354",
+      "0.316227766016837933199889355",  "0.1000000000000000000000000005",
+      "0.5000000000000000000000000005", "-0.707106781186547524400844362",
+      "0.123456789987654321123456789",  "0.1",
+      "0.99999999999999999999999999E-3", "0.500000000500000000500000000",
+  };
+  std::vector<TSzam> t;
+  for (const char* s : tenyezok) t.push_back(SzamSzovegbol(s));
+  for (int s = 19; s <= 27; ++s) {
+    SzoHossz = s;
+    // At s digits the factors as a calculation holds them: rounded to s digits.
+    std::vector<TSzam> k;
+    for (const TSzam& x : t) {
+      TSzam y = x;
+      SzamokAltalanos::Szoroz(y, SzamEgy);
+      k.push_back(y);
+    }
+    std::vector<THosszuSzam> kk(k.size());
+    TSzorzatOsszeg::Kicsomagol(k.data(), int(k.size()), kk.data());
+    std::vector<const TSzam*> mutatok;
+    for (const TSzam& y : k) mutatok.push_back(&y);
+    for (size_t i = 0; i < k.size(); ++i) {
+      // Row i: Σ_j k[i]·k[j], one sum per j, and one sum over all j.
+      std::vector<TSzorzatOsszeg> sorra(k.size());
+      for (TSzorzatOsszeg& o : sorra) o.Nullaz();
+      TSzorzatOsszeg::SorraHozzaad(sorra.data(), k[i], k.data(), kk.data(), int(k.size()));
+      TSzorzatOsszeg sorban;
+      sorban.Nullaz();
+      const std::vector<TSzam> bal(k.size(), k[i]);
+      sorban.SorbanHozzaad(bal.data(), mutatok.data(), kk.data(), nullptr, int(k.size()));
+      TSzam vart;
+      for (size_t j = 0; j < k.size(); ++j) {
+        TSzam p = k[i];
+        SzamokAltalanos::Szoroz(p, k[j]);
+        ASSERT_TRUE(Azonos(sorra[j].Ertek(), p)) << "SzoHossz " << s << ": " << tenyezok[i] << " · " << tenyezok[j];
+        SzamokAltalanos::Hozzaad(vart, p);
+      }
+      ASSERT_TRUE(Azonos(sorban.Ertek(), vart)) << "SzoHossz " << s << ": row " << tenyezok[i];
+    }
   }
 }
 
@@ -258,6 +316,31 @@ TEST_F(SzamokGyors, SumsOfProductsAreTheChainOfGeneralOperations) {
                {&egyenkent[size_t(i)], &soronkent[size_t(i)], &mutatokkal[size_t(i)], &kicsomagolva[size_t(i)]})
             ASSERT_TRUE(Azonos(o->Ertek(), vart[size_t(i)])) << "SzoHossz " << s << " term " << k << " row " << i;
         }
+      }
+      // Each row's sum along pointers to its terms, once with every term and once
+      // leaving out the terms whose pointer is the one to skip.
+      for (int i = 0; i < n; ++i) {
+        std::vector<const TSzam*> b;
+        std::vector<THosszuSzam> bk;
+        for (int k = 0; k < tagok; ++k) {
+          b.push_back(&sorok[size_t(k * n + i)]);
+          bk.push_back(kicsomagolt[size_t(k * n + i)]);
+        }
+        TSzorzatOsszeg sorban;
+        sorban.Nullaz();
+        sorban.SorbanHozzaad(kozos.data(), b.data(), bk.data(), nullptr, tagok);
+        ASSERT_TRUE(Azonos(sorban.Ertek(), vart[size_t(i)])) << "along pointers, SzoHossz " << s << " row " << i;
+        const TSzam* kihagy = b[size_t(g.Egesz(0, tagok - 1))];
+        TSzam kihagyva;
+        for (int k = 0; k < tagok; ++k)
+          if (b[size_t(k)] != kihagy) {
+            TSzam p = kozos[size_t(k)];
+            SzamokAltalanos::Szoroz(p, *b[size_t(k)]);
+            SzamokAltalanos::Hozzaad(kihagyva, p);
+          }
+        sorban.Nullaz();
+        sorban.SorbanHozzaad(kozos.data(), b.data(), bk.data(), kihagy, tagok);
+        ASSERT_TRUE(Azonos(sorban.Ertek(), kihagyva)) << "skipping, SzoHossz " << s << " row " << i;
       }
       for (int i = 0; i < n; ++i) {
         const TSzam c = g.Szam(s, k0 + g.Egesz(-1, 1));
