@@ -248,8 +248,13 @@ struct TDurvaRacs {
 
   // The layout of the small grid: upright triangles (j, k), (j + 1, k), (j, k + 1), then
   // inverted ones (i, j), (i − 1, j), (i, j − 1), in steps of DurvaLepes grid points.
-  explicit TDurvaRacs(TOsztottHaromSzog& O) {
+  // Zar (when not null) is held while the triangles are made, as they join the list of
+  // all triangles; the edges are made before it is taken.
+  explicit TDurvaRacs(TOsztottHaromSzog& O, std::mutex* Zar = nullptr) {
     constexpr int d = DurvaLepes, M = DurvaOsztas;
+    std::unique_lock<std::mutex> Lista;
+    if (Zar) Lista = std::unique_lock<std::mutex>(*Zar);
+    Haromszogek.reserve(DurvaHaromszogek);
     auto Uj = [&](std::pair<int, int> p0, std::pair<int, int> p1, std::pair<int, int> p2) {
       auto H = std::make_unique<TDurvaHaromszog>(O.Tulaj());
       H->RacsPontok = {std::pair{d * p0.first, d * p0.second}, std::pair{d * p1.first, d * p1.second},
@@ -1738,12 +1743,7 @@ void FesulesKesleltetese(TOsztottHaromSzog* O, TOsztatlanHaromszog* H, TDurvaRac
 // deferral is on); OsszesElRajzolasa draws the edges.
 void DurvaRajzolas(TOsztottHaromSzog& O, TBelsoElBlokk& B, TInterfeszFuggveny Muv, TIras I) {
   // Each plate is walked once: only the list of all triangles is shared.
-  if (!B.Durva && ReszJegyzetei) {
-    const std::lock_guard<std::mutex> Zar(DurvaRacsKeszites);
-    if (!B.Durva) B.Durva = std::make_unique<TDurvaRacs>(O);
-  } else if (!B.Durva) {
-    B.Durva = std::make_unique<TDurvaRacs>(O);
-  }
+  if (!B.Durva) B.Durva = std::make_unique<TDurvaRacs>(O, ReszJegyzetei ? &DurvaRacsKeszites : nullptr);
   O.DurvaKor = ElKor;
   if (DurvaRajzKor.load(std::memory_order_relaxed) != ElKor) DurvaRajzKor.store(ElKor, std::memory_order_relaxed);
   if (Kesleltetes.Aktiv) {
