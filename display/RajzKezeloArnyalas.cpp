@@ -248,8 +248,13 @@ struct TDurvaRacs {
 
   // The layout of the small grid: upright triangles (j, k), (j + 1, k), (j, k + 1), then
   // inverted ones (i, j), (i − 1, j), (i, j − 1), in steps of DurvaLepes grid points.
-  explicit TDurvaRacs(TOsztottHaromSzog& O) {
+  // Zar (when not null) is held while the triangles are made, as they join the list of
+  // all triangles; the edges are made before it is taken.
+  explicit TDurvaRacs(TOsztottHaromSzog& O, std::mutex* Zar = nullptr) {
     constexpr int d = DurvaLepes, M = DurvaOsztas;
+    std::unique_lock<std::mutex> Lista;
+    if (Zar) Lista = std::unique_lock<std::mutex>(*Zar);
+    Haromszogek.reserve(DurvaHaromszogek);
     auto Uj = [&](std::pair<int, int> p0, std::pair<int, int> p1, std::pair<int, int> p2) {
       auto H = std::make_unique<TDurvaHaromszog>(O.Tulaj());
       H->RacsPontok = {std::pair{d * p0.first, d * p0.second}, std::pair{d * p1.first, d * p1.second},
@@ -1772,12 +1777,8 @@ void FesulesKesleltetese(TOsztottHaromSzog* O, TOsztatlanHaromszog* H, TDurvaRac
 // the plate's fill and offer noted, the grid's refresh left to the fill's set-up, while
 // deferral is on); OsszesElRajzolasa draws the edges.
 void DurvaRajzolas(TOsztottHaromSzog& O, TBelsoElBlokk& B, TInterfeszFuggveny Muv, TIras I) {
-  if (ReszJegyzetei) {
-    const std::lock_guard<std::mutex> Zar(DurvaRacsKeszites);
-    if (!B.Durva) B.Durva = std::make_unique<TDurvaRacs>(O);
-  } else if (!B.Durva) {
-    B.Durva = std::make_unique<TDurvaRacs>(O);
-  }
+  // Each plate is walked once: only the list of all triangles is shared.
+  if (!B.Durva) B.Durva = std::make_unique<TDurvaRacs>(O, ReszJegyzetei ? &DurvaRacsKeszites : nullptr);
   O.DurvaKor = ElKor;
   if (DurvaRajzKor.load(std::memory_order_relaxed) != ElKor) DurvaRajzKor.store(ElKor, std::memory_order_relaxed);
   if (Kesleltetes.Aktiv) {
@@ -1996,15 +1997,26 @@ void OsszesElRajzolasa(TInterfeszFuggveny Muvelet) {
         L[k] = k < Sik.size() ? TElRajz{Sik[k], Muvelet, I} : TElRajz{Kulsok[k - Sik.size()], Kulso, IK};
     });
     Kesleltetes.MegosztottElek = L.size();
-    // Each plate's grid lines, or the edges of its coarse grid.
-    if (Belsok || Durvan)
-      for (TBelsoElBlokk* B : BelsoBlokkok) {
-        if (!Durvan || B->Gazda->DurvaKor != ElKor) {
-          if (Belsok) L.push_back({nullptr, MuvBelsoEl, irBelsoEl, B->begin(), BelsoElekSzamaEgyben});
-        } else if (B->Durva) {
-          L.push_back({nullptr, Muvelet, I, B->Durva->Elek.get(), 3 * DurvaHaromszogek, Kulso, IK});
+    // Each plate's grid lines, or the edges of its coarse grid: one entry per plate
+    // side by side (an empty one where it has none), the empty ones dropped after.
+    if (Belsok || Durvan) {
+      const std::vector<TBelsoElBlokk*>& Bl = BelsoBlokkok;
+      const std::size_t M = L.size();
+      L.resize(M + Bl.size());
+      ReszenkentFuttat(Bl.size(), [&](std::size_t a, std::size_t b) {
+        for (std::size_t j = a; j < b; ++j) {
+          TBelsoElBlokk* B = Bl[j];
+          TElRajz& r = L[M + j];
+          if (!Durvan || B->Gazda->DurvaKor != ElKor)
+            r = Belsok ? TElRajz{nullptr, MuvBelsoEl, irBelsoEl, B->begin(), BelsoElekSzamaEgyben} : TElRajz{nullptr, nullptr, irAltalanos};
+          else
+            r = B->Durva ? TElRajz{nullptr, Muvelet, I, B->Durva->Elek.get(), 3 * DurvaHaromszogek, Kulso, IK}
+                         : TElRajz{nullptr, nullptr, irAltalanos};
         }
-      }
+      });
+      L.erase(std::remove_if(L.begin() + static_cast<std::ptrdiff_t>(M), L.end(), [](const TElRajz& r) { return r.Db == 0; }),
+              L.end());
+    }
     return;
   }
   KesleltetesUritese();
