@@ -439,14 +439,23 @@ struct TSzamGyors {
   }
 
   // The three most significant cells of a number, read straight from the value, and
-  // whether they are all of it and it is not zero: so it is for every number of up
-  // to 27 digits but zero.
+  // whether they are all of it: so it is for every number of up to 27 digits. Zero
+  // has C1 = 0.
   struct THaromCella {
     uint64_t C1, C0, C2;
     bool Van;
   };
   static THaromCella HaromCella(const TSzam& a) {
-    return {a.FBelso[0], a.FBelso[1], a.FBelso[2], !a.FKupacon & (a.FBelso[3] == 0) & (a.FBelso[0] != 0)};
+    return {a.FBelso[0], a.FBelso[1], a.FBelso[2], !a.FKupacon & (a.FBelso[3] == 0)};
+  }
+
+  // x·y for two numbers of three cells, rounded to S digits one digit up.
+  template <int S>
+  [[gnu::always_inline]] static TEltoltSzam SzorozHaromCellaNullaval(const THaromCella& x, const THaromCella& y,
+                                                                    int64_t k, bool elojel) {
+    if ((x.C1 == 0) | (y.C1 == 0)) [[unlikely]]
+      return {0, 0, 0, true};
+    return SzorozHaromCella<S, true>(x, y, k, elojel, S);
   }
 
   // The product of two mantissas of three cells each (HaromCella), formed exactly in
@@ -935,8 +944,8 @@ private:
         for (int i = 0; i < n; ++i) {
           const TSzamGyors::THaromCella yc = TSzamGyors::HaromCella(b[i]);
           if (!o[i].FAltalanos & yc.Van) [[likely]]
-            o[i].SzorzattalLep<S>(TSzamGyors::SzorozHaromCella<S, true>(
-                xc, yc, int64_t(x.K) + b[i].Kitevo(), x.Elojel == b[i].Elojel(), S));
+            o[i].SzorzattalLep<S>(TSzamGyors::SzorozHaromCellaNullaval<S>(xc, yc, int64_t(x.K) + b[i].Kitevo(),
+                                                                         x.Elojel == b[i].Elojel()));
           else
             o[i].CellabolLep<S>(a, x, b[i], bk ? &bk[i] : nullptr);
         }
@@ -967,8 +976,8 @@ private:
         // Numbers of three cells multiply from their cells.
         const TSzamGyors::THaromCella xc = TSzamGyors::HaromCella(a[k]), yc = TSzamGyors::HaromCella(*b[k]);
         if (!FAltalanos & xc.Van & yc.Van) [[likely]] {
-          SzorzattalLep<S>(TSzamGyors::SzorozHaromCella<S, true>(xc, yc, int64_t(a[k].Kitevo()) + b[k]->Kitevo(),
-                                                                 a[k].Elojel() == b[k]->Elojel(), S));
+          SzorzattalLep<S>(TSzamGyors::SzorozHaromCellaNullaval<S>(xc, yc, int64_t(a[k].Kitevo()) + b[k]->Kitevo(),
+                                                                  a[k].Elojel() == b[k]->Elojel()));
           continue;
         }
       }
