@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,13 @@ bool BelsoElLathatoE(void* TaroltEl, const T3DVektor& TaroltPont, void* El);
 // the triangles draws what waits first.
 void KesleltetettRajzKezdes();
 void KesleltetettRajzVege();
+// The redraw's walk over its Db triangle elements, Munka(eleje, vege) for the elements
+// eleje … vege − 1 with Muvelet. While deferral is on and the triangles' drawing with
+// Muvelet only notes what waits (an in-place colour and depth operation), the walk runs
+// in parts side by side on the threads, each part noting into its own list, and the
+// lists are joined in the order of the parts: the same notes as one walk in order.
+// Otherwise Munka(0, Db) on the calling thread.
+void HaromszogBejaras(int Db, TInterfeszFuggveny Muvelet, const std::function<void(int, int)>& Munka);
 
 // Whether a plate drawn at once (on one thread) offers each small triangle to its edges
 // right after its fill (on, the default) or all of them after all the fills; the two
@@ -222,11 +230,18 @@ extern bool RajzolvaFesules;
 // its grid points, each projected point taken once (on, the default), or leaves every
 // grid line to its own clipping; the two give the same clipped lines and cells.
 extern bool RacsPontokbolVagas;
+// Whether a plate that lies wholly inside the window is drawn on its grid as a whole (on,
+// the default): its grid points rounded once for every small triangle's set-up, and each
+// grid line's front face chosen once from the two small triangles beside it; or small
+// triangle by small triangle. The two give the same cells and edge records.
+extern bool RacsUtvonal;
 
 // Live edge counts, for tests.
 std::size_t SikElekSzama();
 std::size_t KulsoElekSzama();
 std::size_t BelsoElekSzama();
+// The plates whose fill has taken the grid path so far, for tests.
+std::size_t RacsUtvonalLemezei();
 
 // The shading display of the triangles; ArnyalasKotese installs it as HaromszogKijelzo.
 THaromszogKijelzo& ArnyaltKijelzo();

@@ -483,9 +483,16 @@ void RajzKezeloUjrarajzolas() {
         if (Be) K.KesleltetettRajzVege();
       }
     } Kesleltetes(K);
-    if (Elemek)
-      for (int h = 0; h < VElemLista.Darab(); ++h)
-        if (HaromszogElem(*VElemLista[h])) VElemLista[h]->Megjelenit(AktualisMuvelet);
+    if (Elemek) {
+      auto Bejaras = [](int Eleje, int Vege) {
+        for (int h = Eleje; h < Vege; ++h)
+          if (HaromszogElem(*VElemLista[h])) VElemLista[h]->Megjelenit(AktualisMuvelet);
+      };
+      if (Kesleltetes.Be && K.HaromszogBejaras)
+        K.HaromszogBejaras(VElemLista.Darab(), AktualisMuvelet, Bejaras);
+      else
+        Bejaras(0, VElemLista.Darab());
+    }
     if ((A.CBDrotVazz || A.CBFelulett) && Elemek && K.OsszesElRajzolasa)
       K.OsszesElRajzolasa(AktualisMuvelet);
   }

@@ -129,6 +129,9 @@ struct TRajzKiegeszitok {
   // waiting pixels are drawn side by side in bands of rows).
   void (*KesleltetettRajzKezdes)() = nullptr;
   void (*KesleltetettRajzVege)() = nullptr;
+  // The walk over the triangle elements while deferral is on (HaromszogBejaras); null:
+  // in order on the calling thread.
+  void (*HaromszogBejaras)(int Db, TInterfeszFuggveny Muvelet, const std::function<void(int, int)>& Munka) = nullptr;
   // The drawing elements: draw all of them; add the extent of each to the gatherer.
   void (*RajzElemekMegjelenitese)(TInterfeszFuggveny Muvelet) = nullptr;
   void (*RajzElemekKiterjedese)(TKiterjedesGyujto& Gyujto) = nullptr;

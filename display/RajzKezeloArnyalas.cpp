@@ -12,12 +12,14 @@
 #include "display/Arnyalas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include "display/KepernyoInterfesz.h"
@@ -37,6 +39,7 @@ std::array<float, 11> SkalaErtekek{};
 TMemoriaVaszon SzinskalaKepe;
 unsigned ElKor = 1;
 bool RacsPontokbolVagas = true;
+bool RacsUtvonal = true;
 bool RajzolvaFesules = true;
 
 namespace {
@@ -118,6 +121,44 @@ inline void Elore(const void* p, bool Iras) {
 #endif
 }
 
+// The buffers held in locals while a loop writes them: to the compiler a colour written
+// through a pointer could be the width or a buffer's address, reloaded after each write.
+struct TPufferek {
+  std::size_t W;
+  float* Z;
+  std::uint32_t* S;
+  TAlapOsszetevo** G;
+  void** E;
+  std::uint64_t* J;
+  T3DVektor* P;
+  static TPufferek Most() {
+    return {static_cast<std::size_t>(PufferSzelesseg), MelysegPuffer.data(), SzinPuffer.data(), GazdaPuffer.data(),
+            ElPuffer.data(), ElJelzok.data(), PontPuffer.data()};
+  }
+  std::size_t Index(int V, int F) const { return static_cast<std::size_t>(F) * W + static_cast<std::size_t>(V); }
+};
+
+// Cell i of a pixel that is nearer than the stored one, written as I says (not the
+// general kind): the inner-edge test, then depth, colour and what else the kind stores.
+template <TIras I>
+inline void CellaIrasa(const TPufferek& B, std::size_t i, TAlapOsszetevo* Gazda, TEll* El, float M,
+                       const T3DVektor& Vek, std::uint32_t Szin) {
+  if constexpr (I == irBelsoEl) {
+    if ((B.J[i >> 6] >> (i & 63)) & 1u) {
+      void* Tarolt = B.E[i];
+      if (Tarolt && BelsoElLathato && !BelsoElLathato(Tarolt, B.P[i], El)) return;
+    }
+  }
+  B.Z[i] = M;
+  B.S[i] = Szin;
+  if constexpr (I == irSzinMelysegGazda || I == irElSzinMelysegGazda) B.G[i] = Gazda;
+  if constexpr (I == irElSzinMelyseg || I == irElSzinMelysegGazda) {
+    B.E[i] = El;
+    std::atomic_ref<std::uint64_t>(B.J[i >> 6]).fetch_or(std::uint64_t{1} << (i & 63), std::memory_order_relaxed);
+    B.P[i] = Vek;
+  }
+}
+
 // One pixel (V, F) inside the drawing window.
 template <TIras I>
 inline void Pixel(TInterfeszFuggveny Muv, TAlapOsszetevo* Gazda, TEll* El, int V, float M, int F,
@@ -125,22 +166,9 @@ inline void Pixel(TInterfeszFuggveny Muv, TAlapOsszetevo* Gazda, TEll* El, int V
   if constexpr (I == irAltalanos) {
     Muv(Gazda, El, V, M, F, Vek, Szin);
   } else {
-    const std::size_t i = PufferIndex(V, F);
-    if (!(M > MelysegPuffer[i])) return;
-    if constexpr (I == irBelsoEl) {
-      if (ElJelolt(i)) {
-        void* Tarolt = ElPuffer[i];
-        if (Tarolt && BelsoElLathato && !BelsoElLathato(Tarolt, PontPuffer[i], El)) return;
-      }
-    }
-    MelysegPuffer[i] = M;
-    SzinPuffer[i] = Szin;
-    if constexpr (I == irSzinMelysegGazda || I == irElSzinMelysegGazda) GazdaPuffer[i] = Gazda;
-    if constexpr (I == irElSzinMelyseg || I == irElSzinMelysegGazda) {
-      ElPuffer[i] = El;
-      ElJeloles(i);
-      PontPuffer[i] = Vek;
-    }
+    const TPufferek B = TPufferek::Most();
+    const std::size_t i = B.Index(V, F);
+    if (M > B.Z[i]) CellaIrasa<I>(B, i, Gazda, El, M, Vek, Szin);
   }
 }
 
@@ -247,8 +275,11 @@ struct TDurvaRacs {
   TDurvaRacs& operator=(const TDurvaRacs&) = delete;
 };
 
-// The round in which some plate was drawn on its coarse grid.
-unsigned DurvaRajzKor = 0;
+// The round in which some plate was drawn on its coarse grid (atomic: the parts of the
+// triangle walk may set it side by side).
+std::atomic<unsigned> DurvaRajzKor = 0;
+// Coarse grids are made one at a time: a triangle joins the list of all triangles.
+std::mutex DurvaRacsKeszites;
 
 // The inner edges of one subdivided triangle, by grid position.
 constexpr int BelsoElekSzamaEgyben = 3 * N * (N - 1) / 2;
@@ -433,18 +464,37 @@ inline void ElPixelei(const TEll& e, F f) {
 // each row's limit rises to the edge's rightmost pixel in it (left boundary) or falls to
 // its leftmost (right boundary). Rows outside Elso … Utolso are left alone.
 inline void ElHatarai(const TEll& e, std::int32_t* Hatar, int Elojel, int Elso, int Utolso) {
-  auto Tesz = [Hatar, Elojel](int, int, int x, int y) {
+  auto Tesz = [Hatar, Elojel](int x, int y) {
     const std::int32_t h = Hatar[y], v = Elojel * x;
     Hatar[y] = v > h ? v : h;
   };
-  // The rounded ends bound the rows of every pixel between them.
-  if (std::min(e.KezdCInt, e.VegeCInt) >= Elso && std::max(e.KezdCInt, e.VegeCInt) <= Utolso) {
-    ElPixelei(e, Tesz);
+  // The walk of ElPixelei, over the pixels of rows Elso … Utolso only.
+  const int x0 = e.KezdAInt, y0 = e.KezdCInt, x1 = e.VegeAInt, y1 = e.VegeCInt;
+  const int ax = std::abs(x1 - x0), ay = std::abs(y1 - y0);
+  const int n = std::max(ax, ay);
+  if (n == 0) {
+    if (y0 >= Elso && y0 <= Utolso) Tesz(x0, y0);
     return;
   }
-  ElPixelei(e, [&](int i, int n, int x, int y) {
-    if (y >= Elso && y <= Utolso) Tesz(i, n, x, y);
-  });
+  if (ay >= ax) {
+    // A pixel per row, step i in row y0 ± i: the steps of the rows asked for.
+    const float dx = static_cast<float>(x1 - x0) / static_cast<float>(n);
+    const int sy = y1 > y0 ? 1 : -1;
+    const int Eleje = std::max(0, sy > 0 ? Elso - y0 : y0 - Utolso);
+    const int Vege = std::min(n, sy > 0 ? Utolso - y0 : y0 - Elso);
+    for (int i = Eleje; i <= Vege; ++i) Tesz(KerekitF(static_cast<float>(x0) + static_cast<float>(i) * dx), y0 + i * sy);
+  } else {
+    // The row round(y0 + i·dy) moves one way along the walk (each product and sum
+    // rounded alike), so the walk ends once it has passed the rows asked for.
+    const float dy = static_cast<float>(y1 - y0) / static_cast<float>(n);
+    const int sx = x1 > x0 ? 1 : -1;
+    const bool Lefele = y1 > y0;
+    for (int i = 0, x = x0; i <= n; ++i, x += sx) {
+      const int y = KerekitF(static_cast<float>(y0) + static_cast<float>(i) * dy);
+      if (Lefele ? y > Utolso : y < Elso) break;
+      if (y >= Elso && y <= Utolso) Tesz(x, y);
+    }
+  }
 }
 
 inline int ParameterSor(float c, float Also, float Felso) {
@@ -455,11 +505,10 @@ inline int ParameterSor(float c, float Also, float Felso) {
 // tenth of a step inward in depth, the image point of the end pixels the clipped end.
 // The end pixels are drawn apart from the loop over the ones between (the walk of
 // ElPixelei, its longer axis counted in integers). Only the pixels of rows
-// SorEleje … SorVege are drawn (a band of rows; all of them by default).
-template <TIras I>
-void ElRajzolasa(TEll& e, TInterfeszFuggveny Muv, int SorEleje = std::numeric_limits<int>::min(),
-                 int SorVege = std::numeric_limits<int>::max()) {
-  if (!ElVagas(e)) return;
+// SorEleje … SorVege are drawn (a band of rows; all of them by default); SorNezes: some
+// pixel may lie outside them.
+template <TIras I, bool SorNezes>
+void VagottElRajzolasa(TEll& e, TInterfeszFuggveny Muv, int SorEleje, int SorVege) {
   const int x0 = e.KezdAInt, y0 = e.KezdCInt, x1 = e.VegeAInt, y1 = e.VegeCInt;
   const int ax = std::abs(x1 - x0), ay = std::abs(y1 - y0);
   const int n = std::max(ax, ay);
@@ -477,31 +526,31 @@ void ElRajzolasa(TEll& e, TInterfeszFuggveny Muv, int SorEleje = std::numeric_li
   const std::uint32_t Egyszin = Szine(c0);
   TEll* El = &e;
   TAlapOsszetevo* Gazda = e.Elemmm;
+  const TPufferek B = TPufferek::Most();
   // Where the buffers are written here, a pixel behind the stored one needs no colour.
-  auto Takart = [](int x, float M, int y) {
-    if constexpr (I == irAltalanos)
-      return false;
-    else
-      return !(M > MelysegPuffer[PufferIndex(x, y)]);
+  auto Irj = [&](int i, int x, float M, int y, const T3DVektor& Vek) {
+    if constexpr (I == irAltalanos) {
+      Muv(Gazda, El, x, M, y, Vek, Egyszinu ? Egyszin : Szine(c0 + static_cast<float>(i) * dc));
+    } else {
+      const std::size_t c = B.Index(x, y);
+      if (!(M > B.Z[c])) return;
+      CellaIrasa<I>(B, c, Gazda, El, M, Vek, Egyszinu ? Egyszin : Szine(c0 + static_cast<float>(i) * dc));
+    }
   };
   auto Veg = [&](int i, int x, int y) {
-    if (y < SorEleje || y > SorVege) return;
+    if (SorNezes && (y < SorEleje || y > SorVege)) return;
     // The end pixels lie a tenth of a step inside the edge, at the clipped ends.
     const float M = static_cast<float>(i == 0 ? d0 + 0.1 * dd : d1 - 0.1 * dd);
-    if (Takart(x, M, y)) return;
-    const std::uint32_t Szin = Egyszinu ? Egyszin : Szine(c0 + static_cast<float>(i) * dc);
     const TKepPontF& v = i == 0 ? e.VagottKezd : e.VagottVege;
-    Pixel<I>(Muv, Gazda, El, x, M, y, T3DVektor{v.A, v.B, v.C}, Szin);
+    Irj(i, x, M, y, T3DVektor{v.A, v.B, v.C});
   };
   auto Kozbulso = [&](int i, int x, int y) {
-    if (y < SorEleje || y > SorVege) return;
+    if (SorNezes && (y < SorEleje || y > SorVege)) return;
     const float M = static_cast<float>(d0 + i * dd);
-    if (Takart(x, M, y)) return;
-    const std::uint32_t Szin = Egyszinu ? Egyszin : Szine(c0 + static_cast<float>(i) * dc);
     if constexpr (I == irSzinMelyseg || I == irSzinMelysegGazda || I == irBelsoEl)
-      Pixel<I>(Muv, Gazda, El, x, M, y, NullVektor, Szin);
+      Irj(i, x, M, y, NullVektor);
     else
-      Pixel<I>(Muv, Gazda, El, x, M, y, T3DVektor{double(x), double(M), double(y)}, Szin);
+      Irj(i, x, M, y, T3DVektor{double(x), double(M), double(y)});
   };
   Veg(0, x0, y0);
   if (n == 0) return;
@@ -518,6 +567,16 @@ void ElRajzolasa(TEll& e, TInterfeszFuggveny Muv, int SorEleje = std::numeric_li
       Kozbulso(i, x, KerekitF(static_cast<float>(y0) + static_cast<float>(i) * dy));
     Veg(n, x1, KerekitF(static_cast<float>(y0) + static_cast<float>(n) * dy));
   }
+}
+
+template <TIras I>
+void ElRajzolasa(TEll& e, TInterfeszFuggveny Muv, int SorEleje = std::numeric_limits<int>::min(),
+                 int SorVege = std::numeric_limits<int>::max()) {
+  if (!ElVagas(e)) return;
+  if (std::min(e.KezdCInt, e.VegeCInt) >= SorEleje && std::max(e.KezdCInt, e.VegeCInt) <= SorVege)
+    VagottElRajzolasa<I, false>(e, Muv, SorEleje, SorVege);
+  else
+    VagottElRajzolasa<I, true>(e, Muv, SorEleje, SorVege);
 }
 
 void ElRajzol(TEll& e, TInterfeszFuggveny Muv, TIras I, int SorEleje = std::numeric_limits<int>::min(),
@@ -550,25 +609,26 @@ void GazdaTorlese(TEll& e, TAlapOsszetevo* Gazda) {
   ElPixelei(e, [&](int, int, int x, int y) { MuvGazdaTorles(Gazda, &e, x, 0.0f, y, NullVektor, 0u); });
 }
 
-// The offer of a face to an edge (the front-face procedure): Q the face's third vertex,
-// KezdSz and VegeSz its colour parameters at the edge's start and end vertex.
-void Ajanlat(TEll& e, TVektorParMutato Q, TAlapOsszetevo* Gazda, int KezdSz, int VegeSz, int Feny) {
-  if (!ElVagas(e) || !Q) return;
-  if (e.Harmadik && e.Harmadik != e.Kezd && e.Harmadik != e.Vege) {
-    const T3DVektor &S = e.Kezd->Kep, &E = e.Vege->Kep, &H = e.Harmadik->Kep, &P = Q->Kep;
-    const double ea = E.A - S.A, ec = E.C - S.C;
-    const double OldalQ = ea * (P.C - S.C) - ec * (P.A - S.A);
-    const double OldalH = ea * (H.C - S.C) - ec * (H.A - S.A);
-    if (OldalQ * OldalH >= 0.0) {
-      // The faces overlap on the screen: the one whose plane the other lies behind.
-      T3DVektor n = VektorSzorzat(VektorKulonbseg(E, S), VektorKulonbseg(H, S));
-      if (n.B < 0.0) n = SzamSzorVektor(n, -1.0);
-      if (SkalarSzorzat(n, VektorKulonbseg(P, H)) < 0.0) return;
-    } else if (!(P.B > H.B)) {
-      return;
-    }
+// Whether the face with third vertex Q takes the place of the edge's current face (any
+// face when it has none yet).
+inline bool ArcotElfogad(const TEll& e, TVektorParMutato Q) {
+  if (!e.Harmadik || e.Harmadik == e.Kezd || e.Harmadik == e.Vege) return true;
+  const T3DVektor &S = e.Kezd->Kep, &E = e.Vege->Kep, &H = e.Harmadik->Kep, &P = Q->Kep;
+  const double ea = E.A - S.A, ec = E.C - S.C;
+  const double OldalQ = ea * (P.C - S.C) - ec * (P.A - S.A);
+  const double OldalH = ea * (H.C - S.C) - ec * (H.A - S.A);
+  if (OldalQ * OldalH >= 0.0) {
+    // The faces overlap on the screen: the one whose plane the other lies behind.
+    T3DVektor n = VektorSzorzat(VektorKulonbseg(E, S), VektorKulonbseg(H, S));
+    if (n.B < 0.0) n = SzamSzorVektor(n, -1.0);
+    return !(SkalarSzorzat(n, VektorKulonbseg(P, H)) < 0.0);
   }
-  e.Harmadik = Q;
+  return P.B > H.B;
+}
+
+// The edge takes the offered face (its owner, colour parameters and brightness); the
+// third vertex is the caller's to set.
+inline void ArcFelvetele(TEll& e, TAlapOsszetevo* Gazda, int KezdSz, int VegeSz, int Feny) {
   e.Elemmm = Gazda;
   if (e.Vagott) {
     e.KezdSzinn = static_cast<float>(KezdSz + (VegeSz - KezdSz) * static_cast<double>(e.KezdSzorzo));
@@ -578,6 +638,14 @@ void Ajanlat(TEll& e, TVektorParMutato Q, TAlapOsszetevo* Gazda, int KezdSz, int
     e.VegeSzinn = static_cast<float>(VegeSz);
   }
   e.Fenyem = static_cast<std::uint8_t>(std::clamp(Feny, 0, 128));
+}
+
+// The offer of a face to an edge (the front-face procedure): Q the face's third vertex,
+// KezdSz and VegeSz its colour parameters at the edge's start and end vertex.
+void Ajanlat(TEll& e, TVektorParMutato Q, TAlapOsszetevo* Gazda, int KezdSz, int VegeSz, int Feny) {
+  if (!ElVagas(e) || !Q || !ArcotElfogad(e, Q)) return;
+  e.Harmadik = Q;
+  ArcFelvetele(e, Gazda, KezdSz, VegeSz, Feny);
 }
 
 // ---- Attaching triangles to edges ----
@@ -847,6 +915,79 @@ struct TKitoltes {
   TIras I;                   // how its pixels are written
 };
 
+// The plane of H from the image points of its corners: its orientation (through
+// SetOldal, or straight into the field when H is known to be a small triangle), the
+// gradients of depth and colour parameter and the brightness, in H and in K, and the
+// colour parameters c of the side seen. False: seen edge-on (brightness 0).
+template <bool KisHaromszog>
+inline bool SikBeallitasa(TOsztatlanHaromszog& H, const T3DVektor& P0, const T3DVektor& P1, const T3DVektor& P2,
+                          TKitoltes& K, double& m, int (&c)[3]) {
+  m = (P1.C - P0.C) * (P2.A - P1.A) - (P1.A - P0.A) * (P2.C - P1.C);
+  if constexpr (KisHaromszog)
+    H.vsyNagyobbMintNullaaa = m > 0.0;
+  else
+    H.SetOldal(m > 0.0);
+  if (m == 0.0 || !std::isfinite(m)) {
+    H.Fenyesseg = 0;  // seen edge-on
+    return false;
+  }
+  const std::size_t s = m > 0.0 ? 0 : 3;
+  c[0] = H.CsucsSzinek[s];
+  c[1] = H.CsucsSzinek[s + 1];
+  c[2] = H.CsucsSzinek[s + 2];
+  const double c0 = c[0], c1 = c[1], c2 = c[2];
+  const double MeroX = -((P1.B - P0.B) * (P2.C - P1.C) - (P1.C - P0.C) * (P2.B - P1.B)) / m;
+  const double MeroZ = -((P1.A - P0.A) * (P2.B - P1.B) - (P1.B - P0.B) * (P2.A - P1.A)) / m;
+  const double SzinX = -((P2.C - P1.C) * (c1 - c0) - (P1.C - P0.C) * (c2 - c1)) / m;
+  const double SzinZ = -((P1.A - P0.A) * (c2 - c1) - (P2.A - P1.A) * (c1 - c0)) / m;
+  K.MeroX = static_cast<float>(MeroX);
+  K.MeroZ = static_cast<float>(MeroZ);
+  K.SzinX = static_cast<float>(SzinX);
+  K.SzinZ = static_cast<float>(SzinZ);
+  H.MeroX = K.MeroX;
+  H.MeroZ = K.MeroZ;
+  H.SzinX = K.SzinX;
+  H.SzinZ = K.SzinZ;
+  H.Fenyesseg = FenyessegMeredeksegbol(std::sqrt(K.MeroX * K.MeroX + K.MeroZ * K.MeroZ));
+  return true;
+}
+
+// Side k is a left boundary when it runs downward on a face of positive orientation
+// (upward on the other side): bit k.
+inline std::uint8_t BalOldalai(const T3DVektor& P0, const T3DVektor& P1, const T3DVektor& P2, double m) {
+  const unsigned Lefele = unsigned(P0.C < P1.C) | unsigned(P1.C < P2.C) << 1 | unsigned(P2.C < P0.C) << 2;
+  const unsigned Felfele = unsigned(P0.C > P1.C) | unsigned(P1.C > P2.C) << 1 | unsigned(P2.C > P0.C) << 2;
+  return static_cast<std::uint8_t>(m > 0.0 ? Lefele : Felfele);
+}
+
+// The depth and colour parameter at column 0, row 0, the colour range and the colour
+// table's brightness column of a fill whose gradients are set.
+inline void SikOrigoja(const TOsztatlanHaromszog& H, const T3DVektor& P0, const int (&c)[3], TKitoltes& K) {
+  K.D0 = P0.B - P0.A * double(K.MeroX) - P0.C * double(K.MeroZ);
+  K.Egyszinu = c[0] == c[1] && c[1] == c[2];
+  K.C0 = K.Egyszinu ? c[0] : c[0] - P0.A * double(K.SzinX) - P0.C * double(K.SzinZ);
+  K.cAlso = static_cast<float>(std::max(std::min(c[0], std::min(c[1], c[2])), SzinParameterMin));
+  K.cFelso = static_cast<float>(std::min(std::max(c[0], std::max(c[1], c[2])), SzinParameterMax));
+  K.Sor = SzinTabla + H.Fenyesseg;
+  K.Gazda = Gazdaja(H);
+}
+
+// The sides of a fill clipped: K's edges and which are visible, and the rows their
+// clipped ends span (Elso > Utolso when none is).
+inline void OldalakVagasa(TEll* const (&E)[3], TKitoltes& K, int& Elso, int& Utolso) {
+  Elso = std::numeric_limits<int>::max();
+  Utolso = std::numeric_limits<int>::min();
+  K.Lathato = 0;
+  for (int k = 0; k < 3; ++k) {
+    TEll& e = *E[k];
+    K.E[k] = &e;
+    if (!ElVagas(e)) continue;
+    K.Lathato = static_cast<std::uint8_t>(K.Lathato | (1u << k));
+    Elso = std::min(Elso, std::min(e.KezdCInt, e.VegeCInt));
+    Utolso = std::max(Utolso, std::max(e.KezdCInt, e.VegeCInt));
+  }
+}
+
 // The set-up of the fill of H. False: no pixel to fill (edge-on, outside the window, or
 // a triangle of one or two rows inside it), the edges clipped all the same.
 bool KitoltesBeallitasa(TOsztatlanHaromszog& H, TKitoltes& K) {
@@ -857,30 +998,9 @@ bool KitoltesBeallitasa(TOsztatlanHaromszog& H, TKitoltes& K) {
   if (!(ElIlleszkedik(*E[0], V0, V1) & ElIlleszkedik(*E[1], V1, V2) & ElIlleszkedik(*E[2], V2, H.CsucsPontok[3])))
     return false;
   const T3DVektor &P0 = V0->Kep, &P1 = V1->Kep, &P2 = V2->Kep;
-  const double m = (P1.C - P0.C) * (P2.A - P1.A) - (P1.A - P0.A) * (P2.C - P1.C);
-  H.SetOldal(m > 0.0);
-  if (m == 0.0 || !std::isfinite(m)) {
-    H.Fenyesseg = 0;  // seen edge-on
-    return false;
-  }
-  const int s = m > 0.0 ? 0 : 1;
-  const double c0 = H.CsucsSzinek[static_cast<std::size_t>(3 * s)];
-  const double c1 = H.CsucsSzinek[static_cast<std::size_t>(3 * s + 1)];
-  const double c2 = H.CsucsSzinek[static_cast<std::size_t>(3 * s + 2)];
-  const double MeroX = -((P1.B - P0.B) * (P2.C - P1.C) - (P1.C - P0.C) * (P2.B - P1.B)) / m;
-  const double MeroZ = -((P1.A - P0.A) * (P2.B - P1.B) - (P1.B - P0.B) * (P2.A - P1.A)) / m;
-  const double SzinX = -((P2.C - P1.C) * (c1 - c0) - (P1.C - P0.C) * (c2 - c1)) / m;
-  const double SzinZ = -((P1.A - P0.A) * (c2 - c1) - (P2.A - P1.A) * (c1 - c0)) / m;
-  K.MeroX = static_cast<float>(MeroX);
-  K.MeroZ = static_cast<float>(MeroZ);
-  K.SzinX = static_cast<float>(SzinX);
-  K.SzinZ = static_cast<float>(SzinZ);
-  const int Fenyesseg = FenyessegMeredeksegbol(std::sqrt(K.MeroX * K.MeroX + K.MeroZ * K.MeroZ));
-  H.MeroX = K.MeroX;
-  H.MeroZ = K.MeroZ;
-  H.SzinX = K.SzinX;
-  H.SzinZ = K.SzinZ;
-  H.Fenyesseg = Fenyesseg;
+  double m;
+  int c[3];
+  if (!SikBeallitasa<false>(H, P0, P1, P2, K, m, c)) return false;
 
   const TRajzAblak& Ab = RajzAblak;
   const int r0 = Kerekit(P0.C), r1 = Kerekit(P1.C), r2 = Kerekit(P2.C);
@@ -902,21 +1022,9 @@ bool KitoltesBeallitasa(TOsztatlanHaromszog& H, TKitoltes& K) {
     for (TEll* e : E) ElVagas(*e);
     return false;
   }
-  int Elso = std::numeric_limits<int>::max(), Utolso = std::numeric_limits<int>::min();
-  // Side k is a left boundary when it runs downward on a face of positive orientation
-  // (upward on the other side): bit k of BalOldalak.
-  const unsigned Lefele = unsigned(P0.C < P1.C) | unsigned(P1.C < P2.C) << 1 | unsigned(P2.C < P0.C) << 2;
-  const unsigned Felfele = unsigned(P0.C > P1.C) | unsigned(P1.C > P2.C) << 1 | unsigned(P2.C > P0.C) << 2;
-  K.BalOldalak = static_cast<std::uint8_t>(m > 0.0 ? Lefele : Felfele);
-  K.Lathato = 0;
-  for (int k = 0; k < 3; ++k) {
-    TEll& e = *E[k];
-    K.E[k] = &e;
-    if (!ElVagas(e)) continue;
-    K.Lathato = static_cast<std::uint8_t>(K.Lathato | (1u << k));
-    Elso = std::min(Elso, std::min(e.KezdCInt, e.VegeCInt));
-    Utolso = std::max(Utolso, std::max(e.KezdCInt, e.VegeCInt));
-  }
+  K.BalOldalak = BalOldalai(P0, P1, P2, m);
+  int Elso, Utolso;
+  OldalakVagasa(E, K, Elso, Utolso);
   // The window's left corners can be inside only when the triangle reaches its left column.
   if (std::min(P0.A, std::min(P1.A, P2.A)) <= Ab.Bal) {
     if (SikbanHaromszogben(P0, P1, P2, Ab.Bal, Ab.Felso)) Elso = Ab.Felso;
@@ -926,14 +1034,7 @@ bool KitoltesBeallitasa(TOsztatlanHaromszog& H, TKitoltes& K) {
   K.Elso = std::max(Elso, ymin + static_cast<int>(Belul));
   K.Utolso = std::min(Utolso, ymax - static_cast<int>(Belul));
   if (K.Elso > K.Utolso) return false;
-
-  K.D0 = P0.B - P0.A * double(K.MeroX) - P0.C * double(K.MeroZ);
-  K.Egyszinu = c0 == c1 && c1 == c2;
-  K.C0 = K.Egyszinu ? c0 : c0 - P0.A * double(K.SzinX) - P0.C * double(K.SzinZ);
-  K.cAlso = static_cast<float>(std::max(std::min(c0, std::min(c1, c2)), double(SzinParameterMin)));
-  K.cFelso = static_cast<float>(std::min(std::max(c0, std::max(c1, c2)), double(SzinParameterMax)));
-  K.Sor = SzinTabla + Fenyesseg;
-  K.Gazda = Gazdaja(H);
+  SikOrigoja(H, P0, c, K);
   return true;
 }
 
@@ -977,28 +1078,40 @@ void SavKitoltese(const TKitoltes& K, TInterfeszFuggveny Muv, int Eleje, int Veg
 // their ends in single precision and rounded, which each grid point gives once for the
 // up to six grid lines that meet there. A line with an end outside the window, or not
 // at its grid point, is left to its own clipping.
-// Left uninitialised: every grid point's V and Bent are written before use, the rest
-// only where Bent is set.
+// Left uninitialised: every grid point's V, Bent and Beljebb are written before use, the
+// rest only where Bent is set.
 struct TRacsPontKepe {
   TVektorParMutato V;
-  bool Bent;  // inside the drawing window, edges included
+  bool Bent;     // inside the drawing window, edges included
+  bool Beljebb;  // and right of its left column
   float A, B, C;
   int AInt, CInt;
 };
-
-void RacsElekVagasa(TOsztottHaromSzog& O, TBelsoElBlokk& B) {
-  const TRajzAblak& A = RajzAblak;
-  if (A.Ures()) return;
-  const double Bal = A.Bal, Jobb = A.Jobb, Felso = A.Felso, Also = A.Also;
+// The image of a plate's grid in this redraw, by grid point (a, b).
+struct TRacsKep {
   TRacsPontKepe P[N + 1][N + 1];
+  // Every grid point is set and Beljebb: no side of a small triangle is clipped, and no
+  // small triangle reaches the window's left column.
+  bool MindBeljebb;
+};
+
+void RacsKepe(const TOsztottHaromSzog& O, TRacsKep& R) {
+  const TRajzAblak& A = RajzAblak;
+  const double Bal = A.Bal, Jobb = A.Jobb, Felso = A.Felso, Also = A.Also;
+  bool Mind = !A.Ures();
   for (int a = 0; a <= N; ++a)
     for (int b = 0; a + b <= N; ++b) {
-      TRacsPontKepe& p = P[a][b];
+      TRacsPontKepe& p = R.P[a][b];
       p.V = O.AlapRacs.ElemOlv(a, b);
-      p.Bent = false;
-      if (!p.V) continue;
+      p.Bent = p.Beljebb = false;
+      if (!p.V) {
+        Mind = false;
+        continue;
+      }
       const T3DVektor& K = p.V->Kep;
       p.Bent = (K.A >= Bal) & (K.A <= Jobb) & (K.C >= Felso) & (K.C <= Also);
+      p.Beljebb = p.Bent & (K.A > Bal);
+      Mind &= p.Beljebb;
       if (!p.Bent) continue;
       p.A = static_cast<float>(K.A);
       p.B = static_cast<float>(K.B);
@@ -1006,11 +1119,15 @@ void RacsElekVagasa(TOsztottHaromSzog& O, TBelsoElBlokk& B) {
       p.AInt = KerekitKozeli(K.A);
       p.CInt = KerekitKozeli(K.C);
     }
+  R.MindBeljebb = Mind;
+}
+
+void RacsElekVagasa(const TRacsKep& R, TBelsoElBlokk& B) {
   for (TElBelso& e : B) {
     if (e.Kor == ElKor) continue;
     const auto [a1, b1] = BelsoElVege(e);
-    const TRacsPontKepe& p = P[e.Sor][e.Osz];
-    const TRacsPontKepe& q = P[a1][b1];
+    const TRacsPontKepe& p = R.P[e.Sor][e.Osz];
+    const TRacsPontKepe& q = R.P[a1][b1];
     if (!p.Bent || !q.Bent || p.V != e.Kezd || q.V != e.Vege) continue;
     // As ElElsoVagasa with both ends inside.
     e.Kor = ElKor;
@@ -1027,12 +1144,6 @@ void RacsElekVagasa(TOsztottHaromSzog& O, TBelsoElBlokk& B) {
     e.VegeCInt = q.CInt;
     e.KepbeVagasEredmenye = true;
   }
-}
-
-// O's grid lines clipped from its grid points, when that is on.
-void RacsElekElotteVagasa(TOsztottHaromSzog& O) {
-  if (!RacsPontokbolVagas) return;
-  if (TBelsoElBlokk* B = Blokkja(O)) RacsElekVagasa(O, *B);
 }
 
 // The fill of a flat or small triangle at once. The caller has checked Muv, the window
@@ -1064,6 +1175,160 @@ void HaromszogFesulese(TOsztatlanHaromszog& H, bool Drotvaz, TElFajta Melyik = e
     if (e && Melyik != efSik && (e->Fajta == efBelso) != (Melyik == efBelso)) continue;
     OldalFesulese(H, k, Drotvaz);
   }
+}
+
+// ---- The grid path of a plate ----
+std::atomic<std::size_t> RacsonRajzolt{0};
+
+// A plate whose grid lies wholly inside the window, off its left column, is worked as one
+// grid: its points are projected and rounded once (TRacsKep), every small triangle's
+// set-up reads them, and each grid line's front face is chosen at once from the two small
+// triangles beside it, as their offers in list order would leave it. Every cell and edge
+// record ends up as the per-triangle path (RacsUtvonal off) leaves it.
+
+// The layout of the small triangles, the same in every plate: the grid points of each
+// one's vertices by list place, its sides on the boundary in list order, and the side of
+// each of the two small triangles beside each grid line (the first in list order first).
+struct TRacsElrendezes {
+  std::array<std::array<std::pair<std::uint8_t, std::uint8_t>, 3>, N * N> Pontok{};
+  std::vector<std::pair<std::uint8_t, std::uint8_t>> HatarOldalak;
+  std::array<std::array<std::uint8_t, 2>, BelsoElekSzamaEgyben> SzomszedOldalak{};
+};
+const TRacsElrendezes& Elrendezes(const TOsztottHaromSzog& O) {
+  static const TRacsElrendezes L = [&O] {
+    TRacsElrendezes L;
+    std::array<int, BelsoElekSzamaEgyben> Latogatas{};
+    for (std::size_t j = 0; j < O.HaromSzogekk.size(); ++j)
+      for (int k = 0; k < 3; ++k) {
+        const auto p = O.HaromSzogekk[j]->CsucsRacsPontja(k);
+        L.Pontok[j][static_cast<std::size_t>(k)] = {static_cast<std::uint8_t>(p.first), static_cast<std::uint8_t>(p.second)};
+        const TRacsOldal o = RacsOldal(p, O.HaromSzogekk[j]->CsucsRacsPontja((k + 1) % 3));
+        if (o.Hatar) {
+          L.HatarOldalak.emplace_back(static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(k));
+          continue;
+        }
+        const auto h = static_cast<std::size_t>(BelsoElHelye[o.Tipus][o.Sor][o.Osz]);
+        L.SzomszedOldalak[h][static_cast<std::size_t>(std::min(Latogatas[h]++, 1))] = static_cast<std::uint8_t>(k);
+      }
+    return L;
+  }();
+  return L;
+}
+
+// A plate's fills set up on the grid path, small triangle by small triangle.
+struct TRacsBeallitas {
+  TOsztottHaromSzog* O = nullptr;  // null: the plate is not on the grid path
+  TBelsoElBlokk* B = nullptr;
+  TRacsKep R;
+
+  // KitoltesBeallitasa of the small triangle at list place j, from the image of the grid.
+  bool operator()(std::size_t j, TKitoltes& K) const {
+    TOsztatlanHaromszog& H = *O->HaromSzogekk[j];
+    const auto& Pj = Elrendezes(*O).Pontok[j];
+    const TRacsPontKepe& p0 = R.P[Pj[0].first][Pj[0].second];
+    const TRacsPontKepe& p1 = R.P[Pj[1].first][Pj[1].second];
+    const TRacsPontKepe& p2 = R.P[Pj[2].first][Pj[2].second];
+    TEll* const E[3] = {H.Elekk[0], H.Elekk[1], H.Elekk[2]};
+    // A small triangle whose corners or sides are not the grid's now takes the general set-up.
+    if ((H.CsucsPontok[0] != p0.V) | (H.CsucsPontok[1] != p1.V) | (H.CsucsPontok[2] != p2.V) |
+        (H.CsucsPontok[3] != p0.V) | !E[0] | !E[1] | !E[2] ||
+        !(ElIlleszkedik(*E[0], p0.V, p1.V) & ElIlleszkedik(*E[1], p1.V, p2.V) & ElIlleszkedik(*E[2], p2.V, p0.V)))
+      return KitoltesBeallitasa(H, K);
+    const T3DVektor &P0 = p0.V->Kep, &P1 = p1.V->Kep, &P2 = p2.V->Kep;
+    double m;
+    int c[3];
+    if (!SikBeallitasa<true>(H, P0, P1, P2, K, m, c)) return false;
+    // Every corner lies inside the window, off its left column (see KitoltesBeallitasa).
+    const int ymin = std::min(p0.CInt, std::min(p1.CInt, p2.CInt));
+    const int ymax = std::max(p0.CInt, std::max(p1.CInt, p2.CInt));
+    if (ymax - ymin <= 1) {
+      for (TEll* e : E) ElVagas(*e);
+      return false;
+    }
+    K.BalOldalak = BalOldalai(P0, P1, P2, m);
+    int Elso, Utolso;
+    OldalakVagasa(E, K, Elso, Utolso);
+    K.Elso = std::max(Elso, ymin + 1);
+    K.Utolso = std::min(Utolso, ymax - 1);
+    if (K.Elso > K.Utolso) return false;
+    SikOrigoja(H, P0, c, K);
+    return true;
+  }
+};
+
+// The start of a plate's fill: the image of its grid, its grid lines inside the window
+// clipped from it (when RacsPontokbolVagas is on), and whether the grid path takes the
+// plate (RacsUtvonal on, the whole grid inside the window off its left column): then
+// B.O is set.
+void RacsBeallitasKezdes(TOsztottHaromSzog& O, TRacsBeallitas& B) {
+  B.O = nullptr;
+  if (RajzAblak.Ures()) return;
+  B.B = Blokkja(O);
+  if (!B.B || (!RacsPontokbolVagas && !RacsUtvonal)) return;
+  RacsKepe(O, B.R);
+  if (RacsPontokbolVagas) RacsElekVagasa(B.R, *B.B);
+  if (RacsUtvonal && B.R.MindBeljebb && O.HaromSzogekk.size() == static_cast<std::size_t>(N * N)) {
+    B.O = &O;
+    RacsonRajzolt.fetch_add(1, std::memory_order_relaxed);
+  }
+}
+
+// The offers of O's small triangles to its edges, Melyik as in HaromszogFesulese, on the
+// grid path: each grid line weighs the small triangles beside it that hold it, in list
+// order, against its face so far, and takes the last one that wins; the sides on the
+// boundary are offered one by one in list order. False (nothing done): not on the path.
+bool RacsFesulese(TOsztottHaromSzog& O, bool Drotvaz, TElFajta Melyik) {
+  if (!RacsUtvonal || O.HaromSzogekk.size() != static_cast<std::size_t>(N * N)) return false;
+  TBelsoElBlokk* B = Blokkja(O);
+  if (!B) return false;
+  const TRacsElrendezes& L = Elrendezes(O);
+  if (Melyik != efKulso)
+    for (std::size_t h = 0; h < BelsoElekSzamaEgyben; ++h) {
+      TElBelso& e = B->Elek[h];
+      TOsztatlanHaromszog* Nyertes = nullptr;
+      int NyertesOldal = 0;
+      for (std::size_t t = 0; t < 2; ++t) {
+        TOsztatlanHaromszog& H = *O.HaromSzogekk[e.SzomszedHelyek[t]];
+        const int k = L.SzomszedOldalak[h][t];
+        if (H.Elekk[static_cast<std::size_t>(k)] != &e || !H.CsucsokMegvannak()) continue;
+        if (!ElVagas(e)) break;
+        const TVektorParMutato Q = H.CsucsPontok[static_cast<std::size_t>((k + 2) % 3)];
+        if (!Q || !ArcotElfogad(e, Q)) continue;
+        e.Harmadik = Q;
+        Nyertes = &H;
+        NyertesOldal = k;
+      }
+      if (!Nyertes) continue;
+      const std::size_t s = Nyertes->vsyNagyobbMintNullaaa ? 0 : 3;
+      const TElLokCsucsok& V = Nyertes->ElLokCsucsokk[static_cast<std::size_t>(NyertesOldal)];
+      ArcFelvetele(e, Gazdaja(*Nyertes), Nyertes->CsucsSzinek[s + static_cast<std::size_t>(V.Kezd)],
+                   Nyertes->CsucsSzinek[s + static_cast<std::size_t>(V.Vege)], Nyertes->Fenyesseg);
+    }
+  if (Melyik != efBelso)
+    for (const auto& [j, k] : L.HatarOldalak) {
+      TOsztatlanHaromszog& H = *O.HaromSzogekk[j];
+      const TEll* e = H.Elekk[k];
+      if (e && e->Fajta != efBelso && H.CsucsokMegvannak()) OldalFesulese(H, k, Drotvaz);
+    }
+  return true;
+}
+
+// A plate filled at once (one thread) with I: the start of its fill, and on the grid path
+// every small triangle's set-up and fill, then (Fesules) the offers. False: not on the
+// grid path, only the start done.
+template <TIras I>
+bool RacsRajzolasa(TOsztottHaromSzog& O, bool Fesules) {
+  TRacsBeallitas B;
+  RacsBeallitasKezdes(O, B);
+  if (!B.O) return false;
+  TKitoltes K;
+  for (std::size_t j = 0; j < O.HaromSzogekk.size(); ++j)
+    if (B(j, K)) SavKitoltese<I>(K, nullptr, K.Elso, K.Utolso);
+  if (Fesules) RacsFesulese(O, MegjVezAllapot.CBDrotVazz, efSik);
+  return true;
+}
+bool RacsRajzolasa(TOsztottHaromSzog& O, TIras I, bool Fesules) {
+  return I == irSzinMelysegGazda ? RacsRajzolasa<irSzinMelysegGazda>(O, Fesules) : RacsRajzolasa<irSzinMelyseg>(O, Fesules);
 }
 
 // The colour parameter of side Oldal at grid point (a, b): every grid point is a vertex
@@ -1188,8 +1453,13 @@ struct TKesleltetes {
   std::unordered_map<const void*, std::size_t> AjanlatHelye;  // plate or triangle → its offer's place
   std::vector<long long> Munka;  // per row: the estimated work of the row, for the band limits
   std::vector<int> Hatarok;
+  // The notes of each part of a triangle walk side by side (HaromszogBejaras), kept
+  // from walk to walk.
+  std::vector<std::vector<TFeladat>> Reszek;
 };
 TKesleltetes Kesleltetes;
+// The list a part of the triangle walk notes into on this thread; null: Kesleltetes.
+thread_local std::vector<TFeladat>* ReszJegyzetei = nullptr;
 
 // Munka(eleje, vege) over the items 0 … Db − 1 in parts side by side.
 void ReszenkentFuttat(std::size_t Db, const std::function<void(std::size_t, std::size_t)>& Munka) {
@@ -1255,15 +1525,17 @@ bool EgyszerJegyzett() {
 }
 
 void FeladatBeallitasa(TFeladat& f) {
+  TRacsBeallitas Racs;
   if (f.Durva)
     DurvaRacsFrissitese(*f.O, *f.Durva);
   else if (f.O)
-    RacsElekElotteVagasa(*f.O);
+    RacsBeallitasKezdes(*f.O, Racs);
   f.Sorok = {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
   f.Suly = 0;
   for (std::size_t j = 0; j < f.Db; ++j) {
     TKitoltes& K = Kesleltetes.Kitoltesek[f.Hely + j];
-    const TSorTartomany t = KitoltesBeallitasa(f.Haromszog(j), K) ? TSorTartomany{K.Elso, K.Utolso} : UresSorok;
+    const TSorTartomany t =
+        (Racs.O ? Racs(j, K) : KitoltesBeallitasa(f.Haromszog(j), K)) ? TSorTartomany{K.Elso, K.Utolso} : UresSorok;
     K.I = f.I;
     Kesleltetes.KitoltesSorai[f.Hely + j] = t;
     if (t.Elso <= t.Utolso) {
@@ -1279,6 +1551,7 @@ void FeladatFesulese(const TFeladat& f, bool Drotvaz, TElFajta Melyik) {
     for (auto& H : f.Durva->Haromszogek) HaromszogFesulese(*H, Drotvaz, Melyik);
     return;
   }
+  if (RacsFesulese(*f.O, Drotvaz, Melyik)) return;
   for (auto& K : f.O->HaromSzogekk)
     if (K->CsucsokMegvannak()) HaromszogFesulese(*K, Drotvaz, Melyik);
 }
@@ -1444,15 +1717,18 @@ inline void KesleltetesUritese() {
 // Notes the fill of a plate (O) or a flat triangle (H); I writes the buffers directly.
 void KitoltesKesleltetese(TOsztottHaromSzog* O, TOsztatlanHaromszog* H, TIras I, TDurvaRacs* Durva = nullptr) {
   TKesleltetes& D = Kesleltetes;
+  const std::size_t Db = Durva ? Durva->Haromszogek.size() : O ? O->HaromSzogekk.size() : 1;
+  // A part of the walk: its places are given when the parts are joined (no edge waits).
+  if (ReszJegyzetei) return ReszJegyzetei->push_back({true, I, O, H, 0, Db, UresSorok, Durva});
   // A fill after the edges waits for them.
   if (!D.Elek.empty()) KesleltetettRajzolas();
   const std::size_t Hely = D.Feladatok.empty() ? 0 : D.Feladatok.back().Hely + D.Feladatok.back().Db;
-  const std::size_t Db = Durva ? Durva->Haromszogek.size() : O ? O->HaromSzogekk.size() : 1;
   D.Feladatok.push_back({true, I, O, H, Hely, Db, UresSorok, Durva});
 }
 
 void FesulesKesleltetese(TOsztottHaromSzog* O, TOsztatlanHaromszog* H, TDurvaRacs* Durva = nullptr) {
   TKesleltetes& D = Kesleltetes;
+  if (ReszJegyzetei) return ReszJegyzetei->push_back({false, irAltalanos, O, H, 0, 0, UresSorok, Durva});
   const std::size_t Hely = D.Feladatok.empty() ? 0 : D.Feladatok.back().Hely + D.Feladatok.back().Db;
   D.Feladatok.push_back({false, irAltalanos, O, H, Hely, 0, UresSorok, Durva});
 }
@@ -1461,8 +1737,14 @@ void FesulesKesleltetese(TOsztottHaromSzog* O, TOsztatlanHaromszog* H, TDurvaRac
 // the plate's fill and offer noted, the grid's refresh left to the fill's set-up, while
 // deferral is on); OsszesElRajzolasa draws the edges.
 void DurvaRajzolas(TOsztottHaromSzog& O, TBelsoElBlokk& B, TInterfeszFuggveny Muv, TIras I) {
-  if (!B.Durva) B.Durva = std::make_unique<TDurvaRacs>(O);
-  O.DurvaKor = DurvaRajzKor = ElKor;
+  if (ReszJegyzetei) {
+    const std::lock_guard<std::mutex> Zar(DurvaRacsKeszites);
+    if (!B.Durva) B.Durva = std::make_unique<TDurvaRacs>(O);
+  } else if (!B.Durva) {
+    B.Durva = std::make_unique<TDurvaRacs>(O);
+  }
+  O.DurvaKor = ElKor;
+  if (DurvaRajzKor.load(std::memory_order_relaxed) != ElKor) DurvaRajzKor.store(ElKor, std::memory_order_relaxed);
   if (Kesleltetes.Aktiv) {
     KitoltesKesleltetese(&O, nullptr, I, B.Durva.get());
     FesulesKesleltetese(&O, nullptr, B.Durva.get());
@@ -1504,7 +1786,7 @@ class TArnyalo : public THaromszogKijelzo {
     O.DurvaKor = 0;
     if (Kesleltetes.Aktiv && I != irAltalanos) return KitoltesKesleltetese(&O, nullptr, I);
     KesleltetesUritese();
-    if (I != irAltalanos) RacsElekElotteVagasa(O);
+    if (I != irAltalanos && RacsRajzolasa(O, I, false)) return;
     auto Mind = [&O, Muv](auto Kitoltes) {
       for (auto& K : O.HaromSzogekk) Kitoltes(*K, Muv);
     };
@@ -1531,7 +1813,7 @@ class TArnyalo : public THaromszogKijelzo {
     }
     O.DurvaKor = 0;
     KesleltetesUritese();
-    RacsElekElotteVagasa(O);
+    if (RacsRajzolasa(O, I, true)) return;
     const bool Drotvaz = MegjVezAllapot.CBDrotVazz;
     auto Mind = [&O, Muv, Drotvaz](auto Kitoltes) {
       for (auto& K : O.HaromSzogekk) {
@@ -1562,6 +1844,7 @@ class TArnyalo : public THaromszogKijelzo {
     if (O.DurvaKor == ElKor) return;
     if (Kesleltetes.Aktiv) return FesulesKesleltetese(&O, nullptr);
     const bool Drotvaz = MegjVezAllapot.CBDrotVazz;
+    if (RacsFesulese(O, Drotvaz, efSik)) return;
     for (auto& K : O.HaromSzogekk)
       if (K->CsucsokMegvannak()) HaromszogFesulese(*K, Drotvaz);
   }
@@ -1666,9 +1949,15 @@ void OsszesElRajzolasa(TInterfeszFuggveny Muvelet) {
     // Every edge once: edges noted before are drawn first.
     std::vector<TElRajz>& L = Kesleltetes.Elek;
     if (!L.empty()) KesleltetettRajzolas();
-    for (TEll* e : SikElek.Lista) L.push_back({e, Muvelet, I});
+    // Written side by side, each part its own entries.
     // (The outlines of coarse plates alone are left out when they are clipped.)
-    for (TEll* e : KulsoElek.Lista) L.push_back({e, Kulso, IK});
+    const std::vector<TMegosztottEl*>& Sik = SikElek.Lista;
+    const std::vector<TMegosztottEl*>& Kulsok = KulsoElek.Lista;
+    L.resize(Sik.size() + Kulsok.size());
+    ReszenkentFuttat(L.size(), [&](std::size_t a, std::size_t b) {
+      for (std::size_t k = a; k < b; ++k)
+        L[k] = k < Sik.size() ? TElRajz{Sik[k], Muvelet, I} : TElRajz{Kulsok[k - Sik.size()], Kulso, IK};
+    });
     Kesleltetes.MegosztottElek = L.size();
     // Each plate's grid lines, or the edges of its coarse grid.
     if (Belsok || Durvan)
@@ -1770,8 +2059,40 @@ void KesleltetettRajzVege() {
   KesleltetettRajzolas();
 }
 
+void HaromszogBejaras(int Db, TInterfeszFuggveny Muvelet, const std::function<void(int, int)>& Munka) {
+  TKesleltetes& D = Kesleltetes;
+  const int Szalak = RajzSzalakSzama();
+  // Side by side only when each triangle's drawing notes and draws nothing (an offer
+  // noted after waiting edges would change their order: then in order too).
+  const bool Reszekben = D.Aktiv && Szalak > 1 && Db >= 256 && D.Elek.empty() && ReszJegyzetei == nullptr &&
+                         (Muvelet == MuvSzinMelyseg || Muvelet == MuvSzinMelysegGazda) && KitolthetoE(Muvelet) &&
+                         KitoltesIrasa(Muvelet) != irAltalanos;
+  if (!Reszekben) return Munka(0, Db);
+  const int Reszek = 4 * Szalak;
+  if (D.Reszek.size() < static_cast<std::size_t>(Reszek)) D.Reszek.resize(static_cast<std::size_t>(Reszek));
+  SavokbanFuttat(Reszek, [&D, &Munka, Db, Reszek](int r) {
+    std::vector<TFeladat>& L = D.Reszek[static_cast<std::size_t>(r)];
+    L.clear();
+    struct TJegyzes {
+      explicit TJegyzes(std::vector<TFeladat>& L) { ReszJegyzetei = &L; }
+      ~TJegyzes() { ReszJegyzetei = nullptr; }
+    } Jegyzes(L);
+    Munka(static_cast<int>(static_cast<long long>(Db) * r / Reszek),
+          static_cast<int>(static_cast<long long>(Db) * (r + 1) / Reszek));
+  });
+  // Joined in the order of the parts, each note placed after the one before it.
+  std::size_t Hely = D.Feladatok.empty() ? 0 : D.Feladatok.back().Hely + D.Feladatok.back().Db;
+  for (int r = 0; r < Reszek; ++r)
+    for (TFeladat& f : D.Reszek[static_cast<std::size_t>(r)]) {
+      f.Hely = Hely;
+      Hely += f.Db;
+      D.Feladatok.push_back(f);
+    }
+}
+
 std::size_t SikElekSzama() { return SikElek.Lista.size(); }
 std::size_t KulsoElekSzama() { return KulsoElek.Lista.size(); }
+std::size_t RacsUtvonalLemezei() { return RacsonRajzolt.load(); }
 std::size_t BelsoElekSzama() { return BelsoBlokkok.size() * static_cast<std::size_t>(BelsoElekSzamaEgyben); }
 
 THaromszogKijelzo& ArnyaltKijelzo() { return Arnyalo; }
@@ -1961,6 +2282,7 @@ void ArnyalasKotese() {
   RajzKiegeszitok.OsszesElRajzolasa = OsszesElRajzolasa;
   RajzKiegeszitok.KesleltetettRajzKezdes = KesleltetettRajzKezdes;
   RajzKiegeszitok.KesleltetettRajzVege = KesleltetettRajzVege;
+  RajzKiegeszitok.HaromszogBejaras = HaromszogBejaras;
   RajzKiegeszitok.SzinskalaJelmagyarazat = SzinskalaJelmagyarazatRajzolasa;
   DeformaltNezetValtasa = [] {
     for (TOsztottHaromSzog* O : OsztottHaromszogLista) O->EllekToltt();

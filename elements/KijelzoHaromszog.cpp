@@ -108,10 +108,6 @@ void TOsztatlanHaromszog::SetCsucsPont(int Index, TVektorParMutato P) {
   if (Index == 0) CsucsPontok[3] = P;
 }
 
-bool TOsztatlanHaromszog::CsucsokMegvannak() const {
-  return CsucsPontok[0] && CsucsPontok[1] && CsucsPontok[2];
-}
-
 TKiterjedes TOsztatlanHaromszog::Kiterjedes() const {
   TKiterjedes E;
   bool Elso = true;

@@ -159,7 +159,7 @@ class TOsztatlanHaromszog : public THaromSzog {
   virtual void SetOldal(bool) {}
 
   // True when all three corners are set.
-  bool CsucsokMegvannak() const;
+  bool CsucsokMegvannak() const { return CsucsPontok[0] && CsucsPontok[1] && CsucsPontok[2]; }
   // Null for an element's flat triangle; the subdivided triangle a small one belongs to.
   TOsztottHaromSzog* OsztottGazda() const { return OsztottGazdaja; }
 

@@ -215,3 +215,11 @@ inline void DeformaltNezetKonturral(const std::function<double(const T3DVektor&,
   MegjVezAllapot.MutatottFeszultsegTipus = 8;
   FeszultsegSzinezes(8);
 }
+
+// The redraw's state while the mouse drags the view (Be), or after: the colour-depth
+// operation without owners, the banded colour table and the drag flag.
+inline void NezetHuzasAllapot(bool Be) {
+  AktualisMuvelet = Be ? MuvSzinMelyseg : MuvSzinMelysegGazda;
+  SavosSzinTablaValasztas(Be);
+  NezetHuzasKozben = Be;
+}

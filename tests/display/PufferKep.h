@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "display/Arnyalas.h"
 #include "display/KepernyoInterfesz.h"
 #include "display/RajzKezelo.h"
+#include "model/ModellAllapot.h"
 #include "numerics/Matrixok.h"
 
 struct TPufferKep {
@@ -87,4 +89,23 @@ inline void SzalakSzerintEgyezik() {
     SCOPED_TRACE(std::to_string(Szalak) + " threads");
     KepekEgyeznek(Alap, RajzoltPufferKep(Szalak));
   }
+}
+
+// The wireframe or the surfaces, as drawn while the view is dragged (the banded colour
+// table, no owners) or not, in the view of the thread comparisons.
+inline void JelenetNezete(bool Drotvaz, bool Huzas) {
+  MegjVezAllapot.CBDrotVazz = Drotvaz;
+  if (Huzas) {
+    AktualisMuvelet = MuvSzinMelyseg;
+    SavosSzinTablaValasztas(true);
+    NezetHuzasKozben = true;
+  }
+  NezetBeallitas({1.0, -2.0, 1.3}, {0.0, 0.0, 1.0});
+  TeljesKepLetrehozas();
+}
+// Back to the drawing state of a redraw with no drag.
+inline void HuzasNelkul() {
+  AktualisMuvelet = MuvSzinMelysegGazda;
+  SavosSzinTablaValasztas(false);
+  NezetHuzasKozben = false;
 }

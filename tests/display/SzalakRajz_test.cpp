@@ -21,9 +21,7 @@ struct TJelenet {
 class SzalakRajzTeszt : public MegjelenitesTeszt, public ::testing::WithParamInterface<TJelenet> {
  protected:
   void TearDown() override {
-    AktualisMuvelet = MuvSzinMelysegGazda;
-    SavosSzinTablaValasztas(false);
-    NezetHuzasKozben = false;
+    HuzasNelkul();
     RajzolvaFesules = true;
     RacsPontokbolVagas = true;
     MegjelenitesTeszt::TearDown();
@@ -62,14 +60,7 @@ void SzalakRajzTeszt::VeletlenJelenet(const TJelenet& J) {
       if (j == 4) return -0.15 * std::sin(X.B * 0.3);
       return 0.0;
     });
-  MegjVezAllapot.CBDrotVazz = J.Drotvaz;
-  if (J.Huzas) {
-    AktualisMuvelet = MuvSzinMelyseg;
-    SavosSzinTablaValasztas(true);
-    NezetHuzasKozben = true;
-  }
-  NezetBeallitas({1.0, -2.0, 1.3}, {0.0, 0.0, 1.0});
-  TeljesKepLetrehozas();
+  JelenetNezete(J.Drotvaz, J.Huzas);
 }
 
 TEST_P(SzalakRajzTeszt, EveryBufferAndTheCanvasAreTheSameOnAnyNumberOfThreads) {
