@@ -546,15 +546,15 @@ struct TSzamMuhely {
     U128 q = 0, r = A;
     while (t > 0) {
       const int lepes = t < 11 ? t : 11;
-      const U128 n = r * TSzamGyors::Tiz128(lepes);
+      const U128 n = r * TSzamGyors::Tablak.Tiz64[lepes];
       const U128 d = n / B;
       r = n - d * B;
-      q = q * TSzamGyors::Tiz128(lepes) + d;
+      q = q * TSzamGyors::Tablak.Tiz64[lepes] + d;
       t -= lepes;
     }
     // q has s digits: as the 36-digit mantissa of the long form.
     uint64_t also;
-    const uint64_t felso = TSzamGyors::Oszt18(q * TSzamGyors::Tiz128(36 - s), also);
+    const uint64_t felso = TSzamGyors::Oszt18(q * TSzamGyors::Tablak.Tiz64[36 - s], also);
     TSzamGyors::BecsomagolH(
         a, TSzamGyors::Hosszut(felso, also, int64_t(a.FKitevo) - b.FKitevo + nagyobb, a.FElojel == b.FElojel));
   }
