@@ -530,6 +530,36 @@ struct TSzamMuhely {
     KerekitveNormalizal(a, r.Adat(), na + nb, EgeszKitevo(a) + EgeszKitevo(b), a.FElojel == b.FElojel, ErvenyesSzoHossz());
   }
 
+  // Word lengths 19..27, operands of at most three cells: A and B, the mantissas as
+  // 27-digit integers, are below 2^90, and ⌊A·10^t / B⌋ is formed in steps of at most
+  // eleven digits, each remainder times 10^11 still below 2^128.
+  static void Oszt27(TSzam& a, const TSzam& b, int s) {
+    using U128 = unsigned __int128;
+    auto Egesz27 = [](const TSzam& x) { return (U128(x.FBelso[0]) * Alap + x.FBelso[1]) * Alap + x.FBelso[2]; };
+    const U128 B = Egesz27(b);
+    if (B == 0) return;
+    const U128 A = Egesz27(a);
+    if (A == 0) return;
+    // s digits with t = s − 1 when A ≥ B, else s; truncated, as the long division.
+    const bool nagyobb = A >= B;
+    int t = s - nagyobb;
+    U128 q = 0, r = A;
+    while (t > 0) {
+      const int lepes = t < 11 ? t : 11;
+      const U128 n = r * TSzamGyors::Tablak.Tiz64[lepes];
+      const U128 d = n / B;
+      r = n - d * B;
+      q = q * TSzamGyors::Tablak.Tiz64[lepes] + d;
+      t -= lepes;
+    }
+    // q has s digits: as the 36-digit mantissa of the long form.
+    uint64_t also;
+    const uint64_t felso = TSzamGyors::Oszt18(q * TSzamGyors::Tablak.Tiz64[36 - s], also);
+    TSzamGyors::BecsomagolH(
+        a, TSzamGyors::Hosszut(felso, also, int64_t(a.FKitevo) - b.FKitevo + nagyobb, a.FElojel == b.FElojel));
+  }
+  static bool HaromCellas(const TSzam& x) { return !x.FKupacon && x.FBelso[3] == 0; }
+
   static void OsztGyors(TSzam& a, const TSzam& b) {
     if (Rovid(a) && Rovid(b)) [[likely]] {
       switch (SzoHossz) {
@@ -538,6 +568,10 @@ struct TSzamMuhely {
         case 16: Oszt18<16>(a, b); return;
         default: break;
       }
+    }
+    if (unsigned(SzoHossz - 19) <= 27u - 19u && HaromCellas(a) && HaromCellas(b)) {
+      Oszt27(a, b, SzoHossz);
+      return;
     }
     Oszt(a, b);
   }

@@ -439,24 +439,34 @@ struct TSzamGyors {
   }
 
   // The three most significant cells of a number, read straight from the value, and
-  // whether they are all of it and it is not zero: so it is for every number of up
-  // to 27 digits but zero.
+  // whether they are all of it: so it is for every number of up to 27 digits. Zero
+  // has C1 = 0.
   struct THaromCella {
     uint64_t C1, C0, C2;
     bool Van;
   };
   static THaromCella HaromCella(const TSzam& a) {
-    return {a.FBelso[0], a.FBelso[1], a.FBelso[2], !a.FKupacon & (a.FBelso[3] == 0) & (a.FBelso[0] != 0)};
+    return {a.FBelso[0], a.FBelso[1], a.FBelso[2], !a.FKupacon & (a.FBelso[3] == 0)};
+  }
+
+  // x·y for two numbers of three cells, rounded to S digits one digit up.
+  template <int S>
+  [[gnu::always_inline]] static TEltoltSzam SzorozHaromCellaNullaval(const THaromCella& x, const THaromCella& y,
+                                                                    int64_t k, bool elojel) {
+    if ((x.C1 == 0) | (y.C1 == 0)) [[unlikely]]
+      return {0, 0, 0, true};
+    return SzorozHaromCella<S>(x, y, k, elojel);
   }
 
   // The product of two mantissas of three cells each (HaromCella), formed exactly in
   // nine cell products of at most 18 digits: the columns of the cell products, each
   // below 3·10^18, carry into the next by ⌊t / 10^9⌋, all in 64 bits, with neither a
   // 128-bit product nor its reduction by 10^18, and no shortcut that needs a check of
-  // the dropped part's carry. k: the sum of the exponents. Rounded as SzorozH.
-  template <int S, bool Eltolva>
-  [[gnu::always_inline]] static THosszuForma<Eltolva> SzorozHaromCella(const THaromCella& x, const THaromCella& y,
-                                                                       int64_t k, bool elojel, int sz) {
+  // the dropped part's carry. k: the sum of the exponents. Rounded to S digits one
+  // digit up, as SzorozH.
+  template <int S>
+  [[gnu::always_inline]] static TEltoltSzam SzorozHaromCella(const THaromCella& x, const THaromCella& y, int64_t k,
+                                                             bool elojel) {
     const uint64_t x1 = x.C1, x0 = x.C0, xc = x.C2, y1 = y.C1, y0 = y.C0, yc = y.C2;
     // Cells x1 x0 xc times y1 y0 yc; column t0 has the weight 1, t4 the weight 10^36.
     const uint64_t t0 = xc * yc;
@@ -465,10 +475,10 @@ struct TSzamGyors {
     const uint64_t t3 = x1 * y0 + x0 * y1 + t2 / Alap;
     const uint64_t p3 = x1 * y1 + t3 / Alap;
     // The mantissas are these integers times 10^9 each: the product's limbs of 18
-    // digits are p3, then cells 3 and 2, then cells 1 and 0.
+    // digits are p3, then cells 3 and 2, then cells 1 and 0, whose digits lie below
+    // the deciding one (their carries are in p2 already).
     const uint64_t p2 = (t3 % Alap) * Alap + t2 % Alap;
-    const uint64_t p1 = (t1 % Alap) * Alap + t0 % Alap;
-    return SzorzatKerekitve<S, Eltolva>(p3, p2, p1, k, elojel, sz);
+    return SzorzatKerekitve<S, true>(p3, p2, 0, k, elojel, S);
   }
 
   // The product p3 p2 p1 (as in SzorzatKerekit) rounded to s digits, one digit up
@@ -935,8 +945,8 @@ private:
         for (int i = 0; i < n; ++i) {
           const TSzamGyors::THaromCella yc = TSzamGyors::HaromCella(b[i]);
           if (!o[i].FAltalanos & yc.Van) [[likely]]
-            o[i].SzorzattalLep<S>(TSzamGyors::SzorozHaromCella<S, true>(
-                xc, yc, int64_t(x.K) + b[i].Kitevo(), x.Elojel == b[i].Elojel(), S));
+            o[i].SzorzattalLep<S>(TSzamGyors::SzorozHaromCellaNullaval<S>(xc, yc, int64_t(x.K) + b[i].Kitevo(),
+                                                                         x.Elojel == b[i].Elojel()));
           else
             o[i].CellabolLep<S>(a, x, b[i], bk ? &bk[i] : nullptr);
         }
@@ -967,8 +977,8 @@ private:
         // Numbers of three cells multiply from their cells.
         const TSzamGyors::THaromCella xc = TSzamGyors::HaromCella(a[k]), yc = TSzamGyors::HaromCella(*b[k]);
         if (!FAltalanos & xc.Van & yc.Van) [[likely]] {
-          SzorzattalLep<S>(TSzamGyors::SzorozHaromCella<S, true>(xc, yc, int64_t(a[k].Kitevo()) + b[k]->Kitevo(),
-                                                                 a[k].Elojel() == b[k]->Elojel(), S));
+          SzorzattalLep<S>(TSzamGyors::SzorozHaromCellaNullaval<S>(xc, yc, int64_t(a[k].Kitevo()) + b[k]->Kitevo(),
+                                                                  a[k].Elojel() == b[k]->Elojel()));
           continue;
         }
       }

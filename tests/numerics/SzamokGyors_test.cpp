@@ -49,8 +49,11 @@ const TMuveletPar Muveletek[] = {{"+", SzamHozzaad, SzamokAltalanos::Hozzaad},
 
 // Operands where the long form's limbs and rounding meet their limits: carries through
 // every cell, a single digit beyond 18 and 27, ties at every word length, cancellation
-// to a power of ten, exponents at both ends of the range.
+// to a power of ten, exponents at both ends of the range, quotients with a run of
+// eleven zero digits or more.
 const char* const Szelsok[] = {
+    "0.1000000000000000000000001",
+    "-0.2000000000000000000000000001E-1",
     "0",
     "1",
     "-1",
