@@ -1097,9 +1097,11 @@ struct TRacsPontKepe {
   float A, B, C;
   int AInt, CInt;
 };
-// The image of a plate's grid in this redraw, by grid point (a, b).
+// The place of grid point (a, b) in TRacsKep.
+constexpr std::size_t RacsPontHelye(int a, int b) { return static_cast<std::size_t>(a * (N + 1) + b); }
+// The image of a plate's grid in this redraw, grid point (a, b) at RacsPontHelye(a, b).
 struct TRacsKep {
-  TRacsPontKepe P[N + 1][N + 1];
+  TRacsPontKepe P[(N + 1) * (N + 1)];
   // Every grid point is set and Beljebb: no side of a small triangle is clipped, and no
   // small triangle reaches the window's left column.
   bool MindBeljebb;
@@ -1111,7 +1113,7 @@ void RacsKepe(const TOsztottHaromSzog& O, TRacsKep& R) {
   bool Mind = !A.Ures();
   for (int a = 0; a <= N; ++a)
     for (int b = 0; a + b <= N; ++b) {
-      TRacsPontKepe& p = R.P[a][b];
+      TRacsPontKepe& p = R.P[RacsPontHelye(a, b)];
       p.V = O.AlapRacs.ElemOlv(a, b);
       p.Bent = p.Beljebb = false;
       if (!p.V) {
@@ -1136,8 +1138,8 @@ void RacsElekVagasa(const TRacsKep& R, TBelsoElBlokk& B) {
   for (TElBelso& e : B) {
     if (e.Kor == ElKor) continue;
     const auto [a1, b1] = BelsoElVege(e);
-    const TRacsPontKepe& p = R.P[e.Sor][e.Osz];
-    const TRacsPontKepe& q = R.P[a1][b1];
+    const TRacsPontKepe& p = R.P[RacsPontHelye(e.Sor, e.Osz)];
+    const TRacsPontKepe& q = R.P[RacsPontHelye(a1, b1)];
     if (!p.Bent || !q.Bent || p.V != e.Kezd || q.V != e.Vege) continue;
     // As ElElsoVagasa with both ends inside.
     e.Kor = ElKor;
@@ -1197,10 +1199,10 @@ std::atomic<std::size_t> RacsonRajzolt{0};
 // record ends up as the per-triangle path (RacsUtvonal off) leaves it.
 
 // The layout of the small triangles, the same in every plate: the grid points of each
-// one's vertices by list place, its sides on the boundary in list order, and the side of
+// one's vertices by list place (their RacsPontHelye), its sides on the boundary in list order, and the side of
 // each of the two small triangles beside each grid line (the first in list order first).
 struct TRacsElrendezes {
-  std::array<std::array<std::pair<std::uint8_t, std::uint8_t>, 3>, N * N> Pontok{};
+  std::array<std::array<std::uint8_t, 3>, N * N> Pontok{};
   std::vector<std::pair<std::uint8_t, std::uint8_t>> HatarOldalak;
   std::array<std::array<std::uint8_t, 2>, BelsoElekSzamaEgyben> SzomszedOldalak{};
 };
@@ -1211,7 +1213,7 @@ const TRacsElrendezes& Elrendezes(const TOsztottHaromSzog& O) {
     for (std::size_t j = 0; j < O.HaromSzogekk.size(); ++j)
       for (int k = 0; k < 3; ++k) {
         const auto p = O.HaromSzogekk[j]->CsucsRacsPontja(k);
-        L.Pontok[j][static_cast<std::size_t>(k)] = {static_cast<std::uint8_t>(p.first), static_cast<std::uint8_t>(p.second)};
+        L.Pontok[j][static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(RacsPontHelye(p.first, p.second));
         const TRacsOldal o = RacsOldal(p, O.HaromSzogekk[j]->CsucsRacsPontja((k + 1) % 3));
         if (o.Hatar) {
           L.HatarOldalak.emplace_back(static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(k));
@@ -1230,8 +1232,7 @@ const TRacsElrendezes& Elrendezes(const TOsztottHaromSzog& O) {
 inline bool RacsHaromszogRendben(const TOsztatlanHaromszog& H, std::size_t j, const TRacsElrendezes& L,
                                  const TRacsKep& R) {
   const auto& Pj = L.Pontok[j];
-  const TVektorParMutato V0 = R.P[Pj[0].first][Pj[0].second].V, V1 = R.P[Pj[1].first][Pj[1].second].V,
-                         V2 = R.P[Pj[2].first][Pj[2].second].V;
+  const TVektorParMutato V0 = R.P[Pj[0]].V, V1 = R.P[Pj[1]].V, V2 = R.P[Pj[2]].V;
   TEll* const E[3] = {H.Elekk[0], H.Elekk[1], H.Elekk[2]};
   return !((H.CsucsPontok[0] != V0) | (H.CsucsPontok[1] != V1) | (H.CsucsPontok[2] != V2) |
            (H.CsucsPontok[3] != V0) | !E[0] | !E[1] | !E[2] || !V0 || !V1 || !V2) &&
@@ -1263,9 +1264,7 @@ struct TRacsBeallitas {
   bool operator()(std::size_t j, TKitoltes& K) const {
     TOsztatlanHaromszog& H = *O->HaromSzogekk[j];
     const auto& Pj = Elrendezes(*O).Pontok[j];
-    const TRacsPontKepe& p0 = R.P[Pj[0].first][Pj[0].second];
-    const TRacsPontKepe& p1 = R.P[Pj[1].first][Pj[1].second];
-    const TRacsPontKepe& p2 = R.P[Pj[2].first][Pj[2].second];
+    const TRacsPontKepe &p0 = R.P[Pj[0]], &p1 = R.P[Pj[1]], &p2 = R.P[Pj[2]];
     TEll* const E[3] = {H.Elekk[0], H.Elekk[1], H.Elekk[2]};
     // A small triangle whose corners or sides are not the grid's now takes the general set-up.
     if (!Rendben && !RacsHaromszogRendben(H, j, Elrendezes(*O), R)) return KitoltesBeallitasa(H, K);
