@@ -124,6 +124,51 @@ void TagokMegjelenitese(Lista& L) {
   }
 }
 
+// A hint to fetch the cache line of p for reading.
+inline void Elore(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(p, 0);
+#else
+  (void)p;
+#endif
+}
+
+// The nodes in order, as TagokMegjelenitese draws them. A node's drawing waits on its
+// record, its image point, its elements (its symbol follows their kinds) and the buffer
+// cells round its point, each in memory of its own: they are asked for a few nodes
+// ahead, so that the waits overlap.
+void CsomopontokMegjelenitese() {
+  TCsomoPontLista& L = CsomoPontLista;
+  const int n = L.Darab();
+  const bool Pufferek = MelysegPuffer.size() == static_cast<std::size_t>(PufferSzelesseg) * static_cast<std::size_t>(PufferMagassag);
+  for (int h = 0; h < n; ++h) {
+    if (h + 8 < n) Elore(L[h + 8]);
+    if (h + 4 < n) {
+      const TCsomoPont& c = *L[h + 4];
+      Elore(c.GetMegjHelyMutato());
+      Elore(c.KapcsolodoVElemek.data());
+    }
+    if (h + 2 < n) {
+      const TCsomoPont& c = *L[h + 2];
+      for (const TVElem* e : c.KapcsolodoVElemek) Elore(e);
+      if (const TVektorParMutato P = c.GetMegjHelyMutato(); P && Pufferek) {
+        const double V = P->Kep.A, F = P->Kep.C;
+        if (V >= 0.0 && F >= 3.0 && V < PufferSzelesseg && F < PufferMagassag - 3.0)
+          for (int d = -3; d <= 3; ++d) {
+            const std::size_t i = PufferIndex(static_cast<int>(V), static_cast<int>(F) + d);
+            Elore(&MelysegPuffer[i]);
+            Elore(&SzinPuffer[i]);
+          }
+      }
+    }
+    try {
+      L[h]->Megjelenit(AktualisMuvelet);
+    } catch (const std::exception&) {
+      // One faulty item does not stop the picture.
+    }
+  }
+}
+
 }  // namespace
 
 T3DKoordinataRendszer NezetRendszer = KezdoNezet();
@@ -502,7 +547,7 @@ void RajzKezeloUjrarajzolas() {
   if (A.CBKenyszerek) TagokMegjelenitese(KenyszerLista);
   if (A.CBTerhek) TagokMegjelenitese(TeherLista);
   if (A.CBReakciok) TagokMegjelenitese(ReakcioLista);
-  if (A.CBCsomoPontok) TagokMegjelenitese(CsomoPontLista);
+  if (A.CBCsomoPontok) CsomopontokMegjelenitese();
   for (std::size_t n = 0; n < KijeloltOsszetevok.size(); ++n)
     KijeloltOsszetevok[n]->Megjelenit(MuvKijeloles);
 

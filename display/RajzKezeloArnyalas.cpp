@@ -248,8 +248,13 @@ struct TDurvaRacs {
 
   // The layout of the small grid: upright triangles (j, k), (j + 1, k), (j, k + 1), then
   // inverted ones (i, j), (i − 1, j), (i, j − 1), in steps of DurvaLepes grid points.
-  explicit TDurvaRacs(TOsztottHaromSzog& O) {
+  // Zar (when not null) is held while the triangles are made, as they join the list of
+  // all triangles; the edges are made before it is taken.
+  explicit TDurvaRacs(TOsztottHaromSzog& O, std::mutex* Zar = nullptr) {
     constexpr int d = DurvaLepes, M = DurvaOsztas;
+    std::unique_lock<std::mutex> Lista;
+    if (Zar) Lista = std::unique_lock<std::mutex>(*Zar);
+    Haromszogek.reserve(DurvaHaromszogek);
     auto Uj = [&](std::pair<int, int> p0, std::pair<int, int> p1, std::pair<int, int> p2) {
       auto H = std::make_unique<TDurvaHaromszog>(O.Tulaj());
       H->RacsPontok = {std::pair{d * p0.first, d * p0.second}, std::pair{d * p1.first, d * p1.second},
@@ -292,6 +297,9 @@ struct TBelsoElBlokk {
   TElBelso* end() { return Elek.get() + BelsoElekSzamaEgyben; }
   // Small triangles that hold an edge of the block; the block goes with the last one.
   int Hasznalok = 0;
+  // The KijelzoValtozas at which every small triangle was found with the grid's points as
+  // corners, fitting edges and the block's edges on its inner sides (0: not so).
+  unsigned long long RacsRendben = 0;
   std::size_t ListaHely = 0;
 };
 std::vector<TBelsoElBlokk*> BelsoBlokkok;
@@ -721,6 +729,7 @@ TBelsoElBlokk* Blokkja(const TOsztottHaromSzog& O) {
 // The inner edges of O, laid out once, every small triangle holding its inner sides.
 TBelsoElBlokk& BlokkLetrehozasa(TOsztottHaromSzog& O) {
   if (TBelsoElBlokk* b = Blokkja(O)) return *b;
+  ++KijelzoValtozas;
   auto* B = new TBelsoElBlokk;
   B->Gazda = &O;
   for (int t = 0; t < 3; ++t)
@@ -767,6 +776,7 @@ void BlokkTorlese(TBelsoElBlokk* B) {
 
 // The inner edges point at the grid points the small triangles have now.
 void BelsoElekBekotese(TOsztottHaromSzog& O, TBelsoElBlokk& B) {
+  ++KijelzoValtozas;
   for (auto& K : O.HaromSzogekk)
     for (int k = 0; k < 3; ++k) {
       const int k1 = (k + 1) % 3;
@@ -1215,11 +1225,39 @@ const TRacsElrendezes& Elrendezes(const TOsztottHaromSzog& O) {
   return L;
 }
 
+// Whether the small triangle at list place j has the grid points of R as its corners and
+// edges that join them.
+inline bool RacsHaromszogRendben(const TOsztatlanHaromszog& H, std::size_t j, const TRacsElrendezes& L,
+                                 const TRacsKep& R) {
+  const auto& Pj = L.Pontok[j];
+  const TVektorParMutato V0 = R.P[Pj[0].first][Pj[0].second].V, V1 = R.P[Pj[1].first][Pj[1].second].V,
+                         V2 = R.P[Pj[2].first][Pj[2].second].V;
+  TEll* const E[3] = {H.Elekk[0], H.Elekk[1], H.Elekk[2]};
+  return !((H.CsucsPontok[0] != V0) | (H.CsucsPontok[1] != V1) | (H.CsucsPontok[2] != V2) |
+           (H.CsucsPontok[3] != V0) | !E[0] | !E[1] | !E[2] || !V0 || !V1 || !V2) &&
+         ElIlleszkedik(*E[0], V0, V1) & ElIlleszkedik(*E[1], V1, V2) & ElIlleszkedik(*E[2], V2, V0);
+}
+
+// Every small triangle of O as RacsHaromszogRendben says, and every inner side holding
+// the block's edge of its grid position: what the grid path may take for granted while
+// KijelzoValtozas stands.
+bool RacsRendbenE(const TOsztottHaromSzog& O, const TBelsoElBlokk& B, const TRacsKep& R) {
+  if (O.HaromSzogekk.size() != static_cast<std::size_t>(N * N)) return false;
+  const TRacsElrendezes& L = Elrendezes(O);
+  for (std::size_t j = 0; j < O.HaromSzogekk.size(); ++j)
+    if (!RacsHaromszogRendben(*O.HaromSzogekk[j], j, L, R)) return false;
+  for (std::size_t h = 0; h < BelsoElekSzamaEgyben; ++h)
+    for (std::size_t t = 0; t < 2; ++t)
+      if (O.HaromSzogekk[B.Elek[h].SzomszedHelyek[t]]->Elekk[L.SzomszedOldalak[h][t]] != &B.Elek[h]) return false;
+  return true;
+}
+
 // A plate's fills set up on the grid path, small triangle by small triangle.
 struct TRacsBeallitas {
   TOsztottHaromSzog* O = nullptr;  // null: the plate is not on the grid path
   TBelsoElBlokk* B = nullptr;
   TRacsKep R;
+  bool Rendben = false;  // RacsRendbenE holds
 
   // KitoltesBeallitasa of the small triangle at list place j, from the image of the grid.
   bool operator()(std::size_t j, TKitoltes& K) const {
@@ -1230,10 +1268,7 @@ struct TRacsBeallitas {
     const TRacsPontKepe& p2 = R.P[Pj[2].first][Pj[2].second];
     TEll* const E[3] = {H.Elekk[0], H.Elekk[1], H.Elekk[2]};
     // A small triangle whose corners or sides are not the grid's now takes the general set-up.
-    if ((H.CsucsPontok[0] != p0.V) | (H.CsucsPontok[1] != p1.V) | (H.CsucsPontok[2] != p2.V) |
-        (H.CsucsPontok[3] != p0.V) | !E[0] | !E[1] | !E[2] ||
-        !(ElIlleszkedik(*E[0], p0.V, p1.V) & ElIlleszkedik(*E[1], p1.V, p2.V) & ElIlleszkedik(*E[2], p2.V, p0.V)))
-      return KitoltesBeallitasa(H, K);
+    if (!Rendben && !RacsHaromszogRendben(H, j, Elrendezes(*O), R)) return KitoltesBeallitasa(H, K);
     const T3DVektor &P0 = p0.V->Kep, &P1 = p1.V->Kep, &P2 = p2.V->Kep;
     double m;
     int c[3];
@@ -1269,6 +1304,8 @@ void RacsBeallitasKezdes(TOsztottHaromSzog& O, TRacsBeallitas& B) {
   if (RacsPontokbolVagas) RacsElekVagasa(B.R, *B.B);
   if (RacsUtvonal && B.R.MindBeljebb && O.HaromSzogekk.size() == static_cast<std::size_t>(N * N)) {
     B.O = &O;
+    if (B.B->RacsRendben != KijelzoValtozas) B.B->RacsRendben = RacsRendbenE(O, *B.B, B.R) ? KijelzoValtozas : 0;
+    B.Rendben = B.B->RacsRendben == KijelzoValtozas;
     RacsonRajzolt.fetch_add(1, std::memory_order_relaxed);
   }
 }
@@ -1282,6 +1319,9 @@ bool RacsFesulese(TOsztottHaromSzog& O, bool Drotvaz, TElFajta Melyik) {
   TBelsoElBlokk* B = Blokkja(O);
   if (!B) return false;
   const TRacsElrendezes& L = Elrendezes(O);
+  // Found in order at the last look: every small triangle beside a grid line holds it and
+  // has its corners.
+  const bool Rendben = B->RacsRendben == KijelzoValtozas;
   if (Melyik != efKulso)
     for (std::size_t h = 0; h < BelsoElekSzamaEgyben; ++h) {
       TElBelso& e = B->Elek[h];
@@ -1290,7 +1330,7 @@ bool RacsFesulese(TOsztottHaromSzog& O, bool Drotvaz, TElFajta Melyik) {
       for (std::size_t t = 0; t < 2; ++t) {
         TOsztatlanHaromszog& H = *O.HaromSzogekk[e.SzomszedHelyek[t]];
         const int k = L.SzomszedOldalak[h][t];
-        if (H.Elekk[static_cast<std::size_t>(k)] != &e || !H.CsucsokMegvannak()) continue;
+        if (!Rendben && (H.Elekk[static_cast<std::size_t>(k)] != &e || !H.CsucsokMegvannak())) continue;
         if (!ElVagas(e)) break;
         const TVektorParMutato Q = H.CsucsPontok[static_cast<std::size_t>((k + 2) % 3)];
         if (!Q || !ArcotElfogad(e, Q)) continue;
@@ -1737,12 +1777,8 @@ void FesulesKesleltetese(TOsztottHaromSzog* O, TOsztatlanHaromszog* H, TDurvaRac
 // the plate's fill and offer noted, the grid's refresh left to the fill's set-up, while
 // deferral is on); OsszesElRajzolasa draws the edges.
 void DurvaRajzolas(TOsztottHaromSzog& O, TBelsoElBlokk& B, TInterfeszFuggveny Muv, TIras I) {
-  if (ReszJegyzetei) {
-    const std::lock_guard<std::mutex> Zar(DurvaRacsKeszites);
-    if (!B.Durva) B.Durva = std::make_unique<TDurvaRacs>(O);
-  } else if (!B.Durva) {
-    B.Durva = std::make_unique<TDurvaRacs>(O);
-  }
+  // Each plate is walked once: only the list of all triangles is shared.
+  if (!B.Durva) B.Durva = std::make_unique<TDurvaRacs>(O, ReszJegyzetei ? &DurvaRacsKeszites : nullptr);
   O.DurvaKor = ElKor;
   if (DurvaRajzKor.load(std::memory_order_relaxed) != ElKor) DurvaRajzKor.store(ElKor, std::memory_order_relaxed);
   if (Kesleltetes.Aktiv) {
@@ -1854,6 +1890,7 @@ class TArnyalo : public THaromszogKijelzo {
   }
 
   void EllekBonttt(TOsztatlanHaromszog& H) override {
+    ++KijelzoValtozas;
     bool VoltBelso = false;
     for (int k = 0; k < 3; ++k) {
       TEll* e = H.Elekk[static_cast<std::size_t>(k)];
@@ -1881,6 +1918,7 @@ class TArnyalo : public THaromszogKijelzo {
   }
 
   void OsztottEllekBonttt(TOsztottHaromSzog& O) override {
+    ++KijelzoValtozas;
     for (auto& K : O.HaromSzogekk)
       for (int k = 0; k < 3; ++k) {
         TEll* e = K->Elekk[static_cast<std::size_t>(k)];
@@ -1959,15 +1997,26 @@ void OsszesElRajzolasa(TInterfeszFuggveny Muvelet) {
         L[k] = k < Sik.size() ? TElRajz{Sik[k], Muvelet, I} : TElRajz{Kulsok[k - Sik.size()], Kulso, IK};
     });
     Kesleltetes.MegosztottElek = L.size();
-    // Each plate's grid lines, or the edges of its coarse grid.
-    if (Belsok || Durvan)
-      for (TBelsoElBlokk* B : BelsoBlokkok) {
-        if (!Durvan || B->Gazda->DurvaKor != ElKor) {
-          if (Belsok) L.push_back({nullptr, MuvBelsoEl, irBelsoEl, B->begin(), BelsoElekSzamaEgyben});
-        } else if (B->Durva) {
-          L.push_back({nullptr, Muvelet, I, B->Durva->Elek.get(), 3 * DurvaHaromszogek, Kulso, IK});
+    // Each plate's grid lines, or the edges of its coarse grid: one entry per plate
+    // side by side (an empty one where it has none), the empty ones dropped after.
+    if (Belsok || Durvan) {
+      const std::vector<TBelsoElBlokk*>& Bl = BelsoBlokkok;
+      const std::size_t M = L.size();
+      L.resize(M + Bl.size());
+      ReszenkentFuttat(Bl.size(), [&](std::size_t a, std::size_t b) {
+        for (std::size_t j = a; j < b; ++j) {
+          TBelsoElBlokk* B = Bl[j];
+          TElRajz& r = L[M + j];
+          if (!Durvan || B->Gazda->DurvaKor != ElKor)
+            r = Belsok ? TElRajz{nullptr, MuvBelsoEl, irBelsoEl, B->begin(), BelsoElekSzamaEgyben} : TElRajz{nullptr, nullptr, irAltalanos};
+          else
+            r = B->Durva ? TElRajz{nullptr, Muvelet, I, B->Durva->Elek.get(), 3 * DurvaHaromszogek, Kulso, IK}
+                         : TElRajz{nullptr, nullptr, irAltalanos};
         }
-      }
+      });
+      L.erase(std::remove_if(L.begin() + static_cast<std::ptrdiff_t>(M), L.end(), [](const TElRajz& r) { return r.Db == 0; }),
+              L.end());
+    }
     return;
   }
   KesleltetesUritese();

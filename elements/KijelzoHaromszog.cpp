@@ -16,6 +16,7 @@ using VElemBelso::KiterjedesBovites;
 using VElemBelso::KiterjedesKezdes;
 
 THaromszogKijelzo* HaromszogKijelzo = nullptr;
+unsigned long long KijelzoValtozas = 1;
 
 void THaromszogKijelzo::OsztottRajzol(TOsztottHaromSzog& H, TInterfeszFuggveny Muvelet) {
   for (auto& K : H.HaromSzogekk)
@@ -106,6 +107,7 @@ void TOsztatlanHaromszog::SetCsucsPont(int Index, TVektorParMutato P) {
   if (Index < 0 || Index > 2) return;
   CsucsPontok[static_cast<std::size_t>(Index)] = P;
   if (Index == 0) CsucsPontok[3] = P;
+  ++KijelzoValtozas;
 }
 
 TKiterjedes TOsztatlanHaromszog::Kiterjedes() const {
@@ -337,6 +339,7 @@ void TOsztottHaromSzog::SetCsucsSzin(int L1, int L2, int Oldal, int Szin) {
 }
 
 void TOsztottHaromSzog::KisHaromszogekCsucsai() {
+  ++KijelzoValtozas;
   for (auto& K : HaromSzogekk) {
     for (int v = 0; v < 3; ++v) {
       const auto [a, b] = K->CsucsRacsPontja(v);

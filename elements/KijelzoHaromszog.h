@@ -82,6 +82,10 @@ class THaromszogKijelzo {
 // Not owned; null while no display is installed. The display must stay installed
 // while any triangle holds edge records.
 extern THaromszogKijelzo* HaromszogKijelzo;
+// Counts the changes of the small triangles' corners (here) and of their edges (by the
+// display): a display may keep what it found about a plate's grid while the count
+// stands. Changes happen between redraws, never during one.
+extern unsigned long long KijelzoValtozas;
 
 // ---- The abstract display triangle ----
 

@@ -97,6 +97,24 @@ TEST_P(RacsUtvonalTeszt, TheGridPathDrawsWhatTheSmallTrianglesOneByOneDraw) {
   }
 }
 
+// What the grid path found in order about a plate holds only until its small triangles
+// or their edges change: a small triangle that has let its edges go since the last
+// picture is left out of the fill as it is without the grid path (its neighbours too
+// lose the shared grid lines' faces it offered), on one thread and on three.
+TEST_F(RacsUtvonalTeszt, ASmallTriangleThatLetItsEdgesGoIsDrawnAsWithoutTheGridPath) {
+  const TRacsJelenet J{160, 120, false, true, false, false, 8};
+  Jelenet(J);
+  RajzKezeloUjrarajzolas();
+  for (TOsztottHaromSzog* O : OsztottHaromszogLista) {
+    O->HaromSzogekk[45]->EllekBonttt();
+    O->HaromSzogekk[3]->EllekBonttt();
+  }
+  for (int Szalak : {1, 3}) {
+    SCOPED_TRACE(std::to_string(Szalak) + " threads");
+    KepekEgyeznek(Kep(J, false, Szalak), Kep(J, true, Szalak));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Jelenetek, RacsUtvonalTeszt,
     ::testing::Values(TRacsJelenet{160, 120, false, false, false, false, 1},
