@@ -446,19 +446,10 @@ struct TSzamGyors {
     bool Van;
   };
   static THaromCella HaromCella(const TSzam& a) {
-    return {a.FBelso[0], a.FBelso[1], a.FBelso[2], !a.FKupacon & (a.FBelso[3] == 0)};
+    return {a.FBelso[0], a.FBelso[1], a.FBelso[2], !a.FKupacon && a.FBelso[3] == 0};
   }
 
-  // x·y for two numbers of three cells, rounded to S digits one digit up.
-  template <int S>
-  [[gnu::always_inline]] static TEltoltSzam SzorozHaromCellaNullaval(const THaromCella& x, const THaromCella& y,
-                                                                    int64_t k, bool elojel) {
-    if ((x.C1 == 0) | (y.C1 == 0)) [[unlikely]]
-      return {0, 0, 0, true};
-    return SzorozHaromCella<S>(x, y, k, elojel);
-  }
-
-  // The product of two mantissas of three cells each (HaromCella), formed exactly in
+  // The product of two non-zero mantissas of three cells each (HaromCella), formed exactly in
   // nine cell products of at most 18 digits: the columns of the cell products, each
   // below 3·10^18, carry into the next by ⌊t / 10^9⌋, all in 64 bits, with neither a
   // 128-bit product nor its reduction by 10^18, and no shortcut that needs a check of
@@ -939,16 +930,20 @@ private:
                         const THosszuSzam* bk, int n) {
     if constexpr (S <= 27) {
       // Numbers of three cells multiply from their cells (the unpacked copy is not
-      // read), the common factor's read once for the whole row.
+      // read), the common factor's read once for the whole row. A zero product is
+      // left out: adding an exact zero never changes a sum.
       const TSzamGyors::THaromCella xc = TSzamGyors::HaromCella(a);
       if (xc.Van) {
+        if (xc.C1 == 0) return;
         for (int i = 0; i < n; ++i) {
           const TSzamGyors::THaromCella yc = TSzamGyors::HaromCella(b[i]);
-          if (!o[i].FAltalanos & yc.Van) [[likely]]
-            o[i].SzorzattalLep<S>(TSzamGyors::SzorozHaromCellaNullaval<S>(xc, yc, int64_t(x.K) + b[i].Kitevo(),
-                                                                         x.Elojel == b[i].Elojel()));
-          else
+          if (!o[i].FAltalanos & yc.Van) [[likely]] {
+            if (yc.C1 != 0)
+              o[i].SzorzattalLep<S>(
+                  TSzamGyors::SzorozHaromCella<S>(xc, yc, int64_t(x.K) + b[i].Kitevo(), x.Elojel == b[i].Elojel()));
+          } else {
             o[i].CellabolLep<S>(a, x, b[i], bk ? &bk[i] : nullptr);
+          }
         }
         return;
       }
@@ -974,11 +969,12 @@ private:
     for (int k = 0; k < n; ++k) {
       if (b[k] == kihagy) continue;
       if constexpr (S <= 27) {
-        // Numbers of three cells multiply from their cells.
+        // Numbers of three cells multiply from their cells; a zero product is left out.
         const TSzamGyors::THaromCella xc = TSzamGyors::HaromCella(a[k]), yc = TSzamGyors::HaromCella(*b[k]);
         if (!FAltalanos & xc.Van & yc.Van) [[likely]] {
-          SzorzattalLep<S>(TSzamGyors::SzorozHaromCellaNullaval<S>(xc, yc, int64_t(a[k].Kitevo()) + b[k]->Kitevo(),
-                                                                  a[k].Elojel() == b[k]->Elojel()));
+          if ((xc.C1 != 0) & (yc.C1 != 0))
+            SzorzattalLep<S>(TSzamGyors::SzorozHaromCella<S>(xc, yc, int64_t(a[k].Kitevo()) + b[k]->Kitevo(),
+                                                             a[k].Elojel() == b[k]->Elojel()));
           continue;
         }
       }
