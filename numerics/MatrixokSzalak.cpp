@@ -3,7 +3,8 @@
 // than the work: a helper that finished a job keeps polling for the next one for
 // about a millisecond before it sleeps on a condition variable. The threads start
 // on first use and are joined at exit. One job runs at a time; the calling thread
-// works on it too and then waits (polling) for the helpers.
+// works on it too and then waits (polling) for the helpers. A job asked of n threads
+// admits at most n − 1 helpers, however many a larger job started before.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -64,6 +65,8 @@ public:
     FHiba = nullptr;
     FKesz.store(0);
     const unsigned long long gen = (Generacio(FFeladat.load()) + 1) & ((1ull << 24) - 1);
+    // The places for helpers, before the job word: a helper that sees the job sees them.
+    FHelyek.store(gen << 32 | (unsigned long long)(segitok));
     FFeladat.store((gen << (2 * ReszBitek)) | (unsigned long long)(reszek) << ReszBitek);
     if (FAlvok.load() > 0) {
       { std::lock_guard<std::mutex> z(FZar); }
@@ -109,8 +112,19 @@ private:
       }
       if (FLeall.load()) return;
       lattam = most;
+      if (!HelyetFoglal(most)) continue;
       const TMunkaban munkaban;
       Dolgozik(most);
+    }
+  }
+
+  // Takes one of job gen's places for helpers; false when none is left (or a later job
+  // has been handed out already).
+  bool HelyetFoglal(unsigned long long gen) {
+    unsigned long long h = FHelyek.load();
+    for (;;) {
+      if ((h >> 32) != gen || (h & 0xffffffffull) == 0) return false;
+      if (FHelyek.compare_exchange_weak(h, h - 1)) return true;
     }
   }
 
@@ -139,6 +153,7 @@ private:
   std::exception_ptr FHiba;
   std::atomic<unsigned long long> FFeladat{0};
   std::atomic<int> FKesz{0};  // parts finished
+  std::atomic<unsigned long long> FHelyek{0};  // generation (high 32 bits), helpers' places left
   std::atomic<int> FAlvok{0};
   std::atomic<bool> FLeall{false};
 };

@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstring>
 #include <chrono>
+#include <mutex>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "numerics/Matrixok.h"
@@ -801,6 +803,31 @@ TEST(SzalKeszlet, RunsEveryPartOnceAndPassesExceptionsOn) {
   SzalakSzama = 2;
   EXPECT_EQ(HasznalandoSzalak(), 2);
   SzalakSzama = 0;
+}
+
+// A job asked of fewer threads than an earlier one started runs on at most that many:
+// the helpers left over from the larger job stay out of it.
+TEST(SzalKeszlet, AJobRunsOnNoMoreThreadsThanAskedFor) {
+  auto Szalai = [](int Szalak) {
+    std::mutex Zar;
+    std::set<std::thread::id> Latott;
+    SzetosztvaFuttat(Szalak, 96, [&](int) {
+      {
+        std::lock_guard<std::mutex> z(Zar);
+        Latott.insert(std::this_thread::get_id());
+      }
+      // Work long enough for every polling helper to reach the job.
+      const auto Vege = std::chrono::steady_clock::now() + std::chrono::microseconds(300);
+      while (std::chrono::steady_clock::now() < Vege) {
+      }
+    });
+    return Latott.size();
+  };
+  EXPECT_GE(Szalai(8), 1u);  // starts seven helpers
+  for (int Szalak : {1, 2, 3, 8}) {
+    SCOPED_TRACE(Szalak);
+    EXPECT_LE(Szalai(Szalak), static_cast<std::size_t>(Szalak));
+  }
 }
 
 }  // namespace
