@@ -4,7 +4,7 @@
 // about a millisecond before it sleeps on a condition variable. The threads start
 // on first use and are joined at exit. One job runs at a time; the calling thread
 // works on it too and then waits (polling) for the helpers. A job asked of n threads
-// admits at most n − 1 helpers, however many a larger job started before.
+// admits the first n − 1 helpers only, however many a larger job started before.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -60,13 +60,13 @@ public:
     std::lock_guard<std::mutex> egyszerre(FHasznalat);
     reszek = std::min<int>(reszek, int(ReszMaszk));
     const int segitok = std::min(szalak, reszek) - 1;
-    while (int(FSzalak.size()) < segitok) FSzalak.emplace_back([this] { Dolgozo(); });
+    while (int(FSzalak.size()) < segitok) FSzalak.emplace_back([this, i = int(FSzalak.size())] { Dolgozo(i); });
     FMunka = &munka;
     FHiba = nullptr;
     FKesz.store(0);
     const unsigned long long gen = (Generacio(FFeladat.load()) + 1) & ((1ull << 24) - 1);
-    // The places for helpers, before the job word: a helper that sees the job sees them.
-    FHelyek.store(gen << 32 | (unsigned long long)(segitok));
+    // The number of helpers, before the job word: a helper that sees the job sees it.
+    FSegitok.store(segitok);
     FFeladat.store((gen << (2 * ReszBitek)) | (unsigned long long)(reszek) << ReszBitek);
     if (FAlvok.load() > 0) {
       { std::lock_guard<std::mutex> z(FZar); }
@@ -87,13 +87,16 @@ public:
   }
 
 private:
-  void Dolgozo() {
+  // Helper Sorszam (0, 1, …) takes part in the jobs that admit more than Sorszam helpers;
+  // between the others it sleeps.
+  void Dolgozo(int Sorszam) {
     unsigned long long lattam = Generacio(FFeladat.load());
+    bool Resztvevo = true;  // took part in the last job it saw
     for (;;) {
-      // Poll for a while, then sleep until the next job.
+      // Poll for a while (when it has just worked), then sleep until the next job.
       const auto kezdet = std::chrono::steady_clock::now();
       unsigned long long most = Generacio(FFeladat.load());
-      for (int i = 0; most == lattam && !FLeall.load(std::memory_order_relaxed); ++i) {
+      for (int i = 0; Resztvevo && most == lattam && !FLeall.load(std::memory_order_relaxed); ++i) {
         // After a short spin give the processor away now and then: on a busy machine
         // a polling helper must not keep the thread it waits for from running.
         if ((i & 63) == 63)
@@ -112,19 +115,10 @@ private:
       }
       if (FLeall.load()) return;
       lattam = most;
-      if (!HelyetFoglal(most)) continue;
+      Resztvevo = Sorszam < FSegitok.load();
+      if (!Resztvevo) continue;
       const TMunkaban munkaban;
       Dolgozik(most);
-    }
-  }
-
-  // Takes one of job gen's places for helpers; false when none is left (or a later job
-  // has been handed out already).
-  bool HelyetFoglal(unsigned long long gen) {
-    unsigned long long h = FHelyek.load();
-    for (;;) {
-      if ((h >> 32) != gen || (h & 0xffffffffull) == 0) return false;
-      if (FHelyek.compare_exchange_weak(h, h - 1)) return true;
     }
   }
 
@@ -153,7 +147,7 @@ private:
   std::exception_ptr FHiba;
   std::atomic<unsigned long long> FFeladat{0};
   std::atomic<int> FKesz{0};  // parts finished
-  std::atomic<unsigned long long> FHelyek{0};  // generation (high 32 bits), helpers' places left
+  std::atomic<int> FSegitok{0};  // the helpers the current job admits
   std::atomic<int> FAlvok{0};
   std::atomic<bool> FLeall{false};
 };
