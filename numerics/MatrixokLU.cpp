@@ -87,7 +87,7 @@ void Futtat(int szalak, const std::vector<long>& kum, long koltseg, int reszPerS
   hatar[0] = 0;
   for (int i = 1; i < r; ++i)
     hatar[size_t(i)] = int(std::lower_bound(kum.begin(), kum.end(), osszes * i / r) - kum.begin());
-  SzetosztvaFuttat(std::min(szalak, r), r, [&](int resz) {
+  SzetosztvaFuttat(szalak, r, [&](int resz) {
     const int eleje = std::min(hatar[size_t(resz)], db), vege = std::min(hatar[size_t(resz) + 1], db);
     if (eleje < vege) f(eleje, vege);
   });

@@ -65,8 +65,10 @@ public:
     FHiba = nullptr;
     FKesz.store(0);
     const unsigned long long gen = (Generacio(FFeladat.load()) + 1) & ((1ull << 24) - 1);
-    // The number of helpers, before the job word: a helper that sees the job sees it.
-    FSegitok.store(segitok);
+    // The helpers it admits, before the job word (a helper that sees the job sees it):
+    // as many as the threads asked for, so that a job of fewer parts than threads leaves
+    // the others polling for the next one, not asleep.
+    FSegitok.store(szalak - 1);
     FFeladat.store((gen << (2 * ReszBitek)) | (unsigned long long)(reszek) << ReszBitek);
     if (FAlvok.load() > 0) {
       { std::lock_guard<std::mutex> z(FZar); }
