@@ -132,8 +132,9 @@ void TQtVaszon::SzinekSoronkent(int X0, int Y0, int X1, int Y1, const std::uint3
   const int Db = std::min(Sorok, 64);
   Futtato(Db, [&](int s) {
     for (int y = Y0 + Sorok * s / Db; y < Y0 + Sorok * (s + 1) / Db; ++y) {
-      const std::uint32_t* f = Forras + static_cast<std::size_t>(y) * SorHossz;
-      QRgb* c = Alap + y * SorHosszKep;
+      // The colour buffer and the image never overlap: said so, the loop is vectorised.
+      const std::uint32_t* __restrict f = Forras + static_cast<std::size_t>(y) * SorHossz;
+      QRgb* __restrict c = Alap + y * SorHosszKep;
       for (int x = X0; x <= X1; ++x) c[x] = QRgbSzin(f[x]);
     }
   });
