@@ -345,11 +345,13 @@ TRacsOldal RacsOldal(std::pair<int, int> p, std::pair<int, int> q) {
   }
   return o;
 }
-std::pair<int, int> BelsoElVege(const TElBelso& e) {
-  if (e.Tipus == etFugg) return {e.Sor + 1, e.Osz};
-  if (e.Tipus == etVizz) return {e.Sor, e.Osz + 1};
-  return {e.Sor + 1, e.Osz - 1};
+// The end of the grid side of direction t that starts at (r, c).
+std::pair<int, int> RacsOldalVege(int t, int r, int c) {
+  if (t == etFugg) return {r + 1, c};
+  if (t == etVizz) return {r, c + 1};
+  return {r + 1, c - 1};
 }
+std::pair<int, int> BelsoElVege(const TElBelso& e) { return RacsOldalVege(e.Tipus, e.Sor, e.Osz); }
 bool HatarPont(std::pair<int, int> p) { return p.first == 0 || p.second == 0 || p.first + p.second == N; }
 
 // The earlier of two vertex pairs, which starts an edge: by model point (x, then y,
@@ -496,11 +498,18 @@ inline void ElHatarai(const TEll& e, std::int32_t* Hatar, int Elojel, int Elso, 
     // rounded alike), so the walk ends once it has passed the rows asked for.
     const float dy = static_cast<float>(y1 - y0) / static_cast<float>(n);
     const int sx = x1 > x0 ? 1 : -1;
-    const bool Lefele = y1 > y0;
-    for (int i = 0, x = x0; i <= n; ++i, x += sx) {
-      const int y = KerekitF(static_cast<float>(y0) + static_cast<float>(i) * dy);
-      if (Lefele ? y > Utolso : y < Elso) break;
-      if (y >= Elso && y <= Utolso) Tesz(x, y);
+    if (y1 > y0) {
+      for (int i = 0, x = x0; i <= n; ++i, x += sx) {
+        const int y = KerekitF(static_cast<float>(y0) + static_cast<float>(i) * dy);
+        if (y > Utolso) break;
+        if (y >= Elso) Tesz(x, y);
+      }
+    } else {
+      for (int i = 0, x = x0; i <= n; ++i, x += sx) {
+        const int y = KerekitF(static_cast<float>(y0) + static_cast<float>(i) * dy);
+        if (y < Elso) break;
+        if (y <= Utolso) Tesz(x, y);
+      }
     }
   }
 }
@@ -531,18 +540,17 @@ void VagottElRajzolasa(TEll& e, TInterfeszFuggveny Muv, int SorEleje, int SorVeg
     return Sor[static_cast<std::size_t>(ParameterSor(c, cAlso, cFelso) - SzinParameterMin) * FenyessegekSzama];
   };
   const bool Egyszinu = c0 == c1;
-  const std::uint32_t Egyszin = Szine(c0);
   TEll* El = &e;
   TAlapOsszetevo* Gazda = e.Elemmm;
   const TPufferek B = TPufferek::Most();
   // Where the buffers are written here, a pixel behind the stored one needs no colour.
   auto Irj = [&](int i, int x, float M, int y, const T3DVektor& Vek) {
     if constexpr (I == irAltalanos) {
-      Muv(Gazda, El, x, M, y, Vek, Egyszinu ? Egyszin : Szine(c0 + static_cast<float>(i) * dc));
+      Muv(Gazda, El, x, M, y, Vek, Szine(Egyszinu ? c0 : c0 + static_cast<float>(i) * dc));
     } else {
       const std::size_t c = B.Index(x, y);
       if (!(M > B.Z[c])) return;
-      CellaIrasa<I>(B, c, Gazda, El, M, Vek, Egyszinu ? Egyszin : Szine(c0 + static_cast<float>(i) * dc));
+      CellaIrasa<I>(B, c, Gazda, El, M, Vek, Szine(Egyszinu ? c0 : c0 + static_cast<float>(i) * dc));
     }
   };
   auto Veg = [&](int i, int x, int y) {
@@ -587,6 +595,17 @@ void ElRajzolasa(TEll& e, TInterfeszFuggveny Muv, int SorEleje = std::numeric_li
     VagottElRajzolasa<I, true>(e, Muv, SorEleje, SorVege);
 }
 
+// The edges are drawn after every fill, when the buffer cells of their pixels have left
+// the cache: the lines of an edge's end pixels are asked for a few edges ahead.
+void ElPixeleiElore(const TEll& e, TIras I) {
+  if (I == irAltalanos || e.Kor != ElKor || !e.KepbeVagasEredmenye) return;
+  for (const std::size_t i : {PufferIndex(e.KezdAInt, e.KezdCInt), PufferIndex(e.VegeAInt, e.VegeCInt)}) {
+    Elore(&MelysegPuffer[i], false);
+    Elore(&SzinPuffer[i], true);
+    if (I == irBelsoEl || I == irElSzinMelyseg || I == irElSzinMelysegGazda) Elore(&ElPuffer[i], I != irBelsoEl);
+  }
+}
+
 void ElRajzol(TEll& e, TInterfeszFuggveny Muv, TIras I, int SorEleje = std::numeric_limits<int>::min(),
              int SorVege = std::numeric_limits<int>::max()) {
   switch (I) {
@@ -598,17 +617,6 @@ void ElRajzol(TEll& e, TInterfeszFuggveny Muv, TIras I, int SorEleje = std::nume
     case irAltalanos: break;
   }
   if (Muv) ElRajzolasa<irAltalanos>(e, Muv, SorEleje, SorVege);
-}
-
-// The edges are drawn after every fill, when the buffer cells of their pixels have left
-// the cache: the lines of an edge's end pixels are asked for a few edges ahead.
-void ElPixeleiElore(const TEll& e, TIras I) {
-  if (I == irAltalanos || e.Kor != ElKor || !e.KepbeVagasEredmenye) return;
-  for (const std::size_t i : {PufferIndex(e.KezdAInt, e.KezdCInt), PufferIndex(e.VegeAInt, e.VegeCInt)}) {
-    Elore(&MelysegPuffer[i], false);
-    Elore(&SzinPuffer[i], true);
-    if (I == irBelsoEl || I == irElSzinMelyseg || I == irElSzinMelysegGazda) Elore(&ElPuffer[i], I != irBelsoEl);
-  }
 }
 
 // A component going away: the owner cells its edge pixels got in the last redraw.
@@ -1134,15 +1142,32 @@ void RacsKepe(const TOsztottHaromSzog& O, TRacsKep& R) {
   R.MindBeljebb = Mind;
 }
 
+// The grid points at the start and end of the inner edge at each place of a block (as
+// RacsPontHelye).
+const auto BelsoElVegpontjai = [] {
+  std::array<std::array<std::uint8_t, 2>, BelsoElekSzamaEgyben> V{};
+  for (int t = 0; t < 3; ++t)
+    for (int r = 0; r <= N; ++r)
+      for (int c = 0; c <= N; ++c)
+        if (const int h = BelsoElHelye[t][r][c]; h >= 0) {
+          const auto [a1, b1] = RacsOldalVege(t, r, c);
+          V[static_cast<std::size_t>(h)] = {static_cast<std::uint8_t>(RacsPontHelye(r, c)),
+                                            static_cast<std::uint8_t>(RacsPontHelye(a1, b1))};
+        }
+  return V;
+}();
+
 void RacsElekVagasa(const TRacsKep& R, TBelsoElBlokk& B) {
-  for (TElBelso& e : B) {
-    if (e.Kor == ElKor) continue;
-    const auto [a1, b1] = BelsoElVege(e);
-    const TRacsPontKepe& p = R.P[RacsPontHelye(e.Sor, e.Osz)];
-    const TRacsPontKepe& q = R.P[RacsPontHelye(a1, b1)];
-    if (!p.Bent || !q.Bent || p.V != e.Kezd || q.V != e.Vege) continue;
+  const unsigned Kor = ElKor;
+  TElBelso* const E = B.Elek.get();
+  for (std::size_t h = 0; h < BelsoElekSzamaEgyben; ++h) {
+    TElBelso& e = E[h];
+    if (e.Kor == Kor) continue;
+    const TRacsPontKepe& p = R.P[BelsoElVegpontjai[h][0]];
+    const TRacsPontKepe& q = R.P[BelsoElVegpontjai[h][1]];
+    if (!(p.Bent & q.Bent) || p.V != e.Kezd || q.V != e.Vege) continue;
     // As ElElsoVagasa with both ends inside.
-    e.Kor = ElKor;
+    e.Kor = Kor;
     ArcTorles(e);
     e.Ervenyes = true;
     e.KezdSzorzo = 0.0f;
@@ -1313,6 +1338,9 @@ void RacsBeallitasKezdes(TOsztottHaromSzog& O, TRacsBeallitas& B) {
 // grid path: each grid line weighs the small triangles beside it that hold it, in list
 // order, against its face so far, and takes the last one that wins; the sides on the
 // boundary are offered one by one in list order. False (nothing done): not on the path.
+// The vertex facing side k of a triangle: (k + 2) mod 3 without a division.
+constexpr std::array<std::size_t, 3> HarmadikCsucs{2, 0, 1};
+
 bool RacsFesulese(TOsztottHaromSzog& O, bool Drotvaz, TElFajta Melyik) {
   if (!RacsUtvonal || O.HaromSzogekk.size() != static_cast<std::size_t>(N * N)) return false;
   TBelsoElBlokk* B = Blokkja(O);
@@ -1331,7 +1359,7 @@ bool RacsFesulese(TOsztottHaromSzog& O, bool Drotvaz, TElFajta Melyik) {
         const int k = L.SzomszedOldalak[h][t];
         if (!Rendben && (H.Elekk[static_cast<std::size_t>(k)] != &e || !H.CsucsokMegvannak())) continue;
         if (!ElVagas(e)) break;
-        const TVektorParMutato Q = H.CsucsPontok[static_cast<std::size_t>((k + 2) % 3)];
+        const TVektorParMutato Q = H.CsucsPontok[HarmadikCsucs[static_cast<std::size_t>(k)]];
         if (!Q || !ArcotElfogad(e, Q)) continue;
         e.Harmadik = Q;
         Nyertes = &H;
