@@ -1070,14 +1070,12 @@ void SavKitoltese(const TKitoltes& K, TInterfeszFuggveny Muv, int Eleje, int Veg
     Bal[y] = 0;
     Jobb[y] = -(W - 1);
   }
+  // Picked by index: which side an edge is follows no pattern a branch could learn.
+  std::int32_t* const Hatarok[2] = {Jobb, Bal};
   for (int k = 0; k < 3; ++k) {
     if (!((K.Lathato >> k) & 1u)) continue;
-    const bool BalOldal = (K.BalOldalak >> k) & 1u;
-    // Picked by a mask: which side an edge is follows no pattern a branch could learn.
-    const std::uintptr_t Maszk = 0 - static_cast<std::uintptr_t>(BalOldal);
-    auto* Hatar = reinterpret_cast<std::int32_t*>((reinterpret_cast<std::uintptr_t>(Bal) & Maszk) |
-                                                   (reinterpret_cast<std::uintptr_t>(Jobb) & ~Maszk));
-    ElHatarai(*K.E[k], Hatar, 2 * static_cast<int>(BalOldal) - 1, a, b);
+    const unsigned BalOldal = (K.BalOldalak >> k) & 1u;
+    ElHatarai(*K.E[k], Hatarok[BalOldal], 2 * static_cast<int>(BalOldal) - 1, a, b);
   }
   SorokKitoltese<I>(Muv, K.Gazda, a, b, K.D0, K.MeroX, K.MeroZ, K.C0, K.SzinX, K.SzinZ, K.cAlso, K.cFelso, K.Sor,
                     K.Egyszinu);
@@ -1305,8 +1303,18 @@ struct TRacsBeallitas {
       return false;
     }
     K.BalOldalak = BalOldalai(P0, P1, P2, m);
-    int Elso, Utolso;
-    OldalakVagasa(E, K, Elso, Utolso);
+    // A side that is drawn ends at the pixels of its corners, all of them inside the window
+    // (clipped from the grid's image or by itself, from the same points): with all three
+    // drawn, the rows their ends span are the corners' rows.
+    int Elso = ymin, Utolso = ymax;
+    if (ElVagas(*E[0]) & ElVagas(*E[1]) & ElVagas(*E[2])) {
+      K.E[0] = E[0];
+      K.E[1] = E[1];
+      K.E[2] = E[2];
+      K.Lathato = 7;
+    } else {
+      OldalakVagasa(E, K, Elso, Utolso);
+    }
     K.Elso = std::max(Elso, ymin + 1);
     K.Utolso = std::min(Utolso, ymax - 1);
     if (K.Elso > K.Utolso) return false;
@@ -1384,7 +1392,7 @@ bool RacsFesulese(TOsztottHaromSzog& O, bool Drotvaz, TElFajta Melyik) {
 // every small triangle's set-up and fill, then (Fesules) the offers. False: not on the
 // grid path, only the start done.
 template <TIras I>
-bool RacsRajzolasa(TOsztottHaromSzog& O, bool Fesules) {
+[[gnu::flatten]] bool RacsRajzolasa(TOsztottHaromSzog& O, bool Fesules) {
   TRacsBeallitas B;
   RacsBeallitasKezdes(O, B);
   if (!B.O) return false;
