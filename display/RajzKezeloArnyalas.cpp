@@ -473,11 +473,9 @@ inline void ElPixelei(const TEll& e, F f) {
 // raises either limit alike: Hatar is the left or the right array, Elojel +1 or −1, and
 // each row's limit rises to the edge's rightmost pixel in it (left boundary) or falls to
 // its leftmost (right boundary). Rows outside Elso … Utolso are left alone.
-inline void ElHatarai(const TEll& e, std::int32_t* Hatar, int Elojel, int Elso, int Utolso) {
-  auto Tesz = [Hatar, Elojel](int x, int y) {
-    const std::int32_t h = Hatar[y], v = Elojel * x;
-    Hatar[y] = v > h ? v : h;
-  };
+// The walk hands each pixel (x, y) of those rows to Tesz (ElHatarai below: into Hatar).
+template <class F>
+inline void ElHataraiJarasa(const TEll& e, int Elso, int Utolso, F Tesz) {
   // The walk of ElPixelei, over the pixels of rows Elso … Utolso only.
   const int x0 = e.KezdAInt, y0 = e.KezdCInt, x1 = e.VegeAInt, y1 = e.VegeCInt;
   const int ax = std::abs(x1 - x0), ay = std::abs(y1 - y0);
@@ -512,6 +510,13 @@ inline void ElHatarai(const TEll& e, std::int32_t* Hatar, int Elojel, int Elso, 
       }
     }
   }
+}
+
+inline void ElHatarai(const TEll& e, std::int32_t* Hatar, int Elojel, int Elso, int Utolso) {
+  ElHataraiJarasa(e, Elso, Utolso, [Hatar, Elojel](int x, int y) {
+    const std::int32_t h = Hatar[y], v = Elojel * x;
+    Hatar[y] = v > h ? v : h;
+  });
 }
 
 inline int ParameterSor(float c, float Also, float Felso) {
@@ -861,58 +866,71 @@ inline bool ElIlleszkedik(const TEll& e, TVektorParMutato a, TVektorParMutato b)
   return ((e.Kezd == a) & (e.Vege == b)) | ((e.Kezd == b) & (e.Vege == a));
 }
 
+// The colour of a fill of one colour parameter C0 (its rows' colour when Egyszinu).
+inline std::uint32_t EgySzine(double C0, float cAlso, float cFelso, const std::uint32_t* Sor) {
+  return Sor[static_cast<std::size_t>(ParameterSor(static_cast<float>(C0), cAlso, cFelso) - SzinParameterMin) *
+             FenyessegekSzama];
+}
+
+// Row y of a fill, its limits Bal (the last column left of it) and JobbNeg (minus the
+// first column right of it) as the row limit arrays hold them.
 template <TIras I>
-void SorokKitoltese(TInterfeszFuggveny Muv, TAlapOsszetevo* Gazda, int Elso, int Utolso, double D0,
-                    float MeroX, float MeroZ, double C0, float SzinX, float SzinZ, float cAlso,
-                    float cFelso, const std::uint32_t* Sor, bool Egyszinu) {
+inline void SorKitoltese(TInterfeszFuggveny Muv, TAlapOsszetevo* Gazda, int y, std::int32_t Bal, std::int32_t JobbNeg,
+                         double D0, float MeroX, float MeroZ, double C0, float SzinX, float SzinZ, float cAlso,
+                         float cFelso, const std::uint32_t* Sor, bool Egyszinu, std::uint32_t Egyszin) {
   const TRajzAblak& A = RajzAblak;
-  const std::int32_t* Bal = SorBalHatar.data();
-  const std::int32_t* Jobb = SorJobbHatar.data();
-  const std::uint32_t Egyszin =
-      Sor[static_cast<std::size_t>(ParameterSor(static_cast<float>(C0), cAlso, cFelso) - SzinParameterMin) *
-          FenyessegekSzama];
-  for (int y = Elso; y <= Utolso; ++y) {
-    const int xb = std::max(Bal[y] + 1, A.Bal), xj = std::min(-Jobb[y] - 1, A.Jobb);
-    if (xb > xj) continue;
-    const float d = static_cast<float>(D0 + double(xb) * MeroX + double(y) * MeroZ);
-    if constexpr (I == irSzinMelyseg || I == irSzinMelysegGazda) {
-      float* Z = MelysegPuffer.data() + PufferIndex(0, y);
-      std::uint32_t* S = SzinPuffer.data() + PufferIndex(0, y);
-      TAlapOsszetevo** G = GazdaPuffer.data() + PufferIndex(0, y);
-      if (Egyszinu) {
-        for (int x = xb; x <= xj; ++x) {
-          const float M = d + static_cast<float>(x - xb) * MeroX;
-          if (M > Z[x]) {
-            Z[x] = M;
-            S[x] = Egyszin;
-            if constexpr (I == irSzinMelysegGazda) G[x] = Gazda;
-          }
-        }
-      } else {
-        const float c = static_cast<float>(C0 + double(xb) * SzinX + double(y) * SzinZ);
-        for (int x = xb; x <= xj; ++x) {
-          const float M = d + static_cast<float>(x - xb) * MeroX;
-          if (M > Z[x]) {
-            const float cx = c + static_cast<float>(x - xb) * SzinX;
-            Z[x] = M;
-            S[x] = Sor[static_cast<std::size_t>(ParameterSor(cx, cAlso, cFelso) - SzinParameterMin) * FenyessegekSzama];
-            if constexpr (I == irSzinMelysegGazda) G[x] = Gazda;
-          }
+  const int xb = std::max(Bal + 1, A.Bal), xj = std::min(-JobbNeg - 1, A.Jobb);
+  if (xb > xj) return;
+  const float d = static_cast<float>(D0 + double(xb) * MeroX + double(y) * MeroZ);
+  if constexpr (I == irSzinMelyseg || I == irSzinMelysegGazda) {
+    float* Z = MelysegPuffer.data() + PufferIndex(0, y);
+    std::uint32_t* S = SzinPuffer.data() + PufferIndex(0, y);
+    TAlapOsszetevo** G = GazdaPuffer.data() + PufferIndex(0, y);
+    if (Egyszinu) {
+      for (int x = xb; x <= xj; ++x) {
+        const float M = d + static_cast<float>(x - xb) * MeroX;
+        if (M > Z[x]) {
+          Z[x] = M;
+          S[x] = Egyszin;
+          if constexpr (I == irSzinMelysegGazda) G[x] = Gazda;
         }
       }
-      (void)G;
     } else {
       const float c = static_cast<float>(C0 + double(xb) * SzinX + double(y) * SzinZ);
       for (int x = xb; x <= xj; ++x) {
         const float M = d + static_cast<float>(x - xb) * MeroX;
-        const float cx = c + static_cast<float>(x - xb) * SzinX;
-        const std::uint32_t Szin =
-            Egyszinu ? Egyszin
-                     : Sor[static_cast<std::size_t>(ParameterSor(cx, cAlso, cFelso) - SzinParameterMin) * FenyessegekSzama];
-        Muv(Gazda, nullptr, x, M, y, NullVektor, Szin);
+        if (M > Z[x]) {
+          const float cx = c + static_cast<float>(x - xb) * SzinX;
+          Z[x] = M;
+          S[x] = Sor[static_cast<std::size_t>(ParameterSor(cx, cAlso, cFelso) - SzinParameterMin) * FenyessegekSzama];
+          if constexpr (I == irSzinMelysegGazda) G[x] = Gazda;
+        }
       }
     }
+    (void)G;
+  } else {
+    const float c = static_cast<float>(C0 + double(xb) * SzinX + double(y) * SzinZ);
+    for (int x = xb; x <= xj; ++x) {
+      const float M = d + static_cast<float>(x - xb) * MeroX;
+      const float cx = c + static_cast<float>(x - xb) * SzinX;
+      const std::uint32_t Szin =
+          Egyszinu ? Egyszin
+                   : Sor[static_cast<std::size_t>(ParameterSor(cx, cAlso, cFelso) - SzinParameterMin) * FenyessegekSzama];
+      Muv(Gazda, nullptr, x, M, y, NullVektor, Szin);
+    }
   }
+}
+
+template <TIras I>
+void SorokKitoltese(TInterfeszFuggveny Muv, TAlapOsszetevo* Gazda, int Elso, int Utolso, double D0,
+                    float MeroX, float MeroZ, double C0, float SzinX, float SzinZ, float cAlso,
+                    float cFelso, const std::uint32_t* Sor, bool Egyszinu) {
+  const std::int32_t* Bal = SorBalHatar.data();
+  const std::int32_t* Jobb = SorJobbHatar.data();
+  const std::uint32_t Egyszin = EgySzine(C0, cAlso, cFelso, Sor);
+  for (int y = Elso; y <= Utolso; ++y)
+    SorKitoltese<I>(Muv, Gazda, y, Bal[y], Jobb[y], D0, MeroX, MeroZ, C0, SzinX, SzinZ, cAlso, cFelso, Sor, Egyszinu,
+                    Egyszin);
 }
 
 // A flat or small triangle set up for its fill: the plane of its depth and colour
@@ -1063,9 +1081,26 @@ template <TIras I>
 void SavKitoltese(const TKitoltes& K, TInterfeszFuggveny Muv, int Eleje, int Vege) {
   const int a = std::max(K.Elso, Eleje), b = std::min(K.Utolso, Vege);
   if (a > b) return;
+  const int W = PufferSzelesseg;
+  if (a == b) {
+    // One row (most small triangles a few pixels across): its limits held in locals.
+    std::int32_t Hatar[2] = {-(W - 1), 0};  // right (negated), left
+    for (int k = 0; k < 3; ++k) {
+      if (!((K.Lathato >> k) & 1u)) continue;
+      const unsigned BalOldal = (K.BalOldalak >> k) & 1u;
+      const int Elojel = 2 * static_cast<int>(BalOldal) - 1;
+      std::int32_t& h = Hatar[BalOldal];
+      ElHataraiJarasa(*K.E[k], a, a, [&h, Elojel](int x, int) {
+        const std::int32_t v = Elojel * x;
+        h = v > h ? v : h;
+      });
+    }
+    return SorKitoltese<I>(Muv, K.Gazda, a, Hatar[1], Hatar[0], K.D0, K.MeroX, K.MeroZ, K.C0, K.SzinX, K.SzinZ,
+                           K.cAlso, K.cFelso, K.Sor, K.Egyszinu,
+                           K.Egyszinu ? EgySzine(K.C0, K.cAlso, K.cFelso, K.Sor) : 0u);
+  }
   std::int32_t* const Bal = SorBalHatar.data();
   std::int32_t* const Jobb = SorJobbHatar.data();  // negated while the fill runs
-  const int W = PufferSzelesseg;
   for (int y = a; y <= b; ++y) {
     Bal[y] = 0;
     Jobb[y] = -(W - 1);
