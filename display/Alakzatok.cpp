@@ -470,6 +470,8 @@ void IgenybevetelAbraRajzolas(TIgenybevetel& Abra, TInterfeszFuggveny Muv) {
 
 // ---- Installation ----
 
+bool CsomopontJelekKotve() { return CsomoPontRajzolas == CsomopontRajzolas; }
+
 void AlakzatokKotese() {
   TeherEsKenyszerRajzolas = TetelRajzolas;
   TeherEsKenyszerKiterjedese = TetelKiterjedes;

@@ -100,3 +100,7 @@ void IgenybevetelAbraRajzolas(TIgenybevetel& Abra, TInterfeszFuggveny Muvelet);
 // Installs the symbols where the model and the elements draw through: nodes (with their
 // own axes), supports, loads and reactions, the element axes, the diagrams' band.
 void AlakzatokKotese();
+// Whether the nodes are drawn by the symbols installed here (CsomoPontRajzolas): then
+// a node without its own axes writes nothing but the pixels of its symbol through the
+// operation it is given, within 3 rows of its image point.
+bool CsomopontJelekKotve();

@@ -3,9 +3,11 @@
 #include "display/RajzKezelo.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <span>
 
 #include "display/Alakzatok.h"
@@ -137,7 +139,78 @@ inline void Elore(const void* p) {
 // record, its image point, its elements (its symbol follows their kinds) and the buffer
 // cells round its point, each in memory of its own: they are asked for a few nodes
 // ahead, so that the waits overlap.
+// ---- The nodes in bands of rows ----
+// A node without its own axes, drawn by the display's symbols with a pixel operation that
+// only writes its cell, writes the cells within CsomopontSugar rows of its image point
+// and changes nothing else. So the nodes may be drawn in bands of rows side by side:
+// each band takes, in the order of the list, every node whose rows touch it and lets
+// through only the pixels of its own rows; every cell is written by the same nodes in
+// the same order as on one thread.
+constexpr int CsomopontSugar = 3;
+// The row of each node's image point (the symbol's middle row), or SorNelkul for a node
+// that writes no pixel of the window; kept from redraw to redraw.
+constexpr int SorNelkul = std::numeric_limits<int>::min();
+std::vector<int> CsomopontSorok;
+// The rows the pixel operation of this thread's band lets through, and that operation.
+thread_local int SavElsoSora = 0, SavUtolsoSora = -1;
+thread_local TInterfeszFuggveny SavMuvelete = nullptr;
+
+void SavbaEsoPixel(TAlapOsszetevo* Elem, void* El, std::int32_t V, float M, std::int32_t F, const T3DVektor& Vek,
+                   std::uint32_t Szin) {
+  if (F >= SavElsoSora && F <= SavUtolsoSora) SavMuvelete(Elem, El, V, M, F, Vek, Szin);
+}
+
+// The nodes drawn in bands, when that gives the picture of drawing them in order; false
+// (nothing drawn) otherwise.
+bool CsomopontokSavokban() {
+  const TCsomoPontLista& L = CsomoPontLista;
+  const int n = L.Darab();
+  const int Szalak = RajzSzalakSzama();
+  const TRajzAblak A = RajzAblak;
+  if (!RajzGyorsutak || Szalak <= 1 || n < 256 || A.Ures() || !CsomopontJelekKotve() ||
+      (AktualisMuvelet != MuvSzinMelyseg && AktualisMuvelet != MuvSzinMelysegGazda))
+    return false;
+  CsomopontSorok.resize(static_cast<std::size_t>(n));
+  const int Reszek = 2 * Szalak;
+  std::atomic<bool> Rendben{true};
+  SavokbanFuttat(Reszek, [&](int r) {
+    for (int h = n * r / Reszek; h < n * (r + 1) / Reszek; ++h) {
+      const TCsomoPont& c = *L[h];
+      const TVektorParMutato P = c.GetMegjHelyMutato();
+      if (!P || c.KoordinataRendszerSorSzam() != 0) Rendben.store(false, std::memory_order_relaxed);
+      int Sor = SorNelkul;
+      // A symbol's pixels are at rows trunc(C) − 3 … trunc(C) + 3; a row that is not a
+      // number, or far outside the window, gives none.
+      if (P && P->Kep.C >= A.Felso - CsomopontSugar - 1 && P->Kep.C < A.Also + CsomopontSugar + 1)
+        Sor = static_cast<int>(std::trunc(P->Kep.C));
+      CsomopontSorok[static_cast<std::size_t>(h)] = Sor;
+    }
+  });
+  if (!Rendben.load()) return false;
+  const int Sorok = A.Also - A.Felso + 1;
+  const int Savok = std::min(Sorok, Reszek);
+  const TInterfeszFuggveny Muvelet = AktualisMuvelet;
+  SavokbanFuttat(Savok, [&](int s) {
+    const int r0 = A.Felso + Sorok * s / Savok, r1 = A.Felso + Sorok * (s + 1) / Savok - 1;
+    SavElsoSora = r0;
+    SavUtolsoSora = r1;
+    SavMuvelete = Muvelet;
+    for (int h = 0; h < n; ++h) {
+      const int Sor = CsomopontSorok[static_cast<std::size_t>(h)];
+      if (Sor == SorNelkul || Sor + CsomopontSugar < r0 || Sor - CsomopontSugar > r1) continue;
+      try {
+        L[h]->Megjelenit(SavbaEsoPixel);
+      } catch (const std::exception&) {
+        // One faulty item does not stop the picture.
+      }
+    }
+    SavMuvelete = nullptr;
+  });
+  return true;
+}
+
 void CsomopontokMegjelenitese() {
+  if (CsomopontokSavokban()) return;
   TCsomoPontLista& L = CsomoPontLista;
   const int n = L.Darab();
   const bool Pufferek = MelysegPuffer.size() == static_cast<std::size_t>(PufferSzelesseg) * static_cast<std::size_t>(PufferMagassag);
