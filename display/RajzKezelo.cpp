@@ -141,16 +141,23 @@ inline void Elore(const void* p) {
 // ahead, so that the waits overlap.
 // ---- The nodes in bands of rows ----
 // A node without its own axes, drawn by the display's symbols with a pixel operation that
-// only writes its cell, writes the cells within CsomopontSugar rows of its image point
-// and changes nothing else. So the nodes may be drawn in bands of rows side by side:
-// each band takes, in the order of the list, every node whose rows touch it and lets
-// through only the pixels of its own rows; every cell is written by the same nodes in
-// the same order as on one thread.
+// only writes its cell, writes the cells of its symbol (CsomopontJele), within
+// CsomopontSugar rows of its image point, and changes nothing else. So the nodes may be
+// drawn in bands of rows side by side: each band takes, in the order of the list, every
+// node whose rows touch it and lets through only the pixels of its own rows; every cell
+// is written by the same nodes in the same order as on one thread.
 constexpr int CsomopontSugar = 3;
-// The row of each node's image point (the symbol's middle row), or SorNelkul for a node
-// that writes no pixel of the window; kept from redraw to redraw.
+// What a node's symbol needs, gathered once per redraw (side by side) so that the bands
+// read one small record per node; Sor is the symbol's middle row, SorNelkul for a node
+// that writes no pixel of the window. Kept from redraw to redraw.
 constexpr int SorNelkul = std::numeric_limits<int>::min();
-std::vector<int> CsomopontSorok;
+struct TCsomopontSor {
+  int Sor;
+  TCsomoPontJel Jel;
+  T3DVektor Kep;
+  TCsomoPont* Csp;
+};
+std::vector<TCsomopontSor> CsomopontSorok;
 // The rows the pixel operation of this thread's band lets through, and that operation.
 thread_local int SavElsoSora = 0, SavUtolsoSora = -1;
 thread_local TInterfeszFuggveny SavMuvelete = nullptr;
@@ -174,16 +181,28 @@ bool CsomopontokSavokban() {
   const int Reszek = 2 * Szalak;
   std::atomic<bool> Rendben{true};
   SavokbanFuttat(Reszek, [&](int r) {
-    for (int h = n * r / Reszek; h < n * (r + 1) / Reszek; ++h) {
-      const TCsomoPont& c = *L[h];
+    const int h1 = n * (r + 1) / Reszek;
+    for (int h = n * r / Reszek; h < h1; ++h) {
+      if (h + 8 < h1) Elore(L[h + 8]);
+      if (h + 4 < h1) {
+        const TCsomoPont& c = *L[h + 4];
+        Elore(c.GetMegjHelyMutato());
+        Elore(c.KapcsolodoVElemek.data());
+      }
+      if (h + 2 < h1)
+        for (const TVElem* e : L[h + 2]->KapcsolodoVElemek) Elore(e);
+      TCsomoPont& c = *L[h];
       const TVektorParMutato P = c.GetMegjHelyMutato();
-      if (!P || c.KoordinataRendszerSorSzam() != 0) Rendben.store(false, std::memory_order_relaxed);
-      int Sor = SorNelkul;
+      TCsomopontSor& s = CsomopontSorok[static_cast<std::size_t>(h)];
+      s.Sor = SorNelkul;
+      if (!P || c.KoordinataRendszerSorSzam() != 0) {
+        Rendben.store(false, std::memory_order_relaxed);
+        continue;
+      }
       // A symbol's pixels are at rows trunc(C) − 3 … trunc(C) + 3; a row that is not a
       // number, or far outside the window, gives none.
-      if (P && P->Kep.C >= A.Felso - CsomopontSugar - 1 && P->Kep.C < A.Also + CsomopontSugar + 1)
-        Sor = static_cast<int>(std::trunc(P->Kep.C));
-      CsomopontSorok[static_cast<std::size_t>(h)] = Sor;
+      if (!(P->Kep.C >= A.Felso - CsomopontSugar - 1 && P->Kep.C < A.Also + CsomopontSugar + 1)) continue;
+      s = {static_cast<int>(std::trunc(P->Kep.C)), c.JelTipusa(), P->Kep, &c};
     }
   });
   if (!Rendben.load()) return false;
@@ -195,15 +214,9 @@ bool CsomopontokSavokban() {
     SavElsoSora = r0;
     SavUtolsoSora = r1;
     SavMuvelete = Muvelet;
-    for (int h = 0; h < n; ++h) {
-      const int Sor = CsomopontSorok[static_cast<std::size_t>(h)];
-      if (Sor == SorNelkul || Sor + CsomopontSugar < r0 || Sor - CsomopontSugar > r1) continue;
-      try {
-        L[h]->Megjelenit(SavbaEsoPixel);
-      } catch (const std::exception&) {
-        // One faulty item does not stop the picture.
-      }
-    }
+    for (const TCsomopontSor& c : CsomopontSorok)
+      if (c.Sor != SorNelkul && c.Sor + CsomopontSugar >= r0 && c.Sor - CsomopontSugar <= r1)
+        CsomopontJele(c.Kep, c.Jel, SavbaEsoPixel, c.Csp);
     SavMuvelete = nullptr;
   });
   return true;
