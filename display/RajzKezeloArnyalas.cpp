@@ -1804,13 +1804,12 @@ void KesleltetettRajzolas() {
       }
     });
   }
+  // The lists of rows keep their size and storage for the next drawing, which sizes
+  // them again and writes every row before it reads it: they are not cleared cell by cell.
   D.Feladatok.clear();
-  D.KitoltesSorai.clear();
   D.Elek.clear();
   D.MegosztottElek = 0;
   D.BlokkEleje = D.BlokkDb = 0;
-  D.ElSorai.clear();
-  D.ElSulya.clear();
 }
 
 // Does what waits before a pixel is written at once.
