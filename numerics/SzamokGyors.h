@@ -854,7 +854,7 @@ public:
       }
     }
     if (TSzamGyors::HosszuSzoHossz(SzoHossz) && !FAltalanos && TSzamGyors::Belso(a) && TSzamGyors::Belso(b)) {
-      HosszuLepesek[SzoHossz - 19](*this, TSzamGyors::KicsomagolH(a), TSzamGyors::KicsomagolH(b));
+      HosszuLepesek[SzoHossz - 19](*this, a, b);
       return;
     }
     LassanHozzaad(a, b);
@@ -1041,21 +1041,29 @@ private:
   void SorbanLepH(const TSzam* a, const TSzam* const* b, const THosszuSzam* bk, const TSzam* kihagy, int n) {
     for (int k = 0; k < n; ++k) {
       if (b[k] == kihagy) continue;
-      if constexpr (S <= 27) {
-        // Numbers of three cells multiply from their cells; a zero product is left out.
-        const TSzamGyors::THaromCella xc = TSzamGyors::HaromCella(a[k]), yc = TSzamGyors::HaromCella(*b[k]);
-        if (!FAltalanos & xc.Van & yc.Van) [[likely]] {
-          if ((xc.C1 != 0) & (yc.C1 != 0))
-            SzorzattalLep<S>(TSzamGyors::SzorozHaromCella<S>(xc, yc, int64_t(a[k].Kitevo()) + b[k]->Kitevo(),
-                                                             a[k].Elojel() == b[k]->Elojel()));
-          continue;
-        }
-      }
+      if (!FAltalanos && HaromCellabolLep<S>(a[k], *b[k])) [[likely]]
+        continue;
       if (!FAltalanos && bk[k].H != Jelolt.H && TSzamGyors::Belso(a[k])) [[likely]]
         HosszanLep<S>(TSzamGyors::KicsomagolH(a[k]), bk[k]);
       else
         LassanHozzaad(a[k], *b[k]);
     }
+  }
+  // s := s + a·b from the cells up to 27 digits, when both factors have three cells
+  // (a zero product is left out); false, and s unchanged, otherwise. The sum is not
+  // in FSzam.
+  template <int S>
+  [[gnu::always_inline]] bool HaromCellabolLep(const TSzam& a, const TSzam& b) {
+    if constexpr (S <= 27) {
+      const TSzamGyors::THaromCella xc = TSzamGyors::HaromCella(a), yc = TSzamGyors::HaromCella(b);
+      if (xc.Van & yc.Van) [[likely]] {
+        if ((xc.C1 != 0) & (yc.C1 != 0))
+          SzorzattalLep<S>(
+              TSzamGyors::SzorozHaromCella<S>(xc, yc, int64_t(a.Kitevo()) + b.Kitevo(), a.Elojel() == b.Elojel()));
+        return true;
+      }
+    }
+    return false;
   }
   // s := s + a·b for a term that the three-cell product does not take, x being a
   // unpacked and bk b's unpacked copy or null.
@@ -1066,11 +1074,14 @@ private:
     else
       LassanHozzaad(a, b);
   }
-  // One term at each long word length, for the sums that take their terms one by one.
-  using THosszuLepes = void (*)(TSzorzatOsszeg&, const THosszuSzam&, const THosszuSzam&);
+  // One term at each long word length, for the sums that take their terms one by one
+  // (factors whose cells are inside the value, a sum not in FSzam).
+  using THosszuLepes = void (*)(TSzorzatOsszeg&, const TSzam&, const TSzam&);
   template <int... I>
   static constexpr std::array<THosszuLepes, sizeof...(I)> HosszuLepesTabla(std::integer_sequence<int, I...>) {
-    return {[](TSzorzatOsszeg& o, const THosszuSzam& a, const THosszuSzam& b) { o.HosszanLep<19 + I>(a, b); }...};
+    return {[](TSzorzatOsszeg& o, const TSzam& a, const TSzam& b) {
+      if (!o.HaromCellabolLep<19 + I>(a, b)) o.HosszanLep<19 + I>(TSzamGyors::KicsomagolH(a), TSzamGyors::KicsomagolH(b));
+    }...};
   }
   static const std::array<THosszuLepes, 9 * BelsoCellak - 18> HosszuLepesek;
 
