@@ -734,7 +734,8 @@ struct TSzamGyors {
   }
 
   // a + b one digit up for the operands in order (Sorrend) that the common path
-  // leaves: exponents 18 or more apart, or a difference that loses digits. x and y
+  // leaves: exponents 18 or more apart, a sum that gains a digit, or a difference
+  // that loses digits. x and y
   // are 37-digit integers, x ending in at least 37 − s zero digits (it is rounded to
   // s digits), so these cases need no shift back to the stored form.
   [[gnu::noinline]] static TEltoltSzam OsszeadEltolvaRitkan(const TSorrend& o, int s) {
@@ -789,8 +790,8 @@ struct TSzamGyors {
       return OsszeadEltolvaRitkan(o, S ? S : s);
     // Both are 37-digit integers here, x one digit up: the leading 37 digits of
     // x·10^d ± y are x ± y1 with y1 = ⌊y / 10^d⌋ (r1: a remainder was dropped, which
-    // a difference borrows), unless a sum reaches 38 digits: then they are
-    // ⌊(x + y1) / 10⌋ = x/10 + ⌊y1 / 10⌋, as x ends in a zero digit.
+    // a difference borrows), unless a sum reaches 38 digits (one in a hundred or so
+    // in an elimination) or a difference loses one: those go the rare way.
     const bool egyforma = d == 0;
     const int t = int(d) + egyforma;
     const uint64_t qh = Oszt10Nagy(y.H, t), ql = Oszt10(y.L, t);
@@ -804,18 +805,11 @@ struct TSzamGyors {
     const bool atvitel = !kulonbseg & (y1.H + c >= 10 * E18 - x.H);
     uint64_t uh = x.H + y1.H + c;
     const TKetTag kul = Kulonbseg(x, y1, r1);
-    if (kulonbseg & (kul.H < E18)) [[unlikely]]
+    if ((kulonbseg & (kul.H < E18)) | atvitel) [[unlikely]]
       return OsszeadEltolvaRitkan(o, S ? S : s);
     uh = Valaszt(kulonbseg, kul.H, uh);
     ul = Valaszt(kulonbseg, kul.L, ul);
-    if (atvitel) {
-      const TKetTag x10 = {x.H / 10, (x.H % 10) * E17 + x.L / 10};
-      const TKetTag y10 = {y1.H / 10, (y1.H % 10) * E17 + y1.L / 10};
-      const TKetTag u = Osszeg(x10, y10);
-      uh = u.H;
-      ul = u.L;
-    }
-    return Kerekit37Eltolva<S>(uh, ul, kx + atvitel, xElojel, s);
+    return Kerekit37Eltolva<S>(uh, ul, kx, xElojel, s);
   }
 
   // a + b with the zero cases, one digit up.
