@@ -270,12 +270,7 @@ TKiterjedes TetelKiterjedes(const TTeherEsKenyszer& t) {
 
 void CsomopontRajzolas(TCsomoPont& Csp, TInterfeszFuggveny Muv) {
   if (!Muv) return;
-  const T3DVektor& Kep = Csp.GetMegjHelyMutato()->Kep;
-  switch (Csp.JelTipusa()) {
-    case cjSima: CsomopontGyuru(Kep, Muv, &Csp, CsomopontSzin); break;
-    case cjEgyCsoportos: CsomopontTele(Kep, Muv, &Csp, CsomopontSzin); break;
-    case cjVegyes: CsomopontFelig(Kep, Muv, &Csp, CsomopontSzin); break;
-  }
+  CsomopontJele(Csp.GetMegjHelyMutato()->Kep, Csp.JelTipusa(), Muv, &Csp);
   if (Csp.KoordinataRendszerSorSzam() != 0)
     if (const TKoordinataRendszer* R = Csp.KoordinataRendszere()) CsomopontRendszerTengelyek(*R, Muv, &Csp, TengelySzin);
 }
@@ -354,6 +349,14 @@ void CsomopontFelig(const T3DVektor& Kep, TInterfeszFuggveny Muv, TAlapOsszetevo
   for (int dy = 0; dy <= 1; ++dy)
     for (int dx = -2; dx <= 2; ++dx) CsomopontPixel(Kep, dx, dy, Muv, Csp, Szin);
   for (int dx = -1; dx <= 1; ++dx) CsomopontPixel(Kep, dx, 2, Muv, Csp, Szin);
+}
+
+void CsomopontJele(const T3DVektor& Kep, TCsomoPontJel Jel, TInterfeszFuggveny Muv, TAlapOsszetevo* Csp) {
+  switch (Jel) {
+    case cjSima: CsomopontGyuru(Kep, Muv, Csp, CsomopontSzin); break;
+    case cjEgyCsoportos: CsomopontTele(Kep, Muv, Csp, CsomopontSzin); break;
+    case cjVegyes: CsomopontFelig(Kep, Muv, Csp, CsomopontSzin); break;
+  }
 }
 
 TKiterjedes CsomopontKiterjedes(const T3DVektor& Kep) {
@@ -469,6 +472,8 @@ void IgenybevetelAbraRajzolas(TIgenybevetel& Abra, TInterfeszFuggveny Muv) {
 }
 
 // ---- Installation ----
+
+bool CsomopontJelekKotve() { return CsomoPontRajzolas == CsomopontRajzolas; }
 
 void AlakzatokKotese() {
   TeherEsKenyszerRajzolas = TetelRajzolas;

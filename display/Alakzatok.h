@@ -12,6 +12,7 @@
 #include "model/KoordinataRendszer.h"
 #include "model/Osszetevok.h"
 #include "model/RajzMuveletek.h"
+#include "model/VElemKezelo.h"
 #include "numerics/Vektorok3D.h"
 
 class TIgenybevetel;
@@ -71,6 +72,9 @@ TKiterjedes NyomatekNyilKiterjedes(const TKoordinataRendszer& Rendszer, const T3
 void CsomopontGyuru(const T3DVektor& Kep, TInterfeszFuggveny Muvelet, TAlapOsszetevo* Csp, std::uint32_t Szin);
 void CsomopontTele(const T3DVektor& Kep, TInterfeszFuggveny Muvelet, TAlapOsszetevo* Csp, std::uint32_t Szin);
 void CsomopontFelig(const T3DVektor& Kep, TInterfeszFuggveny Muvelet, TAlapOsszetevo* Csp, std::uint32_t Szin);
+// The symbol of kind Jel at image point Kep in CsomopontSzin, owner Csp: what the
+// node's drawing shows (its own axes apart).
+void CsomopontJele(const T3DVektor& Kep, TCsomoPontJel Jel, TInterfeszFuggveny Muvelet, TAlapOsszetevo* Csp);
 // The extent of a node symbol: the point ±3·AlakzatLeptek.
 TKiterjedes CsomopontKiterjedes(const T3DVektor& Kep);
 
@@ -100,3 +104,7 @@ void IgenybevetelAbraRajzolas(TIgenybevetel& Abra, TInterfeszFuggveny Muvelet);
 // Installs the symbols where the model and the elements draw through: nodes (with their
 // own axes), supports, loads and reactions, the element axes, the diagrams' band.
 void AlakzatokKotese();
+// Whether the nodes are drawn by the symbols installed here (CsomoPontRajzolas): then
+// a node without its own axes writes nothing but the pixels of its symbol through the
+// operation it is given, within 3 rows of its image point.
+bool CsomopontJelekKotve();

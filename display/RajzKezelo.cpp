@@ -3,9 +3,11 @@
 #include "display/RajzKezelo.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <span>
 
 #include "display/Alakzatok.h"
@@ -137,7 +139,91 @@ inline void Elore(const void* p) {
 // record, its image point, its elements (its symbol follows their kinds) and the buffer
 // cells round its point, each in memory of its own: they are asked for a few nodes
 // ahead, so that the waits overlap.
+// ---- The nodes in bands of rows ----
+// A node without its own axes, drawn by the display's symbols with a pixel operation that
+// only writes its cell, writes the cells of its symbol (CsomopontJele), within
+// CsomopontSugar rows of its image point, and changes nothing else. So the nodes may be
+// drawn in bands of rows side by side: each band takes, in the order of the list, every
+// node whose rows touch it and lets through only the pixels of its own rows; every cell
+// is written by the same nodes in the same order as on one thread.
+constexpr int CsomopontSugar = 3;
+// What a node's symbol needs, gathered once per redraw (side by side) so that the bands
+// read one small record per node; Sor is the symbol's middle row, SorNelkul for a node
+// that writes no pixel of the window. Kept from redraw to redraw.
+constexpr int SorNelkul = std::numeric_limits<int>::min();
+struct TCsomopontSor {
+  int Sor;
+  TCsomoPontJel Jel;
+  T3DVektor Kep;
+  TCsomoPont* Csp;
+};
+std::vector<TCsomopontSor> CsomopontSorok;
+// The rows the pixel operation of this thread's band lets through, and that operation.
+thread_local int SavElsoSora = 0, SavUtolsoSora = -1;
+thread_local TInterfeszFuggveny SavMuvelete = nullptr;
+
+void SavbaEsoPixel(TAlapOsszetevo* Elem, void* El, std::int32_t V, float M, std::int32_t F, const T3DVektor& Vek,
+                   std::uint32_t Szin) {
+  if (F >= SavElsoSora && F <= SavUtolsoSora) SavMuvelete(Elem, El, V, M, F, Vek, Szin);
+}
+
+// The nodes drawn in bands, when that gives the picture of drawing them in order; false
+// (nothing drawn) otherwise.
+bool CsomopontokSavokban() {
+  const TCsomoPontLista& L = CsomoPontLista;
+  const int n = L.Darab();
+  const int Szalak = RajzSzalakSzama();
+  const TRajzAblak A = RajzAblak;
+  if (!RajzGyorsutak || Szalak <= 1 || n < 256 || A.Ures() || !CsomopontJelekKotve() ||
+      (AktualisMuvelet != MuvSzinMelyseg && AktualisMuvelet != MuvSzinMelysegGazda))
+    return false;
+  CsomopontSorok.resize(static_cast<std::size_t>(n));
+  const int Reszek = 2 * Szalak;
+  std::atomic<bool> Rendben{true};
+  SavokbanFuttat(Reszek, [&](int r) {
+    const int h1 = n * (r + 1) / Reszek;
+    for (int h = n * r / Reszek; h < h1; ++h) {
+      if (h + 8 < h1) Elore(L[h + 8]);
+      if (h + 4 < h1) {
+        const TCsomoPont& c = *L[h + 4];
+        Elore(c.GetMegjHelyMutato());
+        Elore(c.KapcsolodoVElemek.data());
+      }
+      if (h + 2 < h1)
+        for (const TVElem* e : L[h + 2]->KapcsolodoVElemek) Elore(e);
+      TCsomoPont& c = *L[h];
+      const TVektorParMutato P = c.GetMegjHelyMutato();
+      TCsomopontSor& s = CsomopontSorok[static_cast<std::size_t>(h)];
+      s.Sor = SorNelkul;
+      if (!P || c.KoordinataRendszerSorSzam() != 0) {
+        Rendben.store(false, std::memory_order_relaxed);
+        continue;
+      }
+      // A symbol's pixels are at rows trunc(C) − 3 … trunc(C) + 3; a row that is not a
+      // number, or far outside the window, gives none.
+      if (!(P->Kep.C >= A.Felso - CsomopontSugar - 1 && P->Kep.C < A.Also + CsomopontSugar + 1)) continue;
+      s = {static_cast<int>(std::trunc(P->Kep.C)), c.JelTipusa(), P->Kep, &c};
+    }
+  });
+  if (!Rendben.load()) return false;
+  const int Sorok = A.Also - A.Felso + 1;
+  const int Savok = std::min(Sorok, Reszek);
+  const TInterfeszFuggveny Muvelet = AktualisMuvelet;
+  SavokbanFuttat(Savok, [&](int s) {
+    const int r0 = A.Felso + Sorok * s / Savok, r1 = A.Felso + Sorok * (s + 1) / Savok - 1;
+    SavElsoSora = r0;
+    SavUtolsoSora = r1;
+    SavMuvelete = Muvelet;
+    for (const TCsomopontSor& c : CsomopontSorok)
+      if (c.Sor != SorNelkul && c.Sor + CsomopontSugar >= r0 && c.Sor - CsomopontSugar <= r1)
+        CsomopontJele(c.Kep, c.Jel, SavbaEsoPixel, c.Csp);
+    SavMuvelete = nullptr;
+  });
+  return true;
+}
+
 void CsomopontokMegjelenitese() {
+  if (CsomopontokSavokban()) return;
   TCsomoPontLista& L = CsomoPontLista;
   const int n = L.Darab();
   const bool Pufferek = MelysegPuffer.size() == static_cast<std::size_t>(PufferSzelesseg) * static_cast<std::size_t>(PufferMagassag);

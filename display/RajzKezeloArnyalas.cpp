@@ -1557,9 +1557,14 @@ struct TKesleltetes {
   std::vector<TKitoltes> Kitoltesek;  // beside KitoltesSorai: the set-up of each fill
   std::vector<TElRajz> Elek;
   std::size_t MegosztottElek = 0;  // the flat and outer edges, in front of the inner ones
+  // The entry of block B (its grid lines or its coarse grid's edges, possibly none) is
+  // Elek[BlokkEleje + B.ListaHely] when B.ListaHely < BlokkDb.
+  std::size_t BlokkEleje = 0, BlokkDb = 0;
   std::vector<TSorTartomany> ElSorai;
   std::vector<long long> ElSulya;  // beside ElSorai: the rows of the entry's edges counted one by one
-  std::vector<const void*> Celok;
+  std::vector<char> SoraiMegvannak;  // beside ElSorai: found already in this drawing
+  // The fills' and the offers' plates and triangles of each part of EgyszerJegyzett.
+  std::vector<std::vector<const void*>> Celok;
   std::unordered_map<const void*, std::size_t> AjanlatHelye;  // plate or triangle → its offer's place
   std::vector<long long> Munka;  // per row: the estimated work of the row, for the band limits
   std::vector<int> Hatarok;
@@ -1622,16 +1627,31 @@ void SavHatarai(int Savok) {
 }
 
 // Whether no plate or triangle is noted twice among the fills, nor among the offers.
+// Side by side: part r of Db looks only at the plates and triangles whose hash falls to
+// it, so that a twice-noted one is seen by one part whole.
 bool EgyszerJegyzett() {
   TKesleltetes& D = Kesleltetes;
-  for (bool Kitoltes : {true, false}) {
-    D.Celok.clear();
-    for (const TFeladat& f : D.Feladatok)
-      if (f.Kitoltes == Kitoltes) D.Celok.push_back(f.O ? static_cast<const void*>(f.O) : f.H);
-    std::sort(D.Celok.begin(), D.Celok.end());
-    if (std::adjacent_find(D.Celok.begin(), D.Celok.end()) != D.Celok.end()) return false;
-  }
-  return true;
+  const int Szalak = RajzSzalakSzama();
+  const int Db = D.Feladatok.size() < 4096 || Szalak <= 1 ? 1 : Szalak;
+  if (D.Celok.size() < static_cast<std::size_t>(2 * Db)) D.Celok.resize(static_cast<std::size_t>(2 * Db));
+  std::atomic<bool> Ketszer{false};
+  SavokbanFuttat(Db, [&D, &Ketszer, Db](int r) {
+    std::vector<const void*>& Kitoltesek = D.Celok[static_cast<std::size_t>(2 * r)];
+    std::vector<const void*>& Ajanlatok = D.Celok[static_cast<std::size_t>(2 * r + 1)];
+    Kitoltesek.clear();
+    Ajanlatok.clear();
+    for (const TFeladat& f : D.Feladatok) {
+      const void* p = f.O ? static_cast<const void*>(f.O) : f.H;
+      const auto h = (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)) >> 4) * 0x9E3779B97F4A7C15ull;
+      if (Db > 1 && static_cast<int>((h >> 32) % static_cast<std::uint64_t>(Db)) != r) continue;
+      (f.Kitoltes ? Kitoltesek : Ajanlatok).push_back(p);
+    }
+    for (std::vector<const void*>* C : {&Kitoltesek, &Ajanlatok}) {
+      std::sort(C->begin(), C->end());
+      if (std::adjacent_find(C->begin(), C->end()) != C->end()) Ketszer.store(true, std::memory_order_relaxed);
+    }
+  });
+  return !Ketszer.load();
 }
 
 void FeladatBeallitasa(TFeladat& f) {
@@ -1666,6 +1686,56 @@ void FeladatFesulese(const TFeladat& f, bool Drotvaz, TElFajta Melyik) {
     if (K->CsucsokMegvannak()) HaromszogFesulese(*K, Drotvaz, Melyik);
 }
 
+// The clipping of a flat or outer edge reads its record, then its ends and its users,
+// then the users' triangles, each in memory of its own: Lepes 0, 1, 2 asks for them,
+// a few edges ahead of the one clipped, so that the waits overlap.
+inline void MegosztottElElore(const TEll& e, int Lepes) {
+  if (Lepes == 0) {
+    Elore(&e, true);
+    Elore(reinterpret_cast<const char*>(&e) + 64, true);
+    return;
+  }
+  const auto& m = static_cast<const TMegosztottEl&>(e);
+  if (Lepes == 1) {
+    Elore(e.Kezd, false);
+    Elore(e.Vege, false);
+    Elore(m.Hasznalok.data(), false);
+    return;
+  }
+  for (const TMegosztottEl::THasznalo& h : m.Hasznalok) Elore(h.Haromszog->CsucsPontok.data(), false);
+}
+
+// The rows of entry k of the noted edges (each edge clipped if it is not yet), into
+// ElSorai[k] and ElSulya[k].
+void ElRajzSorai(TKesleltetes& D, std::size_t k) {
+  const TElRajz& r = D.Elek[k];
+  TSorTartomany t{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+  long long Suly = 0;
+  auto Sorai = [&t, &Suly](TEll& e) {
+    if (!ElVagas(e)) return;
+    const int e0 = std::min(e.KezdCInt, e.VegeCInt), e1 = std::max(e.KezdCInt, e.VegeCInt);
+    t = {std::min(t.Elso, e0), std::max(t.Utolso, e1)};
+    Suly += e1 - e0 + 1;
+  };
+  if (r.El)
+    Sorai(*r.El);
+  else
+    for (int h = 0; h < r.Db; ++h) Sorai(r.Blokk[h]);
+  D.ElSorai[k] = Suly > 0 ? t : UresSorok;
+  D.ElSulya[k] = Suly;
+  D.SoraiMegvannak[k] = 1;
+}
+
+// The rows of plate O's block entry, right after its set-up and its offers to its own
+// inner edges, while they are at hand: no other plate's work touches them, and the
+// edges the set-up left unclipped have no face yet, so clipping them now changes nothing.
+void BlokkSorai(TKesleltetes& D, const TOsztottHaromSzog& O) {
+  const TBelsoElBlokk* B = Blokkja(O);
+  if (!B || B->ListaHely >= D.BlokkDb) return;
+  const std::size_t k = D.BlokkEleje + B->ListaHely;
+  if (k < D.Elek.size() && !D.Elek[k].El) ElRajzSorai(D, k);
+}
+
 // Does what waits and empties the lists.
 void KesleltetettRajzolas() {
   TKesleltetes& D = Kesleltetes;
@@ -1675,15 +1745,20 @@ void KesleltetettRajzolas() {
   // them, or in step 3).
   D.ElSorai.resize(D.Elek.size());
   D.ElSulya.resize(D.Elek.size());
+  D.SoraiMegvannak.assign(D.Elek.size(), 0);
   // An outline that only plates drawn on their coarse grid have is hidden for the round.
   const bool Durvan = DurvaRajzKor == ElKor;
   ReszenkentFuttat(D.MegosztottElek, [&D, Durvan](std::size_t a, std::size_t b) {
     for (std::size_t k = a; k < b; ++k) {
+      if (k + 4 < b) MegosztottElElore(*D.Elek[k + 4].El, 2);
+      if (k + 8 < b) MegosztottElElore(*D.Elek[k + 8].El, 1);
+      if (k + 16 < b) MegosztottElElore(*D.Elek[k + 16].El, 0);
       TEll& e = *D.Elek[k].El;
       if (Durvan && e.Fajta == efKulso && DurvaKorvonal(static_cast<const TMegosztottEl&>(e)))
         ElRejtese(e);
       else
         ElVagas(e);
+      ElRajzSorai(D, k);
     }
   });
   // 2. Side by side only when every shared edge is clipped already (the edges were
@@ -1699,11 +1774,14 @@ void KesleltetettRajzolas() {
     auto Parja = [&F](std::size_t t) {
       return t > 0 && F[t - 1].Kitoltes && !F[t].Kitoltes && F[t - 1].O == F[t].O && F[t - 1].H == F[t].H;
     };
-    ReszenkentFuttat(F.size(), [&F, &Parja, Drotvaz](std::size_t a, std::size_t b) {
+    ReszenkentFuttat(F.size(), [&D, &F, &Parja, Drotvaz](std::size_t a, std::size_t b) {
       for (std::size_t t = a; t < b; ++t) {
         if (!F[t].Kitoltes) continue;
         FeladatBeallitasa(F[t]);
-        if (t + 1 < F.size() && Parja(t + 1)) FeladatFesulese(F[t + 1], Drotvaz, efBelso);
+        if (t + 1 < F.size() && Parja(t + 1)) {
+          FeladatFesulese(F[t + 1], Drotvaz, efBelso);
+          if (F[t].O) BlokkSorai(D, *F[t].O);
+        }
       }
     });
     for (std::size_t t = 0; t < F.size(); ++t)
@@ -1716,26 +1794,12 @@ void KesleltetettRajzolas() {
         FeladatFesulese(f, Drotvaz, efSik);
     }
   }
-  // 3. The rows of every edge (the inner edges no triangle touched are clipped here,
-  // each by one thread).
-  ReszenkentFuttat(D.Elek.size(), [&D](std::size_t a, std::size_t b) {
-    for (std::size_t k = a; k < b; ++k) {
-      const TElRajz& r = D.Elek[k];
-      TSorTartomany t{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
-      long long Suly = 0;
-      auto Sorai = [&t, &Suly](TEll& e) {
-        if (!ElVagas(e)) return;
-        const int e0 = std::min(e.KezdCInt, e.VegeCInt), e1 = std::max(e.KezdCInt, e.VegeCInt);
-        t = {std::min(t.Elso, e0), std::max(t.Utolso, e1)};
-        Suly += e1 - e0 + 1;
-      };
-      if (r.El)
-        Sorai(*r.El);
-      else
-        for (int h = 0; h < r.Db; ++h) Sorai(r.Blokk[h]);
-      D.ElSorai[k] = Suly > 0 ? t : UresSorok;
-      D.ElSulya[k] = Suly;
-    }
+  // 3. The rows of every edge not found yet: the shared ones were found with their
+  // clipping, a plate's block mostly with its set-up (the inner edges no triangle touched
+  // are clipped here, each by one thread).
+  ReszenkentFuttat(D.Elek.size() - D.MegosztottElek, [&D](std::size_t a, std::size_t b) {
+    for (std::size_t k = D.MegosztottElek + a; k < D.MegosztottElek + b; ++k)
+      if (!D.SoraiMegvannak[k]) ElRajzSorai(D, k);
   });
   // The offers to the shared edges, edge by edge side by side: each edge takes its
   // users' offers in the order of the calls (the offer's place among the noted ones,
@@ -1811,12 +1875,12 @@ void KesleltetettRajzolas() {
       }
     });
   }
+  // The lists of rows keep their size and storage for the next drawing, which sizes
+  // them again and writes every row before it reads it: they are not cleared cell by cell.
   D.Feladatok.clear();
-  D.KitoltesSorai.clear();
   D.Elek.clear();
   D.MegosztottElek = 0;
-  D.ElSorai.clear();
-  D.ElSulya.clear();
+  D.BlokkEleje = D.BlokkDb = 0;
 }
 
 // Does what waits before a pixel is written at once.
@@ -2068,7 +2132,7 @@ void OsszesElRajzolasa(TInterfeszFuggveny Muvelet) {
     });
     Kesleltetes.MegosztottElek = L.size();
     // Each plate's grid lines, or the edges of its coarse grid: one entry per plate
-    // side by side (an empty one where it has none), the empty ones dropped after.
+    // side by side, at the block's place in the list (an empty one where it has none).
     if (Belsok || Durvan) {
       const std::vector<TBelsoElBlokk*>& Bl = BelsoBlokkok;
       const std::size_t M = L.size();
@@ -2084,8 +2148,8 @@ void OsszesElRajzolasa(TInterfeszFuggveny Muvelet) {
                          : TElRajz{nullptr, nullptr, irAltalanos};
         }
       });
-      L.erase(std::remove_if(L.begin() + static_cast<std::ptrdiff_t>(M), L.end(), [](const TElRajz& r) { return r.Db == 0; }),
-              L.end());
+      Kesleltetes.BlokkEleje = M;
+      Kesleltetes.BlokkDb = Bl.size();
     }
     return;
   }

@@ -548,6 +548,17 @@ struct TSzamGyors {
   }
   static int Jegyek(TKetTag x) { return x.H ? 18 + Jegyek64(x.H) : Jegyek64(x.L); }
 
+  // 0 < v < 10^37 scaled up to 37 digits; jegyek: the digits of v.
+  static TKetTag Harminchetre(TKetTag v, int& jegyek) {
+    jegyek = Jegyek(v);
+    int z = 37 - jegyek;
+    if (z >= 18) {  // v has at most 19 digits
+      v = {v.H * E18 + v.L, 0};
+      z -= 18;
+    }
+    return z > 0 ? Fel(v, z) : v;
+  }
+
   // a + b rounded to s (19..36) digits, a and b non-zero, with any distance of
   // the exponents and any cancellation.
   [[gnu::noinline]] static THosszuSzam OsszeadTavol(const THosszuSzam& a, const THosszuSzam& b, int s) {
@@ -593,14 +604,8 @@ struct TSzamGyors {
           // More cancellation: v itself has at most 37 digits.
           const TKetTag v = d == 0 ? Kulonbseg(x, y, 0) : Kulonbseg(x10, y, 0);
           if (v.H == 0 && v.L == 0) return {0, 0, 0, true};
-          const int jegyek = Jegyek(v);
-          int z = 37 - jegyek;
-          u = v;
-          if (z >= 18) {  // v has at most 19 digits
-            u = {u.H * E18 + u.L, 0};
-            z -= 18;
-          }
-          if (z > 0) u = Fel(u, z);
+          int jegyek;
+          u = Harminchetre(v, jegyek);
           k = kx - d - 36 + jegyek;
         }
       }
@@ -707,17 +712,86 @@ struct TSzamGyors {
     return {h, l, int32_t(k), elojel};
   }
 
+  // ⌊y / 10^t⌋ for 0 < y < 10^37 (H of up to 19 digits) and t ≥ 0, and whether a
+  // remainder was dropped.
+  static TKetTag Le37(TKetTag y, int64_t t, bool& maradek) {
+    if (t == 0) {
+      maradek = false;
+      return y;
+    }
+    if (t < 18) {
+      const uint64_t h = Oszt10Nagy(y.H, int(t)), l = Oszt10(y.L, int(t));
+      maradek = y.L != l * Tablak.Tiz64[t];
+      return {h, l + (y.H - h * Tablak.Tiz64[t]) * Tablak.Tiz64[18 - t]};
+    }
+    if (t < 37) {
+      const uint64_t q = t == 18 ? y.H : Oszt10Nagy(y.H, int(t) - 18);  // below 10^19
+      maradek = y.L != 0 || q * Tablak.Tiz64[t - 18] != y.H;
+      return {q / E18, q % E18};
+    }
+    maradek = true;
+    return {0, 0};
+  }
+
+  // a + b one digit up for the operands in order (Sorrend) that the common path
+  // leaves: exponents 18 or more apart, a sum that gains a digit, or a difference
+  // that loses digits. x and y
+  // are 37-digit integers, x ending in at least 37 − s zero digits (it is rounded to
+  // s digits), so these cases need no shift back to the stored form.
+  [[gnu::noinline]] static TEltoltSzam OsszeadEltolvaRitkan(const TSorrend& o, int s) {
+    const auto& [x, y, kx, d, xElojel, kulonbseg] = o;
+    // y < 10^(37 − d) lies below a hundredth of x's last kept digit 10^(37 − s): x ± y
+    // rounds back to x, also when x is a power of ten that a difference shortens by a
+    // digit (its last kept digit is then 10^(36 − s), and y is below its twentieth).
+    if (d >= s + 2) return {x.H, x.L, int32_t(kx), xElojel};
+    // The leading 37 digits of v = x·10^d ± y, as in OsszeadEltolva, for any d.
+    bool r1;
+    const TKetTag y1 = Le37(y, d, r1);
+    TKetTag u;
+    int64_t k = kx;
+    if (!kulonbseg) {
+      u = Osszeg(x, y1);
+      if (u.H >= 10 * E18 || u.H < x.H) {
+        // 38 digits: ⌊(x + y1) / 10⌋ = x/10 + ⌊y / 10^(d+1)⌋, x ending in a zero digit.
+        bool r;
+        u = Osszeg({x.H / 10, (x.H % 10) * E17 + x.L / 10}, Le37(y, d + 1, r));
+        ++k;
+      }
+    } else {
+      u = Kulonbseg(x, y1, r1);
+      if (u.H < E18) {
+        k = kx - 1;
+        if (d >= 2) {
+          // x·10^d − y > 10^(36+d) − 10^37 loses one digit at most: ⌊v / 10^(d−1)⌋ =
+          // 10x − ⌊y / 10^(d−1)⌋ (minus one for a dropped remainder) has 37 digits.
+          bool r2;
+          const TKetTag y2 = Le37(y, d - 1, r2);
+          u = Kulonbseg(Fel(x, 1), y2, r2);
+        } else {
+          // v itself has at most 37 digits, and it may have lost many.
+          const TKetTag v = d == 0 ? Kulonbseg(x, y, 0) : Kulonbseg(Fel(x, 1), y, 0);
+          if (v.H == 0 && v.L == 0) return {0, 0, 0, true};
+          int jegyek;
+          u = Harminchetre(v, jegyek);
+          k = kx - d - 37 + jegyek;
+        }
+      }
+    }
+    return Kerekit37Eltolva<>(u.H, u.L, k, xElojel, s);
+  }
+
   // a + b rounded to s (19..36) digits, one digit up; a and b non-zero.
   template <int S = 0>
   [[gnu::always_inline]] static TEltoltSzam OsszeadEltolva(const TEltoltSzam& a, const TEltoltSzam& b, int s = S) {
     // x, y, d as in Sorrend.
-    const auto [x, y, kx, d, xElojel, kulonbseg] = Sorrend(a, b);
+    const TSorrend o = Sorrend(a, b);
+    const auto& [x, y, kx, d, xElojel, kulonbseg] = o;
     if (d >= 18) [[unlikely]]
-      return Eltol(OsszeadTavol(Visszatol(a), Visszatol(b), s));
+      return OsszeadEltolvaRitkan(o, S ? S : s);
     // Both are 37-digit integers here, x one digit up: the leading 37 digits of
     // x·10^d ± y are x ± y1 with y1 = ⌊y / 10^d⌋ (r1: a remainder was dropped, which
-    // a difference borrows), unless a sum reaches 38 digits: then they are
-    // ⌊(x + y1) / 10⌋ = x/10 + ⌊y1 / 10⌋, as x ends in a zero digit.
+    // a difference borrows), unless a sum reaches 38 digits (one in a hundred or so
+    // in an elimination) or a difference loses one: those go the rare way.
     const bool egyforma = d == 0;
     const int t = int(d) + egyforma;
     const uint64_t qh = Oszt10Nagy(y.H, t), ql = Oszt10(y.L, t);
@@ -731,18 +805,11 @@ struct TSzamGyors {
     const bool atvitel = !kulonbseg & (y1.H + c >= 10 * E18 - x.H);
     uint64_t uh = x.H + y1.H + c;
     const TKetTag kul = Kulonbseg(x, y1, r1);
-    if (kulonbseg & (kul.H < E18)) [[unlikely]]
-      return Eltol(OsszeadTavol(Visszatol(a), Visszatol(b), s));
+    if ((kulonbseg & (kul.H < E18)) | atvitel) [[unlikely]]
+      return OsszeadEltolvaRitkan(o, S ? S : s);
     uh = Valaszt(kulonbseg, kul.H, uh);
     ul = Valaszt(kulonbseg, kul.L, ul);
-    if (atvitel) {
-      const TKetTag x10 = {x.H / 10, (x.H % 10) * E17 + x.L / 10};
-      const TKetTag y10 = {y1.H / 10, (y1.H % 10) * E17 + y1.L / 10};
-      const TKetTag u = Osszeg(x10, y10);
-      uh = u.H;
-      ul = u.L;
-    }
-    return Kerekit37Eltolva<S>(uh, ul, kx + atvitel, xElojel, s);
+    return Kerekit37Eltolva<S>(uh, ul, kx, xElojel, s);
   }
 
   // a + b with the zero cases, one digit up.
@@ -781,7 +848,7 @@ public:
       }
     }
     if (TSzamGyors::HosszuSzoHossz(SzoHossz) && !FAltalanos && TSzamGyors::Belso(a) && TSzamGyors::Belso(b)) {
-      HosszuLepesek[SzoHossz - 19](*this, TSzamGyors::KicsomagolH(a), TSzamGyors::KicsomagolH(b));
+      HosszuLepesek[SzoHossz - 19](*this, a, b);
       return;
     }
     LassanHozzaad(a, b);
@@ -968,21 +1035,29 @@ private:
   void SorbanLepH(const TSzam* a, const TSzam* const* b, const THosszuSzam* bk, const TSzam* kihagy, int n) {
     for (int k = 0; k < n; ++k) {
       if (b[k] == kihagy) continue;
-      if constexpr (S <= 27) {
-        // Numbers of three cells multiply from their cells; a zero product is left out.
-        const TSzamGyors::THaromCella xc = TSzamGyors::HaromCella(a[k]), yc = TSzamGyors::HaromCella(*b[k]);
-        if (!FAltalanos & xc.Van & yc.Van) [[likely]] {
-          if ((xc.C1 != 0) & (yc.C1 != 0))
-            SzorzattalLep<S>(TSzamGyors::SzorozHaromCella<S>(xc, yc, int64_t(a[k].Kitevo()) + b[k]->Kitevo(),
-                                                             a[k].Elojel() == b[k]->Elojel()));
-          continue;
-        }
-      }
+      if (!FAltalanos && HaromCellabolLep<S>(a[k], *b[k])) [[likely]]
+        continue;
       if (!FAltalanos && bk[k].H != Jelolt.H && TSzamGyors::Belso(a[k])) [[likely]]
         HosszanLep<S>(TSzamGyors::KicsomagolH(a[k]), bk[k]);
       else
         LassanHozzaad(a[k], *b[k]);
     }
+  }
+  // s := s + a·b from the cells up to 27 digits, when both factors have three cells
+  // (a zero product is left out); false, and s unchanged, otherwise. The sum is not
+  // in FSzam.
+  template <int S>
+  [[gnu::always_inline]] bool HaromCellabolLep(const TSzam& a, const TSzam& b) {
+    if constexpr (S <= 27) {
+      const TSzamGyors::THaromCella xc = TSzamGyors::HaromCella(a), yc = TSzamGyors::HaromCella(b);
+      if (xc.Van & yc.Van) [[likely]] {
+        if ((xc.C1 != 0) & (yc.C1 != 0))
+          SzorzattalLep<S>(
+              TSzamGyors::SzorozHaromCella<S>(xc, yc, int64_t(a.Kitevo()) + b.Kitevo(), a.Elojel() == b.Elojel()));
+        return true;
+      }
+    }
+    return false;
   }
   // s := s + a·b for a term that the three-cell product does not take, x being a
   // unpacked and bk b's unpacked copy or null.
@@ -993,11 +1068,14 @@ private:
     else
       LassanHozzaad(a, b);
   }
-  // One term at each long word length, for the sums that take their terms one by one.
-  using THosszuLepes = void (*)(TSzorzatOsszeg&, const THosszuSzam&, const THosszuSzam&);
+  // One term at each long word length, for the sums that take their terms one by one
+  // (factors whose cells are inside the value, a sum not in FSzam).
+  using THosszuLepes = void (*)(TSzorzatOsszeg&, const TSzam&, const TSzam&);
   template <int... I>
   static constexpr std::array<THosszuLepes, sizeof...(I)> HosszuLepesTabla(std::integer_sequence<int, I...>) {
-    return {[](TSzorzatOsszeg& o, const THosszuSzam& a, const THosszuSzam& b) { o.HosszanLep<19 + I>(a, b); }...};
+    return {[](TSzorzatOsszeg& o, const TSzam& a, const TSzam& b) {
+      if (!o.HaromCellabolLep<19 + I>(a, b)) o.HosszanLep<19 + I>(TSzamGyors::KicsomagolH(a), TSzamGyors::KicsomagolH(b));
+    }...};
   }
   static const std::array<THosszuLepes, 9 * BelsoCellak - 18> HosszuLepesek;
 

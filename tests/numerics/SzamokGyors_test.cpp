@@ -95,10 +95,39 @@ TEST_F(SzamokGyors, EdgeOperandsGiveTheGeneralResultsAtEveryLongWordLength) {
   }
 }
 
+// Σ x·y over the terms, at the current word length: term by term, as a row of one sum
+// (from the cells and from an unpacked copy) and as a sum along a row of pointers,
+// each after every term against the chain of general products and sums.
+::testing::AssertionResult OsszegekEgyformak(std::initializer_list<std::pair<const TSzam*, const TSzam*>> tagok) {
+  TSzorzatOsszeg o, sorra, kicsomagolva, sorban;
+  for (TSzorzatOsszeg* e : {&o, &sorra, &kicsomagolva, &sorban}) e->Nullaz();
+  TSzam vart;
+  int tag = 0;
+  for (const auto& [x, y] : tagok) {
+    o.Hozzaad(*x, *y);
+    THosszuSzam yk;
+    TSzorzatOsszeg::Kicsomagol(y, 1, &yk);
+    TSzorzatOsszeg::SorraHozzaad(&sorra, *x, y, 1);
+    TSzorzatOsszeg::SorraHozzaad(&kicsomagolva, *x, y, &yk, 1);
+    sorban.SorbanHozzaad(x, &y, &yk, nullptr, 1);
+    TSzam p = *x;
+    SzamokAltalanos::Szoroz(p, *y);
+    SzamokAltalanos::Hozzaad(vart, p);
+    ++tag;
+    for (const TSzorzatOsszeg* e : {&o, &sorra, &kicsomagolva, &sorban}) {
+      ::testing::AssertionResult r = Azonos(e->Ertek(), vart);
+      if (!r) {
+        r << "\nSzoHossz " << SzoHossz << ", term " << tag << " of";
+        for (const auto& [a, b] : tagok) r << " " << TSzamSzovegge(*a) << "·" << TSzamSzovegge(*b);
+        return r;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // The edge operands as the terms of running sums: a·1 + b·1 (the sum's own steps on
-// the edge values), a·b + b·a and a·a − b·b, at every long word length; each sum
-// term by term, as a row of one sum (from the cells and from an unpacked copy) and
-// as a sum along a row of pointers.
+// the edge values), a·b + b·a and a·a − b·b, at every long word length.
 TEST_F(SzamokGyors, EdgeOperandsInSumsGiveTheGeneralResultsAtEveryLongWordLength) {
   std::vector<TSzam> t;
   for (const char* s : Szelsok) t.push_back(SzamSzovegbol(s));
@@ -107,27 +136,38 @@ TEST_F(SzamokGyors, EdgeOperandsInSumsGiveTheGeneralResultsAtEveryLongWordLength
     SzoHossz = s;
     for (const TSzam& a : t)
       for (const TSzam& b : t) {
-        const std::pair<const TSzam*, const TSzam*> tagok[3][2] = {
-            {{&a, &egy}, {&b, &egy}}, {{&a, &b}, {&b, &a}}, {{&a, &a}, {&b, &minuszEgy}}};
-        for (const auto& sor : tagok) {
-          TSzorzatOsszeg o, sorra, kicsomagolva, sorban;
-          for (TSzorzatOsszeg* e : {&o, &sorra, &kicsomagolva, &sorban}) e->Nullaz();
-          TSzam vart;
-          for (const auto& [x, y] : sor) {
-            o.Hozzaad(*x, *y);
-            THosszuSzam yk;
-            TSzorzatOsszeg::Kicsomagol(y, 1, &yk);
-            TSzorzatOsszeg::SorraHozzaad(&sorra, *x, y, 1);
-            TSzorzatOsszeg::SorraHozzaad(&kicsomagolva, *x, y, &yk, 1);
-            sorban.SorbanHozzaad(x, &y, &yk, nullptr, 1);
-            TSzam p = *x;
-            SzamokAltalanos::Szoroz(p, *y);
-            SzamokAltalanos::Hozzaad(vart, p);
-            for (const TSzorzatOsszeg* e : {&o, &sorra, &kicsomagolva, &sorban})
-              ASSERT_TRUE(Azonos(e->Ertek(), vart))
-                  << "SzoHossz " << s << ": " << TSzamSzovegge(a) << ", " << TSzamSzovegge(b);
-          }
-        }
+        ASSERT_TRUE(OsszegekEgyformak({{&a, &egy}, {&b, &egy}}));
+        ASSERT_TRUE(OsszegekEgyformak({{&a, &b}, {&b, &a}}));
+        ASSERT_TRUE(OsszegekEgyformak({{&a, &a}, {&b, &minuszEgy}}));
+      }
+  }
+}
+
+// Two terms of a running sum whose exponents lie d = 0 .. 40 apart, in both orders,
+// as sums and as differences: the differences that lose one digit or many, the sums
+// that gain one, and the far operand at every distance around the word length, where
+// it stops reaching the rounded result (a power of ten shortened by a difference
+// included, and a far operand of exactly half, just under or just over half the
+// near one's last digit); at the ends of the exponent range too.
+TEST_F(SzamokGyors, SumsOfTermsFarApartOrCancellingGiveTheGeneralResults) {
+  const TSzam egy = SzamEgy;
+  for (int s = 19; s <= 36; ++s) {
+    SzoHossz = s;
+    const std::string kilencek(size_t(s), '9'), nullak(size_t(s) - 2, '0');
+    const std::string kozeli[] = {"1", "1" + nullak + "1", kilencek, "123456789012345678901234567890123456"};
+    const std::string tavoli[] = {"5", "4" + kilencek, "5" + nullak + "1", kilencek, "1",
+                                  "987654321098765432109876543210987654"};
+    for (const long long kx : {3LL, 2147483647LL, -2147483600LL})
+      for (int d = 0; d <= 40; ++d) {
+        if (kx - d < INT32_MIN) continue;
+        for (const std::string& mx : kozeli)
+          for (const std::string& my : tavoli)
+            for (const char* ey : {"0.", "-0."}) {
+              const TSzam x = SzamSzovegbol("0." + mx + "E" + std::to_string(kx));
+              const TSzam y = SzamSzovegbol(ey + my + "E" + std::to_string(kx - d));
+              ASSERT_TRUE(OsszegekEgyformak({{&x, &egy}, {&y, &egy}}));
+              ASSERT_TRUE(OsszegekEgyformak({{&y, &egy}, {&x, &egy}}));
+            }
       }
   }
 }
