@@ -545,17 +545,18 @@ void VagottElRajzolasa(TEll& e, TInterfeszFuggveny Muv, int SorEleje, int SorVeg
     return Sor[static_cast<std::size_t>(ParameterSor(c, cAlso, cFelso) - SzinParameterMin) * FenyessegekSzama];
   };
   const bool Egyszinu = c0 == c1;
+  const std::uint32_t Egyszin = Egyszinu ? Szine(c0) : 0u;
   TEll* El = &e;
   TAlapOsszetevo* Gazda = e.Elemmm;
   const TPufferek B = TPufferek::Most();
   // Where the buffers are written here, a pixel behind the stored one needs no colour.
   auto Irj = [&](int i, int x, float M, int y, const T3DVektor& Vek) {
     if constexpr (I == irAltalanos) {
-      Muv(Gazda, El, x, M, y, Vek, Szine(Egyszinu ? c0 : c0 + static_cast<float>(i) * dc));
+      Muv(Gazda, El, x, M, y, Vek, Egyszinu ? Egyszin : Szine(c0 + static_cast<float>(i) * dc));
     } else {
       const std::size_t c = B.Index(x, y);
       if (!(M > B.Z[c])) return;
-      CellaIrasa<I>(B, c, Gazda, El, M, Vek, Szine(Egyszinu ? c0 : c0 + static_cast<float>(i) * dc));
+      CellaIrasa<I>(B, c, Gazda, El, M, Vek, Egyszinu ? Egyszin : Szine(c0 + static_cast<float>(i) * dc));
     }
   };
   auto Veg = [&](int i, int x, int y) {
