@@ -135,10 +135,6 @@ inline void Elore(const void* p) {
 #endif
 }
 
-// The nodes in order, as TagokMegjelenitese draws them. A node's drawing waits on its
-// record, its image point, its elements (its symbol follows their kinds) and the buffer
-// cells round its point, each in memory of its own: they are asked for a few nodes
-// ahead, so that the waits overlap.
 // ---- The nodes in bands of rows ----
 // A node without its own axes, drawn by the display's symbols with a pixel operation that
 // only writes its cell, writes the cells of its symbol (CsomopontJele), within
@@ -222,6 +218,11 @@ bool CsomopontokSavokban() {
   return true;
 }
 
+// The nodes in bands when that gives the same picture; else in order, as
+// TagokMegjelenitese draws them. A node's drawing waits on its record, its image point,
+// its elements (its symbol follows their kinds) and the buffer cells round its point,
+// each in memory of its own: they are asked for a few nodes ahead, so that the waits
+// overlap.
 void CsomopontokMegjelenitese() {
   if (CsomopontokSavokban()) return;
   TCsomoPontLista& L = CsomoPontLista;

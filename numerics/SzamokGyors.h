@@ -735,9 +735,9 @@ struct TSzamGyors {
 
   // a + b one digit up for the operands in order (Sorrend) that the common path
   // leaves: exponents 18 or more apart, a sum that gains a digit, or a difference
-  // that loses digits. x and y
-  // are 37-digit integers, x ending in at least 37 − s zero digits (it is rounded to
-  // s digits), so these cases need no shift back to the stored form.
+  // that loses digits. x and y are 37-digit integers, x ending in at least 37 − s zero
+  // digits (it is rounded to s digits), so these cases need no shift back to the stored
+  // form.
   [[gnu::noinline]] static TEltoltSzam OsszeadEltolvaRitkan(const TSorrend& o, int s) {
     const auto& [x, y, kx, d, xElojel, kulonbseg] = o;
     // y < 10^(37 − d) lies below a hundredth of x's last kept digit 10^(37 − s): x ± y
